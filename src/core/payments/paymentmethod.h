@@ -1,0 +1,27 @@
+#pragma once
+
+#include "utils/json.h"
+
+#include <QList>
+#include <QString>
+
+// One way to settle a bill. The id is the "cashtype" a settled sale carries.
+struct PaymentMethod
+{
+    QString id;
+    QString name;
+    QString description;
+    QString image;
+    bool support = true;
+
+    bool operator==(const PaymentMethod &) const = default;
+
+    Json toMap() const;
+
+    // The fixed list offered at settlement; "06" is Lao QR.
+    static const QList<PaymentMethod> &paymentMethods();
+    static PaymentMethod cash();
+};
+
+// The first method whose id equals the code, ignoring case; the cash method otherwise.
+PaymentMethod getPaymentMethod(const QList<PaymentMethod> &methods, const QString &code);

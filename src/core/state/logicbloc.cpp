@@ -1,0 +1,613 @@
+#include "logicbloc.h"
+
+#include "accountservice.h"
+#include "carttotals.h"
+#include "models/jsonfields.h"
+#include "models/listparsers.h"
+#include "utils/dateformat.h"
+#include "utils/numberformat.h"
+#include "utils/serveraddress.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+
+template<class... Ts>
+struct overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template<class... Ts>
+overloaded(Ts...) -> overloaded<Ts...>;
+
+const QString kNew = QStringLiteral("new");
+
+OrderModel lineFromProduct(const ProductModel &p)
+{
+    OrderModel line;
+    line.id = p.sku;
+    line.name = p.name;
+    line.unit = p.subunit;
+    line.qty = 1;
+    line.coste = 0;
+    line.sale = p.salePrice;
+    line.total = p.salePrice;
+    line.printname = p.printer;
+    line.status = kNew;
+    return line;
+}
+
+// Marks where the saved lines end and the lines added since begin.
+OrderModel dividerLine()
+{
+    OrderModel line;
+    line.id = QStringLiteral("-----");
+    line.qty = 1;
+    return line;
+}
+
+QString lastSegment(const std::string &url)
+{
+    const QString s = qstr(url);
+    return s.section(QLatin1Char('/'), -1);
+}
+
+} // namespace
+
+LogicBloc::LogicBloc(AccountService *account, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_account(account)
+    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+{
+}
+
+void LogicBloc::add(LogicEvent event)
+{
+    m_queue.push_back(std::move(event));
+    if (m_draining)
+        return;
+    m_draining = true;
+    while (!m_queue.empty()) {
+        LogicEvent next = std::move(m_queue.front());
+        m_queue.pop_front();
+        try {
+            std::visit(overloaded{
+                           [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
+                           [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
+                           [this](auto &e) { handle(e); },
+                       },
+                       next);
+        } catch (const std::exception &e) {
+            // A bad event must not stall the queue for the ones behind it.
+            qWarning().noquote() << "LogicBloc: event failed:" << e.what();
+        }
+    }
+    m_draining = false;
+}
+
+void LogicBloc::emitState(LogicState next)
+{
+    if (next == m_state)
+        return;
+    m_state = std::move(next);
+    Q_EMIT stateChanged();
+}
+
+void LogicBloc::setMaster(QList<ProductModel> products)
+{
+    m_master = std::move(products);
+    m_searchKeys.clear();
+    m_searchKeys.reserve(m_master.size());
+    for (const ProductModel &p : std::as_const(m_master)) {
+        QStringList units;
+        units.reserve(p.prices.size());
+        for (const PriceUnit &u : p.prices)
+            units << u.unitid.toLower();
+        m_searchKeys.append({p.name.toLower(), p.id.toLower(), units.join(QLatin1Char('\n')),
+                             p.category.toLower()});
+    }
+}
+
+QCoro::Task<> LogicBloc::handleLogin(LoginEventAdd event)
+{
+    QPointer<LogicBloc> self(this);
+    LogicState next = m_state;
+    next.users = event.users;
+    emitState(std::move(next));
+
+    if (!event.users.isEmpty() && !event.users.first().config.isEmpty() && m_account) {
+        bool created = false;
+        try {
+            created = co_await m_account->creategroupchat(event.users.first());
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "LogicBloc: group chat failed:" << e.what();
+        }
+        if (!self || !created)
+            co_return;
+    }
+    next = m_state;
+    next.isLoggedIn = true;
+    emitState(std::move(next));
+}
+
+QCoro::Task<> LogicBloc::handleUserUpdate(LoginEventUpdate event)
+{
+    QPointer<LogicBloc> self(this);
+    const QString &key = event.key;
+    const QString &value = event.value;
+    LogicState next = m_state;
+    for (UserModels &u : next.users) {
+        if (key == QLatin1String("amount"))
+            u.useramount = formatStringtoNumber(value);
+        else if (key == QLatin1String("lastname"))
+            u.lastname = value;
+        else if (key == QLatin1String("email"))
+            u.email = value;
+        else if (key == QLatin1String("address"))
+            u.address = value;
+        else if (key == QLatin1String("findid"))
+            u.findid = value;
+        else if (key == QLatin1String("userphone"))
+            u.userphone = value;
+        else if (key == QLatin1String("promotion"))
+            u.promotion = value;
+        else if (key == QLatin1String("profile"))
+            u.image = ServerAddress::imageBase() + QStringLiteral("uploads/profile/") + value;
+        else if (key == QLatin1String("cover"))
+            u.cover = ServerAddress::baseUrl() + QStringLiteral("/uploads/profile/") + value;
+        else if (key == QLatin1String("qrbank"))
+            u.qrbank = ServerAddress::baseUrl() + QStringLiteral("/uploads/profile/") + value;
+    }
+    emitState(std::move(next));
+
+    if (m_state.users.isEmpty() || !m_account)
+        co_return;
+    // The saved session keeps bare file names; the addresses are rebuilt when it is read.
+    Json stored = m_state.users.first().toJson();
+    for (const char *field : {"image", "cover", "qrbank"}) {
+        if (stored.contains(field) && stored[field].is_string())
+            stored[field] = sstr(lastSegment(stored[field].get<std::string>()));
+    }
+    co_await m_account->setupdateusers(std::move(stored));
+    Q_UNUSED(self);
+}
+
+void LogicBloc::handle(const onlineEventload &event)
+{
+    LogicState next = m_state;
+    next.products = event.products;
+    next.paymentall = event.payments;
+    next.groupmodel = event.groups;
+    setMaster(event.products);
+    emitState(std::move(next));
+}
+
+QList<ProductModel> LogicBloc::searchCatalogue(const QString &value) const
+{
+    const QString needle = value.toLower();
+    if (needle.isEmpty())
+        return m_master;
+    QList<ProductModel> found;
+    for (qsizetype i = 0; i < m_master.size(); ++i) {
+        const SearchKey &k = m_searchKeys.at(i);
+        if (k.name.contains(needle) || k.id.contains(needle) || k.unitIds.contains(needle))
+            found.append(m_master.at(i));
+    }
+    return found;
+}
+
+QList<ProductModel> LogicBloc::filterCategory(const QString &value) const
+{
+    const QString needle = value.toLower();
+    if (needle.isEmpty())
+        return m_master;
+    QList<ProductModel> found;
+    for (qsizetype i = 0; i < m_master.size(); ++i) {
+        if (m_searchKeys.at(i).category.contains(needle))
+            found.append(m_master.at(i));
+    }
+    return found;
+}
+
+// The master catalogue carries no counters; whatever is shown must still count the lines
+// already in the open order, or the badges would vanish on every search.
+void LogicBloc::emitWithCounters(QList<ProductModel> products)
+{
+    if (!m_state.ordersdoc.isEmpty())
+        mvupdatedOrders(products, &m_state.ordersdoc.first());
+    LogicState next = m_state;
+    next.products = std::move(products);
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const Filterproduct &event)
+{
+    if (event.action == QLatin1String("updatepayment")) {
+        LogicState next = m_state;
+        next.payment = event.value;
+        emitState(std::move(next));
+    } else if (event.action == QLatin1String("name")) {
+        emitWithCounters(searchCatalogue(event.value));
+    } else if (event.action == QLatin1String("category")) {
+        emitWithCounters(filterCategory(event.value));
+    }
+}
+
+void LogicBloc::handle(const AddDateEventAdd &event)
+{
+    if (event.action == QLatin1String("new")) {
+        FilterModel f;
+        f.date1 = m_clock();
+        f.date2 = f.date1;
+        f.id = QStringLiteral("0");
+        f.name = QStringLiteral("All Selected");
+        f.coste = QStringLiteral("1.  ທຶນມາຕະຖານ ( ຂໍ້ມູນສິນຄ້າ )");
+        LogicState next = m_state;
+        next.filter = {f};
+        emitState(std::move(next));
+    } else if (event.action == QLatin1String("edit")) {
+        LogicState next = m_state;
+        next.filter = event.filters;
+        emitState(next);
+        for (FilterModel &f : next.filter)
+            f.id = QStringLiteral("0");
+        emitState(std::move(next));
+    }
+}
+
+void LogicBloc::handle(const CustomersEventAdd &event)
+{
+    LogicState next = m_state;
+    if (event.action == QLatin1String("load")) {
+        next.customers = event.customers;
+    } else if (event.action == QLatin1String("add")) {
+        next.customers += event.customers;
+    } else if (event.action == QLatin1String("update") && !event.customers.isEmpty()) {
+        const CustomerModel &given = event.customers.first();
+        for (CustomerModel &c : next.customers) {
+            if (c.uid == given.uid) {
+                c.id = given.id;
+                c.name = given.name;
+                c.address = given.address;
+                c.phone = given.phone;
+            }
+        }
+    } else {
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const OrderEventload &event)
+{
+    const QString &action = event.action;
+    if (action == QLatin1String("clear")) {
+        handle(ClearOrderEventload{});
+        return;
+    }
+
+    QList<ModelOrderDoc> docs = m_state.ordersdoc;
+    if (action == QLatin1String("load")) {
+        docs = event.docs;
+        if (!docs.isEmpty())
+            docs.first().productorders.append(dividerLine());
+    } else if (action == QLatin1String("add")) {
+        if (event.products.isEmpty())
+            return;
+        const ProductModel &product = event.products.first();
+        if (docs.isEmpty()) {
+            ModelOrderDoc doc;
+            doc.docdate = formatDateLA(m_clock());
+            doc.custcode = QStringLiteral("C0001");
+            doc.custname = QStringLiteral("ລູກຄ້າທົ່ວໄປ");
+            doc.amount = product.salePrice;
+            doc.total = product.salePrice;
+            doc.distext = QStringLiteral("0");
+            doc.disamount = 0;
+            doc.productorders = {lineFromProduct(product)};
+            docs = {doc};
+        } else {
+            QList<OrderModel> &lines = docs.first().productorders;
+            auto it = std::find_if(lines.begin(), lines.end(), [&](const OrderModel &l) {
+                return l.id == product.sku && l.status == kNew;
+            });
+            if (it == lines.end()) {
+                lines.append(lineFromProduct(product));
+            } else {
+                it->qty += 1;
+                it->total = it->sale * it->qty;
+            }
+        }
+    } else if (action == QLatin1String("update")) {
+        if (docs.isEmpty() || event.lines.isEmpty())
+            return;
+        const OrderModel &given = event.lines.first();
+        QList<OrderModel> &lines = docs.first().productorders;
+        auto it = std::find_if(lines.begin(), lines.end(), [&](const OrderModel &l) {
+            return l.id == given.id && l.status == kNew;
+        });
+        if (it == lines.end()) {
+            lines.append(given);
+        } else {
+            it->qty = given.qty;
+            it->total = it->sale * given.qty;
+        }
+    } else if (action == QLatin1String("updateqty")) {
+        if (docs.isEmpty() || event.lines.isEmpty())
+            return;
+        const OrderModel &given = event.lines.first();
+        for (OrderModel &l : docs.first().productorders) {
+            if (l.uid == given.uid) {
+                l.qty = given.qty;
+                l.total = given.total;
+            }
+        }
+    } else if (action == QLatin1String("delete")) {
+        if (docs.isEmpty() || event.lines.isEmpty())
+            return;
+        const OrderModel given = event.lines.first();
+        ModelOrderDoc &doc = docs.first();
+        if (given.status == kNew) {
+            doc.productorders.removeIf([&](const OrderModel &l) {
+                return l.id == given.id && l.status == kNew;
+            });
+        } else {
+            doc.productorders.removeIf([&](const OrderModel &l) { return l.uid == given.uid; });
+        }
+        doc.disamount = 0;
+        doc.distext.clear();
+    } else {
+        return;
+    }
+    emitOrderAndTotals(std::move(docs));
+}
+
+void LogicBloc::emitOrderAndTotals(QList<ModelOrderDoc> docs)
+{
+    LogicState next = m_state;
+    next.ordersdoc = docs;
+    emitState(std::move(next));
+    if (docs.isEmpty())
+        return;
+
+    QList<ProductModel> products = m_state.products;
+    if (mvupdatedOrders(products, &docs.first())) {
+        next = m_state;
+        next.products = std::move(products);
+        emitState(std::move(next));
+    }
+
+    const OrderTotals totals = sumOrdertotal(docs.first());
+    const QString distext = discountText(totals);
+    for (ModelOrderDoc &doc : docs) {
+        doc.amount = totals.amount;
+        doc.disamount = totals.discount;
+        doc.total = totals.total;
+        doc.distext = distext;
+    }
+    next = m_state;
+    next.ordersdoc = std::move(docs);
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const ClearOrderEventload &)
+{
+    LogicState next = m_state;
+    next.tableopen.clear();
+    emitState(next);
+    next.ordersdoc.clear();
+    emitState(next);
+    QList<ProductModel> products = next.products;
+    if (mvupdatedOrders(products, nullptr)) {
+        next.products = std::move(products);
+        emitState(std::move(next));
+    }
+}
+
+void LogicBloc::handle(const TableEventload &event)
+{
+    LogicState next = m_state;
+    const QString &action = event.action;
+    if (action == QLatin1String("load")) {
+        next.tables = event.tables;
+    } else if (action == QLatin1String("add")) {
+        next.tables += event.tables;
+    } else if (event.tables.isEmpty()) {
+        return;
+    } else if (action == QLatin1String("remove")) {
+        const QString id = event.tables.first().id;
+        next.tables.removeIf([&](const TableModel &t) { return t.id == id; });
+    } else if (action == QLatin1String("update")) {
+        const TableModel &given = event.tables.first();
+        const double lineCount = m_state.ordersdoc.isEmpty()
+                                     ? 0
+                                     : double(m_state.ordersdoc.first().productorders.size());
+        for (TableModel &t : next.tables) {
+            if (t.id != given.id)
+                continue;
+            t.status = given.status;
+            // A table whose bill was asked for keeps what it showed.
+            if (given.status != QLatin1String("3")) {
+                t.list = lineCount;
+                t.total = given.total;
+            }
+        }
+    } else if (action == QLatin1String("movetable")) {
+        const TableModel &given = event.tables.first(); // id: from, name: to
+        for (TableModel &t : next.tables) {
+            if (t.id == given.id) {
+                t.status = QStringLiteral("1");
+                t.list = 0;
+                t.total = 0;
+            }
+        }
+        for (TableModel &t : next.tables) {
+            if (t.id == given.name) {
+                t.status = given.status;
+                t.list = given.list;
+                t.total = given.total;
+            }
+        }
+    } else {
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const isTableLoad &event)
+{
+    LogicState next = m_state;
+    next.tableopen = event.table;
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const CategoryEvent &event)
+{
+    LogicState next = m_state;
+    const QString &action = event.action;
+    if (action == QLatin1String("addcate")) {
+        if (next.groupmodel.isEmpty())
+            return;
+        GroupItem group = next.groupmodel.first();
+        group.categories += event.categories;
+        next.groupmodel = {group};
+    } else if (action == QLatin1String("add")) {
+        next.groupmodel += event.groups;
+    } else if (action == QLatin1String("edit") || action == QLatin1String("delete")) {
+        if (event.groups.isEmpty() || event.groups.first().categories.isEmpty())
+            return;
+        const GroupItem &given = event.groups.first();
+        const CategoryItem &category = given.categories.first();
+        for (GroupItem &g : next.groupmodel) {
+            if (g.id != given.id)
+                continue;
+            if (action == QLatin1String("delete")) {
+                g.categories.removeIf([&](const CategoryItem &c) { return c.id == category.id; });
+                continue;
+            }
+            for (CategoryItem &c : g.categories) {
+                if (c.id == category.id) {
+                    c.name = category.name;
+                    c.color = category.color;
+                }
+            }
+        }
+    } else {
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const gobalStringEvent &event)
+{
+    LogicState next = m_state;
+    if (event.key == QLatin1String("categoryselect")) {
+        next.categorieselect = event.value;
+    } else if (event.key == QLatin1String("customerselect")) {
+        Json decoded = Json::parse(sstr(event.value), nullptr, false);
+        if (!decoded.is_object()) {
+            qWarning().noquote() << "LogicBloc: the selected customer is not a JSON object";
+            return;
+        }
+        next.customer = std::move(decoded);
+    } else {
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const addProductEvent &event)
+{
+    LogicState next = m_state;
+    const QString &action = event.action;
+    if (action == QLatin1String("add")) {
+        next.products += event.products;
+        QList<ProductModel> master = m_master;
+        master += event.products;
+        setMaster(std::move(master));
+    } else if (event.products.isEmpty()) {
+        return;
+    } else if (action == QLatin1String("edit")) {
+        const ProductModel &given = event.products.first();
+        for (ProductModel &p : next.products) {
+            if (p.id != given.id)
+                continue;
+            p.category = given.category;
+            p.name = given.name;
+            p.coste = given.coste;
+            p.salePrice = given.salePrice;
+            p.prices = given.prices;
+            p.subunit = given.subunit;
+            p.printer = given.printer;
+            p.images = event.images;
+        }
+    } else if (action == QLatin1String("remove")) {
+        const QString id = event.products.first().id;
+        next.products.removeIf([&](const ProductModel &p) { return p.id == id; });
+    } else {
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const addPrinterEvent &event)
+{
+    LogicState next = m_state;
+    const QString &action = event.action;
+    if (action == QLatin1String("load")) {
+        next.printers = event.printers;
+    } else if (action == QLatin1String("add")) {
+        for (const PrinterConfig &given : event.printers) {
+            auto it = std::find_if(next.printers.begin(), next.printers.end(),
+                                   [&](const PrinterConfig &p) { return p.name == given.name; });
+            if (it != next.printers.end())
+                *it = given;
+            else
+                next.printers.append(given);
+        }
+    } else if (event.printers.isEmpty()) {
+        return;
+    } else if (action == QLatin1String("edit")) {
+        PrinterConfig given = event.printers.first();
+        // Discovery picks are per device; an edited printer is looked up again.
+        given.bluename.clear();
+        given.productId.clear();
+        given.vendorId.clear();
+        for (PrinterConfig &p : next.printers) {
+            if (p.id == given.id)
+                p = given;
+        }
+    } else if (action == QLatin1String("remove")) {
+        const QString id = event.printers.first().id;
+        next.printers.removeIf([&](const PrinterConfig &p) { return p.id == id; });
+    } else {
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const AddValueEventAdd &event)
+{
+    LogicState next = m_state;
+    try {
+        if (event.key == QLatin1String("saledoc"))
+            next.saledoc = parseSaleDocList(event.value);
+        else if (event.key == QLatin1String("saledocbyitem"))
+            next.salebyitem = parseSaleByitemList(event.value);
+        else if (event.key == QLatin1String("receiptdoc"))
+            next.receiptdoc = parseSaleDocList(event.value);
+        else
+            return;
+    } catch (const JsonParseError &e) {
+        qWarning().noquote() << "LogicBloc:" << event.key << e.what();
+        return;
+    }
+    emitState(std::move(next));
+}
+
+void LogicBloc::handle(const ClearData &)
+{
+    setMaster({});
+    emitState(LogicInitial());
+}
