@@ -69,6 +69,7 @@ private Q_SLOTS:
         QTest::newRow("currency sign") << "₭500" << 0.0;
         QTest::newRow("negative") << "-12" << -12.0;
         QTest::newRow("leading plus") << "+7" << 7.0;
+        QTest::newRow("two signs") << "+-7" << 0.0;
         QTest::newRow("exponent") << "1e3" << 1000.0;
         QTest::newRow("lone point") << "." << 0.0;
         QTest::newRow("two points") << "1.2.3" << 0.0;

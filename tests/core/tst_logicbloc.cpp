@@ -13,7 +13,7 @@ ProductModel product(const QString &sku, double price, const QString &name = {},
                      const QString &category = {}, const QString &unitid = {})
 {
     ProductModel p;
-    p.id = QStringLiteral("id-") + sku;
+    p.id = QStringLiteral("64f0") + sku.left(1); // the sku itself is not in the id
     p.sku = sku;
     p.name = name.isEmpty() ? QStringLiteral("Product ") + sku : name;
     p.subunit = QStringLiteral("piece");
@@ -68,12 +68,14 @@ class GatedAccount : public QObject, public AccountService
 public:
     bool answer = true;
     int groupChats = 0;
+    int answered = 0;
     QList<Json> stored;
 
     QCoro::Task<bool> creategroupchat(UserModels) override
     {
         ++groupChats;
         co_await qCoro(this, &GatedAccount::release);
+        ++answered;
         co_return answer;
     }
     QCoro::Task<> setupdateusers(Json user) override
@@ -238,7 +240,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("skus");
         QTest::newRow("name in capitals") << "name" << "COFFEE" << QStringList{"A1"};
         QTest::newRow("unit id") << "name" << "85001" << QStringList{"A1"};
-        QTest::newRow("product id") << "name" << "ID-C3" << QStringList{"C3"};
+        QTest::newRow("product id") << "name" << "64F0C" << QStringList{"C3"};
         QTest::newRow("sku is not searched") << "name" << "B2" << QStringList{};
         QTest::newRow("lao name") << "name" << "ເຂົ້າ" << QStringList{"B2"};
         QTest::newRow("empty search shows all") << "name" << "" << QStringList{"A1", "B2", "C3"};
@@ -380,9 +382,9 @@ private Q_SLOTS:
         b->add(CustomersEventAdd{QStringLiteral("update"), {cu}});
         QCOMPARE(b->state().customers.first().name, QStringLiteral("Somchai"));
         b->add(gobalStringEvent{QStringLiteral("customerselect"), QStringLiteral(R"({"id":"C0002","name":"Somchai","phone":"020"})")});
-        QCOMPARE(b->state().customer["name"], Json("Somchai"));
+        QCOMPARE(qstr(b->state().customer.value("name", "")), QStringLiteral("Somchai"));
         b->add(gobalStringEvent{QStringLiteral("customerselect"), QStringLiteral("not json")});
-        QCOMPARE(b->state().customer["id"], Json("C0002"));
+        QCOMPARE(qstr(b->state().customer.value("id", "")), QStringLiteral("C0002"));
     }
 
     void reportValuesAndFilter()
@@ -419,12 +421,16 @@ private Q_SLOTS:
         QStringList order;
         connect(b, &LogicBloc::stateChanged, &owner, [&] {
             order << b->state().tableopen;
-            if (b->state().tableopen == QLatin1String("T1"))
+            if (b->state().tableopen == QLatin1String("T1")) {
                 b->add(isTableLoad{QStringLiteral("T2")});
+                // Not handled inside the handler that is still running.
+                order << QStringLiteral("after:") + b->state().tableopen;
+            }
         });
         b->add(isTableLoad{QStringLiteral("T1")});
         b->add(isTableLoad{QStringLiteral("T3")});
-        QCOMPARE(order, QStringList({QStringLiteral("T1"), QStringLiteral("T3"), QStringLiteral("T2")}));
+        QCOMPARE(order, QStringList({QStringLiteral("T1"), QStringLiteral("after:T1"),
+                                     QStringLiteral("T2"), QStringLiteral("T3")}));
     }
 
     void loginWaitsForGroupChat_data()
@@ -457,6 +463,7 @@ private Q_SLOTS:
             b->add(isTableLoad{QStringLiteral("T5")}); // runs while the handler waits
             QCOMPARE(b->state().tableopen, QStringLiteral("T5"));
             Q_EMIT account.release();
+            QTRY_COMPARE(account.answered, 1);
         }
         QCOMPARE(b->state().isLoggedIn, loggedIn);
         QCOMPARE(b->state().users.first().id, QStringLiteral("store1"));
@@ -477,10 +484,10 @@ private Q_SLOTS:
         QCOMPARE(b->state().users.first().useramount, 12.5);
         QCOMPARE(account.stored.size(), 3);
         const Json last = account.stored.last();
-        QCOMPARE(last["image"], Json("p.jpg"));
-        QCOMPARE(last["cover"], Json("new-cover.jpg"));
-        QCOMPARE(last["qrbank"], Json("q.png"));
-        QCOMPARE(last["useramount"], Json(12.5));
+        QCOMPARE(qstr(last.value("image", "")), QStringLiteral("p.jpg"));
+        QCOMPARE(qstr(last.value("cover", "")), QStringLiteral("new-cover.jpg"));
+        QCOMPARE(qstr(last.value("qrbank", "")), QStringLiteral("q.png"));
+        QCOMPARE(last.value("useramount", 0.0), 12.5);
     }
 
     void totalsAreUnrounded()

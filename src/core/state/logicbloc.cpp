@@ -371,12 +371,10 @@ void LogicBloc::emitOrderAndTotals(QList<ModelOrderDoc> docs)
     if (docs.isEmpty())
         return;
 
-    QList<ProductModel> products = m_state.products;
-    if (mvupdatedOrders(products, &docs.first())) {
-        next = m_state;
-        next.products = std::move(products);
-        emitState(std::move(next));
-    }
+    // Every tap lands here: the counters change in place, and the list is copied only when
+    // someone else still holds the previous one.
+    if (mvupdatedOrders(m_state.products, &docs.first()))
+        Q_EMIT stateChanged();
 
     const OrderTotals totals = sumOrdertotal(docs.first());
     const QString distext = discountText(totals);

@@ -66,26 +66,30 @@ QString doubleText(double value)
     return QString::fromStdString(s);
 }
 
-double formatStringtoNumber(const QString &text)
+std::optional<double> parseDecimalNumber(const QString &text)
 {
     const std::string s = text.trimmed().toStdString();
-    if (s.empty())
-        return 0;
     const char *first = s.data();
     const char *last = s.data() + s.size();
-    if (*first == '+' && s.size() > 1 && first[1] != '-')
+    if (first != last && *first == '+')
         ++first;
-    // Only plain decimal notation counts; "inf", "nan" and hex are not amounts.
+    if (first == last || *first == '+' || (*first == '-' && first != s.data()))
+        return std::nullopt;
     for (const char *p = first; p != last; ++p) {
         const char c = *p;
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return 0;
+            return std::nullopt;
     }
     double value = 0;
     const auto res = std::from_chars(first, last, value);
     if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value))
-        return 0;
+        return std::nullopt;
     return value;
+}
+
+double formatStringtoNumber(const QString &text)
+{
+    return parseDecimalNumber(text).value_or(0);
 }
 
 QString formatNumber(double value)
