@@ -4,38 +4,6 @@
 
 #include <chrono>
 
-namespace {
-
-QString requiredText(const Json &map, const char *key)
-{
-    const auto it = map.find(key);
-    if (it == map.end() || !it->is_string())
-        throw JsonParseError(std::string("printer field \"") + key + "\" must be a text");
-    return qstr(it->get<std::string>());
-}
-
-QString optionalText(const Json &map, const char *key)
-{
-    const auto it = map.find(key);
-    if (it == map.end() || it->is_null())
-        return QString();
-    if (!it->is_string())
-        throw JsonParseError(std::string("printer field \"") + key + "\" must be a text");
-    return qstr(it->get<std::string>());
-}
-
-bool flag(const Json &map, const char *key, bool fallback)
-{
-    const auto it = map.find(key);
-    if (it == map.end() || it->is_null())
-        return fallback;
-    if (!it->is_boolean())
-        throw JsonParseError(std::string("printer field \"") + key + "\" must be a boolean");
-    return it->get<bool>();
-}
-
-} // namespace
-
 Json PrinterConfig::toMap() const
 {
     Json j = Json::object();
@@ -59,22 +27,18 @@ PrinterConfig PrinterConfig::fromMap(const Json &map)
     if (!map.is_object())
         throw JsonParseError("a printer configuration must be a JSON object");
     PrinterConfig c;
-    c.id = requiredText(map, "id");
-    c.name = requiredText(map, "name");
-    c.model = requiredText(map, "model");
-    c.ipAddress = requiredText(map, "ipAddress");
-    c.paperWidth = requiredText(map, "paperWidth");
-    if (const auto it = map.find("port"); it != map.end() && !it->is_null()) {
-        if (!it->is_number_integer())
-            throw JsonParseError("printer field \"port\" must be an integer");
-        c.port = it->get<int>();
-    }
-    c.printReceipts = flag(map, "printReceipts", true);
-    c.printkitchen = flag(map, "printkitchen", false);
-    c.autoPrint = flag(map, "autoPrint", false);
-    c.bluename = optionalText(map, "bluename");
-    c.productId = optionalText(map, "productId");
-    c.vendorId = optionalText(map, "vendorId");
+    c.id = readRequiredText(map, "id");
+    c.name = readRequiredText(map, "name");
+    c.model = readRequiredText(map, "model");
+    c.ipAddress = readRequiredText(map, "ipAddress");
+    c.paperWidth = readRequiredText(map, "paperWidth");
+    c.port = readInt(map, "port", 9100);
+    c.printReceipts = readBool(map, "printReceipts", true);
+    c.printkitchen = readBool(map, "printkitchen", false);
+    c.autoPrint = readBool(map, "autoPrint", false);
+    c.bluename = readStrictText(map, "bluename");
+    c.productId = readStrictText(map, "productId");
+    c.vendorId = readStrictText(map, "vendorId");
     return c;
 }
 
