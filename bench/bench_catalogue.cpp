@@ -15,7 +15,8 @@ QList<ProductModel> makeCatalogue(int count)
         ProductModel p;
         p.id = QStringLiteral("64f0c2a9e1b7%1").arg(i, 8, 16, QLatin1Char('0'));
         p.sku = QStringLiteral("SKU%1").arg(i, 5, 10, QLatin1Char('0'));
-        p.name = (i % 3 == 0 ? QStringLiteral("ເຂົ້າຜັດ %1") : QStringLiteral("Iced Coffee %1")).arg(i);
+        p.name
+            = (i % 3 == 0 ? QStringLiteral("ເຂົ້າຜັດ %1") : QStringLiteral("Iced Coffee %1")).arg(i);
         p.subunit = QStringLiteral("piece");
         p.category = QStringLiteral("cat%1").arg(i % 20);
         p.salePrice = 15000 + (i % 50) * 1000;
@@ -33,7 +34,7 @@ QList<ProductModel> makeCatalogue(int count)
 
 void loadCatalogue(LogicBloc &bloc, int count)
 {
-    bloc.add(onlineEventload{makeCatalogue(count), PaymentMethod::paymentMethods(), {}});
+    bloc.add(onlineEventload {makeCatalogue(count), PaymentMethod::paymentMethods(), {}});
 }
 
 void BM_SearchCatalogue(benchmark::State &state)
@@ -44,7 +45,7 @@ void BM_SearchCatalogue(benchmark::State &state)
                                QStringLiteral("8850000004"), QString()};
     int i = 0;
     for (auto _ : state) {
-        bloc.add(Filterproduct{QStringLiteral("name"), terms.at(i++ % terms.size())});
+        bloc.add(Filterproduct {QStringLiteral("name"), terms.at(i++ % terms.size())});
         benchmark::DoNotOptimize(bloc.state().products.size());
     }
 }
@@ -56,7 +57,7 @@ void BM_FilterCategory(benchmark::State &state)
     loadCatalogue(bloc, 10000);
     int i = 0;
     for (auto _ : state) {
-        bloc.add(Filterproduct{QStringLiteral("category"), QStringLiteral("cat%1").arg(i++ % 20)});
+        bloc.add(Filterproduct {QStringLiteral("category"), QStringLiteral("cat%1").arg(i++ % 20)});
         benchmark::DoNotOptimize(bloc.state().products.size());
     }
 }
@@ -69,10 +70,10 @@ void BM_AddToCart(benchmark::State &state)
     loadCatalogue(bloc, 10000);
     const QList<ProductModel> catalogue = bloc.masterCatalogue();
     for (int i = 0; i < 50; ++i)
-        bloc.add(OrderEventload{QStringLiteral("add"), {}, {catalogue.at(i * 7)}, {}});
+        bloc.add(OrderEventload {QStringLiteral("add"), {}, {catalogue.at(i * 7)}, {}});
     int i = 0;
     for (auto _ : state) {
-        bloc.add(OrderEventload{QStringLiteral("add"), {}, {catalogue.at((i++ % 50) * 7)}, {}});
+        bloc.add(OrderEventload {QStringLiteral("add"), {}, {catalogue.at((i++ % 50) * 7)}, {}});
         benchmark::DoNotOptimize(bloc.state().ordersdoc.first().total);
     }
 }

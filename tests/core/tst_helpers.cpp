@@ -104,9 +104,12 @@ private Q_SLOTS:
 
     void dates()
     {
-        QCOMPARE(formatDateLA(QDateTime(QDate(2025, 3, 5), QTime(23, 59))), QStringLiteral("05/03/2025"));
-        QCOMPARE(formatDateLA(QDateTime(QDate(2024, 6, 1), QTime(0, 0))), QStringLiteral("01/06/2024"));
-        QCOMPARE(formatDateLA(QDateTime(QDate(987, 12, 31), QTime(0, 0))), QStringLiteral("31/12/987"));
+        QCOMPARE(formatDateLA(QDateTime(QDate(2025, 3, 5), QTime(23, 59))),
+                 QStringLiteral("05/03/2025"));
+        QCOMPARE(formatDateLA(QDateTime(QDate(2024, 6, 1), QTime(0, 0))),
+                 QStringLiteral("01/06/2024"));
+        QCOMPARE(formatDateLA(QDateTime(QDate(987, 12, 31), QTime(0, 0))),
+                 QStringLiteral("31/12/987"));
     }
 
     void asWritten_data()
@@ -114,11 +117,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("iso");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
-        QTest::newRow("utc noon") << "2024-06-01T12:00:00.000Z" << "12:00:00" << "2024-06-01";
-        QTest::newRow("offset kept as written") << "2024-06-01T23:30:05+07:00" << "23:30:05" << "2024-06-01";
-        QTest::newRow("no zone") << "2024-01-09T08:07:06" << "08:07:06" << "2024-01-09";
-        QTest::newRow("space separator, micros") << "2024-01-09 08:07:06.123456" << "08:07:06" << "2024-01-09";
-        QTest::newRow("garbage") << "yesterday" << "" << "";
+        QTest::newRow("utc noon") << "2024-06-01T12:00:00.000Z"
+                                  << "12:00:00"
+                                  << "2024-06-01";
+        QTest::newRow("offset kept as written") << "2024-06-01T23:30:05+07:00"
+                                                << "23:30:05"
+                                                << "2024-06-01";
+        QTest::newRow("no zone") << "2024-01-09T08:07:06"
+                                 << "08:07:06"
+                                 << "2024-01-09";
+        QTest::newRow("space separator, micros") << "2024-01-09 08:07:06.123456"
+                                                 << "08:07:06"
+                                                 << "2024-01-09";
+        QTest::newRow("garbage") << "yesterday"
+                                 << ""
+                                 << "";
     }
     void asWritten()
     {
@@ -134,11 +147,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("iso");
         QTest::addColumn<QString>("local");
         // Vientiane is UTC+7 all year.
-        QTest::newRow("utc to local") << "2024-06-01T12:00:00.000Z" << "2024-06-01 19:00:00.000";
-        QTest::newRow("crosses midnight") << "2024-06-01T20:15:30.250Z" << "2024-06-02 03:15:30.250";
-        QTest::newRow("microseconds shown") << "2024-06-01T12:00:00.123456Z" << "2024-06-01 19:00:00.123456";
-        QTest::newRow("zero micros hidden") << "2024-06-01T12:00:00.123000Z" << "2024-06-01 19:00:00.123";
-        QTest::newRow("garbage") << "not a date" << "";
+        QTest::newRow("utc to local") << "2024-06-01T12:00:00.000Z"
+                                      << "2024-06-01 19:00:00.000";
+        QTest::newRow("crosses midnight") << "2024-06-01T20:15:30.250Z"
+                                          << "2024-06-02 03:15:30.250";
+        QTest::newRow("microseconds shown") << "2024-06-01T12:00:00.123456Z"
+                                            << "2024-06-01 19:00:00.123456";
+        QTest::newRow("zero micros hidden") << "2024-06-01T12:00:00.123000Z"
+                                            << "2024-06-01 19:00:00.123";
+        QTest::newRow("garbage") << "not a date"
+                                 << "";
     }
     void toLocalDateTime()
     {
@@ -201,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(::stringsplit(QStringLiteral("owner-table3")),
                  QStringList({QStringLiteral("owner"), QStringLiteral("table3")}));
         QCOMPARE(::stringsplit(QStringLiteral("a--b")).size(), 3);
-        QCOMPARE(::stringsplit(QStringLiteral("nodash")), QStringList{QStringLiteral("nodash")});
+        QCOMPARE(::stringsplit(QStringLiteral("nodash")), QStringList {QStringLiteral("nodash")});
     }
 
     void logapp()

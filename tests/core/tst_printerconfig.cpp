@@ -42,10 +42,14 @@ private Q_SLOTS:
     void requiredFieldsAreChecked_data()
     {
         QTest::addColumn<QString>("json");
-        QTest::newRow("missing name") << R"({"id":"a","model":"USB","ipAddress":"x","paperWidth":"58 mm"})";
-        QTest::newRow("numeric id") << R"({"id":5,"name":"n","model":"USB","ipAddress":"x","paperWidth":"58 mm"})";
-        QTest::newRow("null width") << R"({"id":"a","name":"n","model":"USB","ipAddress":"x","paperWidth":null})";
-        QTest::newRow("text port") << R"({"id":"a","name":"n","model":"USB","ipAddress":"x","paperWidth":"58 mm","port":"9100"})";
+        QTest::newRow("missing name")
+            << R"({"id":"a","model":"USB","ipAddress":"x","paperWidth":"58 mm"})";
+        QTest::newRow("numeric id")
+            << R"({"id":5,"name":"n","model":"USB","ipAddress":"x","paperWidth":"58 mm"})";
+        QTest::newRow("null width")
+            << R"({"id":"a","name":"n","model":"USB","ipAddress":"x","paperWidth":null})";
+        QTest::newRow("text port")
+            << R"({"id":"a","name":"n","model":"USB","ipAddress":"x","paperWidth":"58 mm","port":"9100"})";
         QTest::newRow("not an object") << R"([1,2])";
         QTest::newRow("not json") << R"({"id":)";
     }

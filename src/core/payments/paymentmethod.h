@@ -16,7 +16,7 @@ struct PaymentMethod
 
     bool operator==(const PaymentMethod &) const = default;
 
-    Json toMap() const;
+    [[nodiscard]] Json toMap() const;
 
     // The fixed list offered at settlement; "06" is Lao QR.
     static const QList<PaymentMethod> &paymentMethods();

@@ -10,7 +10,7 @@ struct PrinterConfig
 {
     QString id;
     QString name;
-    QString model;     // "Ethernet", "Bluetooth", "USB" or "SUNMI"
+    QString model; // "Ethernet", "Bluetooth", "USB" or "SUNMI"
     QString ipAddress; // host, Bluetooth address or spooler port, by model
     int port = 9100;
     QString paperWidth; // "58 mm" or "80 mm"
@@ -23,13 +23,13 @@ struct PrinterConfig
 
     bool operator==(const PrinterConfig &) const = default;
 
-    Json toMap() const;
+    [[nodiscard]] Json toMap() const;
     // Throws JsonParseError when a required text is missing or not a text.
     static PrinterConfig fromMap(const Json &map);
 
-    QString toJson() const;
+    [[nodiscard]] QString toJson() const;
     static PrinterConfig fromJson(const QString &text);
-    QString toString() const;
+    [[nodiscard]] QString toString() const;
 
     // What the worker prints with when a line names a printer nobody configured.
     static PrinterConfig unknown();

@@ -8,10 +8,10 @@
 
 struct OrderTotals
 {
-    double amount = 0;   // sum of qty × sale over the lines, in line order
-    double dis = 0;      // the discount as a percentage of amount
+    double amount = 0; // sum of qty × sale over the lines, in line order
+    double dis = 0; // the discount as a percentage of amount
     double discount = 0; // the order's disamount
-    double total = 0;    // amount − discount
+    double total = 0; // amount − discount
 };
 
 // Order totals from the lines themselves (the stored line totals are not trusted).

@@ -13,13 +13,11 @@
 
 namespace {
 
-template<class... Ts>
-struct overloaded : Ts...
+template<class... Ts> struct overloaded : Ts...
 {
     using Ts::operator()...;
 };
-template<class... Ts>
-overloaded(Ts...) -> overloaded<Ts...>;
+template<class... Ts> overloaded(Ts...) -> overloaded<Ts...>;
 
 const QString kNew = QStringLiteral("new");
 
@@ -72,7 +70,7 @@ void LogicBloc::add(LogicEvent event)
         LogicEvent next = std::move(m_queue.front());
         m_queue.pop_front();
         try {
-            std::visit(overloaded{
+            std::visit(overloaded {
                            [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
                            [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
                            [this](auto &e) { handle(e); },
@@ -283,7 +281,7 @@ void LogicBloc::handle(const OrderEventload &event)
 {
     const QString &action = event.action;
     if (action == QLatin1String("clear")) {
-        handle(ClearOrderEventload{});
+        handle(ClearOrderEventload {});
         return;
     }
 
@@ -349,9 +347,8 @@ void LogicBloc::handle(const OrderEventload &event)
         const OrderModel given = event.lines.first();
         ModelOrderDoc &doc = docs.first();
         if (given.status == kNew) {
-            doc.productorders.removeIf([&](const OrderModel &l) {
-                return l.id == given.id && l.status == kNew;
-            });
+            doc.productorders.removeIf(
+                [&](const OrderModel &l) { return l.id == given.id && l.status == kNew; });
         } else {
             doc.productorders.removeIf([&](const OrderModel &l) { return l.uid == given.uid; });
         }
@@ -419,8 +416,8 @@ void LogicBloc::handle(const TableEventload &event)
     } else if (action == QLatin1String("update")) {
         const TableModel &given = event.tables.first();
         const double lineCount = m_state.ordersdoc.isEmpty()
-                                     ? 0
-                                     : double(m_state.ordersdoc.first().productorders.size());
+            ? 0
+            : double(m_state.ordersdoc.first().productorders.size());
         for (TableModel &t : next.tables) {
             if (t.id != given.id)
                 continue;

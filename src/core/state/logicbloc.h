@@ -25,9 +25,9 @@ public:
     explicit LogicBloc(AccountService *account = nullptr, Clock clock = {},
                        QObject *parent = nullptr);
 
-    const LogicState &state() const { return m_state; }
+    [[nodiscard]] const LogicState &state() const { return m_state; }
     // The full product list as last loaded; searches and category filters select from it.
-    const QList<ProductModel> &masterCatalogue() const { return m_master; }
+    [[nodiscard]] const QList<ProductModel> &masterCatalogue() const { return m_master; }
 
     void add(LogicEvent event);
 
@@ -63,8 +63,8 @@ private:
     void handle(const AddValueEventAdd &event);
     void handle(const ClearData &event);
 
-    QList<ProductModel> searchCatalogue(const QString &value) const;
-    QList<ProductModel> filterCategory(const QString &value) const;
+    [[nodiscard]] QList<ProductModel> searchCatalogue(const QString &value) const;
+    [[nodiscard]] QList<ProductModel> filterCategory(const QString &value) const;
     void emitWithCounters(QList<ProductModel> products);
     void emitOrderAndTotals(QList<ModelOrderDoc> docs);
 

@@ -114,8 +114,8 @@ struct ClearData
 {
 };
 
-using LogicEvent = std::variant<LoginEventAdd, LoginEventUpdate, onlineEventload, Filterproduct,
-                                AddDateEventAdd, CustomersEventAdd, OrderEventload,
-                                ClearOrderEventload, TableEventload, isTableLoad, CategoryEvent,
-                                gobalStringEvent, addProductEvent, addPrinterEvent,
-                                AddValueEventAdd, ClearData>;
+using LogicEvent
+    = std::variant<LoginEventAdd, LoginEventUpdate, onlineEventload, Filterproduct, AddDateEventAdd,
+                   CustomersEventAdd, OrderEventload, ClearOrderEventload, TableEventload,
+                   isTableLoad, CategoryEvent, gobalStringEvent, addProductEvent, addPrinterEvent,
+                   AddValueEventAdd, ClearData>;

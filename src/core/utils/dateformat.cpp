@@ -7,7 +7,7 @@ namespace {
 struct ParsedIso
 {
     QDateTime dateTime; // at whole milliseconds, in the zone the text named (or local)
-    int microTail = 0;  // microseconds beyond the milliseconds
+    int microTail = 0; // microseconds beyond the milliseconds
 };
 
 // Qt reads at most milliseconds; the server may send microseconds, and a date and time may
@@ -49,13 +49,14 @@ QString formatDateLA(const QDateTime &t)
 {
     const QDate d = t.date();
     return two(d.day()) + QLatin1Char('/') + two(d.month()) + QLatin1Char('/')
-           + QString::number(d.year());
+        + QString::number(d.year());
 }
 
 QString convertintotime(qint64 msSinceEpoch)
 {
-    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toLocalTime().toString(
-        QStringLiteral("HH:mm:ss"));
+    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch)
+        .toLocalTime()
+        .toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString toLocalDateTime(const QString &isoText)
@@ -86,7 +87,9 @@ QString toLocalDate(const QString &isoText)
     if (!p.dateTime.isValid())
         return QString();
     const QDate d = p.dateTime.date();
-    return QStringLiteral("%1-%2-%3").arg(d.year(), 4, 10, QLatin1Char('0')).arg(two(d.month()), two(d.day()));
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.year(), 4, 10, QLatin1Char('0'))
+        .arg(two(d.month()), two(d.day()));
 }
 
 } // namespace convertdate

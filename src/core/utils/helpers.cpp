@@ -28,7 +28,8 @@ QColor hexToColor(const QString &text)
         hex.prepend(QStringLiteral("FF"));
     bool ok = false;
     const qulonglong value = hex.toULongLong(&ok, 16);
-    if (!ok || hex.isEmpty() || hex.startsWith(QLatin1Char('+')) || hex.startsWith(QLatin1Char('-')))
+    if (!ok || hex.isEmpty() || hex.startsWith(QLatin1Char('+'))
+        || hex.startsWith(QLatin1Char('-')))
         throw std::invalid_argument("not a hexadecimal colour: " + text.toStdString());
     // Only the low 32 bits make the colour, as AARRGGBB.
     return QColor::fromRgba(static_cast<QRgb>(value & 0xFFFFFFFFull));

@@ -35,8 +35,8 @@ std::string tidyExponent(std::string s)
 std::string wholeDigits(double nonNegativeWhole)
 {
     char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, nonNegativeWhole,
-                                   std::chars_format::fixed, 0);
+    const auto res
+        = std::to_chars(buf, buf + sizeof buf, nonNegativeWhole, std::chars_format::fixed, 0);
     return std::string(buf, res.ptr);
 }
 
