@@ -34,7 +34,7 @@ QList<ProductModel> makeCatalogue(int count)
 
 void loadCatalogue(LogicBloc &bloc, int count)
 {
-    bloc.add(onlineEventload {makeCatalogue(count), PaymentMethod::paymentMethods(), {}});
+    bloc.add(onlineEventload{makeCatalogue(count), PaymentMethod::paymentMethods(), {}});
 }
 
 void BM_SearchCatalogue(benchmark::State &state)
@@ -45,7 +45,7 @@ void BM_SearchCatalogue(benchmark::State &state)
                                QStringLiteral("8850000004"), QString()};
     int i = 0;
     for (auto _ : state) {
-        bloc.add(Filterproduct {QStringLiteral("name"), terms.at(i++ % terms.size())});
+        bloc.add(Filterproduct{QStringLiteral("name"), terms.at(i++ % terms.size())});
         benchmark::DoNotOptimize(bloc.state().products.size());
     }
 }
@@ -57,7 +57,7 @@ void BM_FilterCategory(benchmark::State &state)
     loadCatalogue(bloc, 10000);
     int i = 0;
     for (auto _ : state) {
-        bloc.add(Filterproduct {QStringLiteral("category"), QStringLiteral("cat%1").arg(i++ % 20)});
+        bloc.add(Filterproduct{QStringLiteral("category"), QStringLiteral("cat%1").arg(i++ % 20)});
         benchmark::DoNotOptimize(bloc.state().products.size());
     }
 }
@@ -70,10 +70,10 @@ void BM_AddToCart(benchmark::State &state)
     loadCatalogue(bloc, 10000);
     const QList<ProductModel> catalogue = bloc.masterCatalogue();
     for (int i = 0; i < 50; ++i)
-        bloc.add(OrderEventload {QStringLiteral("add"), {}, {catalogue.at(i * 7)}, {}});
+        bloc.add(OrderEventload{QStringLiteral("add"), {}, {catalogue.at(i * 7)}, {}});
     int i = 0;
     for (auto _ : state) {
-        bloc.add(OrderEventload {QStringLiteral("add"), {}, {catalogue.at((i++ % 50) * 7)}, {}});
+        bloc.add(OrderEventload{QStringLiteral("add"), {}, {catalogue.at((i++ % 50) * 7)}, {}});
         benchmark::DoNotOptimize(bloc.state().ordersdoc.first().total);
     }
 }

@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(::stringsplit(QStringLiteral("owner-table3")),
                  QStringList({QStringLiteral("owner"), QStringLiteral("table3")}));
         QCOMPARE(::stringsplit(QStringLiteral("a--b")).size(), 3);
-        QCOMPARE(::stringsplit(QStringLiteral("nodash")), QStringList {QStringLiteral("nodash")});
+        QCOMPARE(::stringsplit(QStringLiteral("nodash")), QStringList{QStringLiteral("nodash")});
     }
 
     void logapp()

@@ -56,7 +56,7 @@ TableModel table(const QString &id, const QString &status = QStringLiteral("1"),
 
 OrderEventload add(const ProductModel &p)
 {
-    return OrderEventload {QStringLiteral("add"), {}, {p}, {}};
+    return OrderEventload{QStringLiteral("add"), {}, {p}, {}};
 }
 
 const QDateTime kNow(QDate(2025, 3, 5), QTime(10, 30));
@@ -98,7 +98,7 @@ class TestLogicBloc : public QObject
     {
         auto *bloc = new LogicBloc(
             account, [] { return kNow; }, parent);
-        bloc->add(onlineEventload {
+        bloc->add(onlineEventload{
             {product(QStringLiteral("A1"), 10000, QStringLiteral("Iced Coffee"),
                      QStringLiteral("drinks"), QStringLiteral("885001")),
              product(QStringLiteral("B2"), 25000, QStringLiteral("ເຂົ້າຜັດ"), QStringLiteral("food")),
@@ -152,7 +152,7 @@ private Q_SLOTS:
         doc.disamount = 5000;
         doc.productorders = {savedLine(QStringLiteral("u1"), QStringLiteral("A1"), 2, 10000),
                              savedLine(QStringLiteral("u2"), QStringLiteral("B2"), 1, 25000)};
-        b->add(OrderEventload {QStringLiteral("load"), {doc}, {}, {}});
+        b->add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
 
         auto lines = b->state().ordersdoc.first().productorders;
         QCOMPARE(lines.size(), 3);
@@ -171,17 +171,17 @@ private Q_SLOTS:
         QCOMPARE(b->state().products.at(0).orderq, 3.0); // saved and new lines both count
 
         // Deleting the new line drops the discount; deleting a saved one goes by uid.
-        b->add(OrderEventload {QStringLiteral("delete"), {}, {}, {lines.at(3)}});
+        b->add(OrderEventload{QStringLiteral("delete"), {}, {}, {lines.at(3)}});
         QCOMPARE(b->state().ordersdoc.first().productorders.size(), 3);
         QCOMPARE(b->state().ordersdoc.first().disamount, 0.0);
         QCOMPARE(b->state().ordersdoc.first().total, 45000.0);
-        b->add(OrderEventload {QStringLiteral("delete"), {}, {}, {lines.at(1)}});
+        b->add(OrderEventload{QStringLiteral("delete"), {}, {}, {lines.at(1)}});
         lines = b->state().ordersdoc.first().productorders;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0).uid, QStringLiteral("u1"));
         QCOMPARE(b->state().products.at(1).orderq, 0.0);
 
-        b->add(OrderEventload {QStringLiteral("load"), {}, {}, {}});
+        b->add(OrderEventload{QStringLiteral("load"), {}, {}, {}});
         QVERIFY(b->state().ordersdoc.isEmpty());
     }
 
@@ -196,23 +196,23 @@ private Q_SLOTS:
         given.sale = 25000;
         given.total = 1; // appended unchanged when there is no new line of B2 yet
         given.status = QStringLiteral("new");
-        b->add(OrderEventload {QStringLiteral("update"), {}, {}, {given}});
+        b->add(OrderEventload{QStringLiteral("update"), {}, {}, {given}});
         QCOMPARE(b->state().ordersdoc.first().productorders.size(), 2);
         QCOMPARE(b->state().ordersdoc.first().productorders.at(1).total, 1.0);
         QCOMPARE(b->state().ordersdoc.first().amount, 110000.0); // totals use qty × sale
 
         given.qty = 2;
-        b->add(OrderEventload {QStringLiteral("update"), {}, {}, {given}});
+        b->add(OrderEventload{QStringLiteral("update"), {}, {}, {given}});
         QCOMPARE(b->state().ordersdoc.first().productorders.at(1).total, 50000.0);
         QCOMPARE(b->state().products.at(1).orderq, 2.0);
 
         ModelOrderDoc doc;
         doc.productorders = {savedLine(QStringLiteral("u9"), QStringLiteral("C3"), 5, 5000)};
-        b->add(OrderEventload {QStringLiteral("load"), {doc}, {}, {}});
+        b->add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
         OrderModel cancel = doc.productorders.first();
         cancel.qty = 3;
         cancel.total = 15000;
-        b->add(OrderEventload {QStringLiteral("updateqty"), {}, {}, {cancel}});
+        b->add(OrderEventload{QStringLiteral("updateqty"), {}, {}, {cancel}});
         QCOMPARE(b->state().ordersdoc.first().productorders.first().qty, 3.0);
         QCOMPARE(b->state().ordersdoc.first().total, 15000.0);
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         QObject owner;
         LogicBloc *b = makeBloc(&owner);
-        b->add(isTableLoad {QStringLiteral("T1")});
+        b->add(isTableLoad{QStringLiteral("T1")});
         b->add(add(master(b, 2)));
         QStringList seen;
         connect(b, &LogicBloc::stateChanged, &owner, [&] {
@@ -230,12 +230,12 @@ private Q_SLOTS:
                         .arg(b->state().ordersdoc.size())
                         .arg(b->state().products.at(2).orderq);
         });
-        b->add(ClearOrderEventload {});
+        b->add(ClearOrderEventload{});
         QCOMPARE(
             seen,
             QStringList({QStringLiteral("|1|1"), QStringLiteral("|0|1"), QStringLiteral("|0|0")}));
         seen.clear();
-        b->add(OrderEventload {QStringLiteral("clear"), {}, {}, {}});
+        b->add(OrderEventload{QStringLiteral("clear"), {}, {}, {}});
         QVERIFY(seen.isEmpty()); // already clear: equal states notify nobody
     }
 
@@ -245,21 +245,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("skus");
         QTest::newRow("name in capitals") << "name"
-                                          << "COFFEE" << QStringList {"A1"};
+                                          << "COFFEE" << QStringList{"A1"};
         QTest::newRow("unit id") << "name"
-                                 << "85001" << QStringList {"A1"};
+                                 << "85001" << QStringList{"A1"};
         QTest::newRow("product id") << "name"
-                                    << "64F0C" << QStringList {"C3"};
+                                    << "64F0C" << QStringList{"C3"};
         QTest::newRow("sku is not searched") << "name"
-                                             << "B2" << QStringList {};
+                                             << "B2" << QStringList{};
         QTest::newRow("lao name") << "name"
-                                  << "ເຂົ້າ" << QStringList {"B2"};
+                                  << "ເຂົ້າ" << QStringList{"B2"};
         QTest::newRow("empty search shows all") << "name"
-                                                << "" << QStringList {"A1", "B2", "C3"};
+                                                << "" << QStringList{"A1", "B2", "C3"};
         QTest::newRow("category any case") << "category"
-                                           << "Drinks" << QStringList {"A1", "C3"};
+                                           << "Drinks" << QStringList{"A1", "C3"};
         QTest::newRow("empty category keeps all") << "category"
-                                                  << "" << QStringList {"A1", "B2", "C3"};
+                                                  << "" << QStringList{"A1", "B2", "C3"};
     }
     void searchAndCategory()
     {
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QStringList, skus);
         QObject owner;
         LogicBloc *b = makeBloc(&owner);
-        b->add(Filterproduct {action, value});
+        b->add(Filterproduct{action, value});
         QStringList found;
         for (const ProductModel &p : b->state().products)
             found << p.sku;
@@ -281,7 +281,7 @@ private Q_SLOTS:
         LogicBloc *b = makeBloc(&owner);
         b->add(add(master(b, 0)));
         b->add(add(master(b, 0)));
-        b->add(Filterproduct {QStringLiteral("name"), QStringLiteral("coffee")});
+        b->add(Filterproduct{QStringLiteral("name"), QStringLiteral("coffee")});
         QCOMPARE(b->state().products.size(), 1);
         QCOMPARE(b->state().products.first().orderq, 2.0);
     }
@@ -294,19 +294,19 @@ private Q_SLOTS:
         edited.name = QStringLiteral("Fried rice special");
         ImageModel img;
         img.id = QStringLiteral("i1");
-        b->add(addProductEvent {QStringLiteral("edit"), {edited}, {img}});
+        b->add(addProductEvent{QStringLiteral("edit"), {edited}, {img}});
         QCOMPARE(b->state().products.at(1).name, QStringLiteral("Fried rice special"));
         QCOMPARE(b->state().products.at(1).images.size(), 1);
-        b->add(addProductEvent {QStringLiteral("remove"), {master(b, 2)}, {}});
+        b->add(addProductEvent{QStringLiteral("remove"), {master(b, 2)}, {}});
         QCOMPARE(b->state().products.size(), 2);
 
-        b->add(Filterproduct {QStringLiteral("name"), QString()});
+        b->add(Filterproduct{QStringLiteral("name"), QString()});
         QCOMPARE(b->state().products.size(), 3);
         QCOMPARE(b->state().products.at(1).name, QStringLiteral("ເຂົ້າຜັດ"));
 
-        b->add(addProductEvent {
+        b->add(addProductEvent{
             QStringLiteral("add"), {product(QStringLiteral("D4"), 1, QStringLiteral("Tea"))}, {}});
-        b->add(Filterproduct {QStringLiteral("name"), QStringLiteral("tea")});
+        b->add(Filterproduct{QStringLiteral("name"), QStringLiteral("tea")});
         QCOMPARE(b->state().products.size(), 1);
     }
 
@@ -314,33 +314,33 @@ private Q_SLOTS:
     {
         QObject owner;
         LogicBloc *b = makeBloc(&owner);
-        b->add(TableEventload {QStringLiteral("load"),
-                               {table(QStringLiteral("T1")),
-                                table(QStringLiteral("T2"), QStringLiteral("3"), 4, 90000)}});
+        b->add(TableEventload{QStringLiteral("load"),
+                              {table(QStringLiteral("T1")),
+                               table(QStringLiteral("T2"), QStringLiteral("3"), 4, 90000)}});
         b->add(add(master(b, 0)));
         b->add(add(master(b, 1)));
 
-        b->add(TableEventload {QStringLiteral("update"),
-                               {table(QStringLiteral("T1"), QStringLiteral("2"), 99, 35000)}});
+        b->add(TableEventload{QStringLiteral("update"),
+                              {table(QStringLiteral("T1"), QStringLiteral("2"), 99, 35000)}});
         QCOMPARE(b->state().tables.at(0).status, QStringLiteral("2"));
         QCOMPARE(b->state().tables.at(0).list, 2.0); // the open order's lines, not the given 99
         QCOMPARE(b->state().tables.at(0).total, 35000.0);
 
-        b->add(TableEventload {QStringLiteral("update"),
-                               {table(QStringLiteral("T2"), QStringLiteral("3"), 0, 0)}});
+        b->add(TableEventload{QStringLiteral("update"),
+                              {table(QStringLiteral("T2"), QStringLiteral("3"), 0, 0)}});
         QCOMPARE(b->state().tables.at(1).list, 4.0);
         QCOMPARE(b->state().tables.at(1).total, 90000.0);
 
         TableModel move = table(QStringLiteral("T1"), QStringLiteral("2"), 2, 35000);
         move.name = QStringLiteral("T2");
-        b->add(TableEventload {QStringLiteral("movetable"), {move}});
+        b->add(TableEventload{QStringLiteral("movetable"), {move}});
         QCOMPARE(b->state().tables.at(0), table(QStringLiteral("T1"), QStringLiteral("1"), 0, 0));
         QCOMPARE(b->state().tables.at(1).status, QStringLiteral("2"));
         QCOMPARE(b->state().tables.at(1).list, 2.0);
         QCOMPARE(b->state().tables.at(1).total, 35000.0);
 
-        b->add(TableEventload {QStringLiteral("remove"), {table(QStringLiteral("T1"))}});
-        b->add(TableEventload {QStringLiteral("add"), {table(QStringLiteral("T9"))}});
+        b->add(TableEventload{QStringLiteral("remove"), {table(QStringLiteral("T1"))}});
+        b->add(TableEventload{QStringLiteral("add"), {table(QStringLiteral("T9"))}});
         QCOMPARE(b->state().tables.size(), 2);
         QCOMPARE(b->state().tables.last().id, QStringLiteral("T9"));
     }
@@ -355,18 +355,18 @@ private Q_SLOTS:
         c.id = QStringLiteral("c1");
         c.name = QStringLiteral("Drinks");
         g.categories = {c};
-        b->add(CategoryEvent {QStringLiteral("add"), {g}, {}});
+        b->add(CategoryEvent{QStringLiteral("add"), {g}, {}});
         CategoryItem c2;
         c2.id = QStringLiteral("c2");
-        b->add(CategoryEvent {QStringLiteral("addcate"), {}, {c2}});
+        b->add(CategoryEvent{QStringLiteral("addcate"), {}, {c2}});
         QCOMPARE(b->state().groupmodel.first().categories.size(), 2);
         GroupItem edit = g;
         edit.categories.first().name = QStringLiteral("Cold drinks");
         edit.categories.first().color = QStringLiteral("804CAF50");
-        b->add(CategoryEvent {QStringLiteral("edit"), {edit}, {}});
+        b->add(CategoryEvent{QStringLiteral("edit"), {edit}, {}});
         QCOMPARE(b->state().groupmodel.first().categories.first().color,
                  QStringLiteral("804CAF50"));
-        b->add(CategoryEvent {QStringLiteral("delete"), {edit}, {}});
+        b->add(CategoryEvent{QStringLiteral("delete"), {edit}, {}});
         QCOMPARE(b->state().groupmodel.first().categories.size(), 1);
         QCOMPARE(b->state().groupmodel.first().categories.first().id, QStringLiteral("c2"));
 
@@ -377,35 +377,35 @@ private Q_SLOTS:
         PrinterConfig p2 = p1;
         p2.id = QStringLiteral("p2");
         p2.name = QStringLiteral("Bar");
-        b->add(addPrinterEvent {QStringLiteral("load"), {p1}});
+        b->add(addPrinterEvent{QStringLiteral("load"), {p1}});
         PrinterConfig sameName = p1;
         sameName.id = QStringLiteral("p1b");
-        b->add(addPrinterEvent {QStringLiteral("add"), {sameName, p2}});
+        b->add(addPrinterEvent{QStringLiteral("add"), {sameName, p2}});
         QCOMPARE(b->state().printers.size(), 2);
         QCOMPARE(b->state().printers.first().id, QStringLiteral("p1b"));
         PrinterConfig edited = p2;
         edited.ipAddress = QStringLiteral("127.0.0.1");
         edited.productId = QStringLiteral("x");
-        b->add(addPrinterEvent {QStringLiteral("edit"), {edited}});
+        b->add(addPrinterEvent{QStringLiteral("edit"), {edited}});
         QCOMPARE(b->state().printers.last().ipAddress, QStringLiteral("127.0.0.1"));
         QCOMPARE(b->state().printers.last().bluename, QString());
         QCOMPARE(b->state().printers.last().productId, QString());
-        b->add(addPrinterEvent {QStringLiteral("remove"), {p2}});
+        b->add(addPrinterEvent{QStringLiteral("remove"), {p2}});
         QCOMPARE(b->state().printers.size(), 1);
 
         CustomerModel cu;
         cu.uid = QStringLiteral("u1");
         cu.id = QStringLiteral("C0002");
-        b->add(CustomersEventAdd {QStringLiteral("load"), {cu}});
+        b->add(CustomersEventAdd{QStringLiteral("load"), {cu}});
         cu.name = QStringLiteral("Somchai");
         cu.phone = QStringLiteral("020");
-        b->add(CustomersEventAdd {QStringLiteral("update"), {cu}});
+        b->add(CustomersEventAdd{QStringLiteral("update"), {cu}});
         QCOMPARE(b->state().customers.first().name, QStringLiteral("Somchai"));
         b->add(
-            gobalStringEvent {QStringLiteral("customerselect"),
-                              QStringLiteral(R"({"id":"C0002","name":"Somchai","phone":"020"})")});
+            gobalStringEvent{QStringLiteral("customerselect"),
+                             QStringLiteral(R"({"id":"C0002","name":"Somchai","phone":"020"})")});
         QCOMPARE(qstr(b->state().customer.value("name", "")), QStringLiteral("Somchai"));
-        b->add(gobalStringEvent {QStringLiteral("customerselect"), QStringLiteral("not json")});
+        b->add(gobalStringEvent{QStringLiteral("customerselect"), QStringLiteral("not json")});
         QCOMPARE(qstr(b->state().customer.value("id", "")), QStringLiteral("C0002"));
     }
 
@@ -413,28 +413,28 @@ private Q_SLOTS:
     {
         QObject owner;
         LogicBloc *b = makeBloc(&owner);
-        b->add(AddDateEventAdd {QStringLiteral("new"), {}});
+        b->add(AddDateEventAdd{QStringLiteral("new"), {}});
         QCOMPARE(b->state().filter.size(), 1);
         QCOMPARE(b->state().filter.first().date1, kNow);
         QCOMPARE(b->state().filter.first().name, QStringLiteral("All Selected"));
         FilterModel f = b->state().filter.first();
         f.id = QStringLiteral("7");
-        b->add(AddDateEventAdd {QStringLiteral("edit"), {f}});
+        b->add(AddDateEventAdd{QStringLiteral("edit"), {f}});
         QCOMPARE(b->state().filter.first().id, QStringLiteral("0"));
 
-        b->add(AddValueEventAdd {
+        b->add(AddValueEventAdd{
             QStringLiteral("saledoc"),
             Json::parse(
                 R"([{"_id":"s1","docno":"D1","docdate":"2025-03-05","custname":"x","total":"1500"}, 3])")});
         QCOMPARE(b->state().saledoc.size(), 1);
         QCOMPARE(b->state().saledoc.first().total, 1500.0);
         const LogicState before = b->state();
-        b->add(AddValueEventAdd {QStringLiteral("receiptdoc"), Json::parse(R"({"not":"a list"})")});
+        b->add(AddValueEventAdd{QStringLiteral("receiptdoc"), Json::parse(R"({"not":"a list"})")});
         QCOMPARE(b->state(), before); // a malformed answer changes nothing
 
-        b->add(Filterproduct {QStringLiteral("updatepayment"), QStringLiteral("ຈ່າຍດ້ວຍຄູປອງ")});
+        b->add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("ຈ່າຍດ້ວຍຄູປອງ")});
         QCOMPARE(b->state().payment, QStringLiteral("ຈ່າຍດ້ວຍຄູປອງ"));
-        b->add(ClearData {});
+        b->add(ClearData{});
         QCOMPARE(b->state(), LogicInitial());
         QVERIFY(b->masterCatalogue().isEmpty());
     }
@@ -447,13 +447,13 @@ private Q_SLOTS:
         connect(b, &LogicBloc::stateChanged, &owner, [&] {
             order << b->state().tableopen;
             if (b->state().tableopen == QLatin1String("T1")) {
-                b->add(isTableLoad {QStringLiteral("T2")});
+                b->add(isTableLoad{QStringLiteral("T2")});
                 // Not handled inside the handler that is still running.
                 order << QStringLiteral("after:") + b->state().tableopen;
             }
         });
-        b->add(isTableLoad {QStringLiteral("T1")});
-        b->add(isTableLoad {QStringLiteral("T3")});
+        b->add(isTableLoad{QStringLiteral("T1")});
+        b->add(isTableLoad{QStringLiteral("T3")});
         QCOMPARE(order,
                  QStringList({QStringLiteral("T1"), QStringLiteral("after:T1"),
                               QStringLiteral("T2"), QStringLiteral("T3")}));
@@ -480,13 +480,13 @@ private Q_SLOTS:
         UserModels u;
         u.id = QStringLiteral("store1");
         if (withConfig)
-            u.config = {ConfigModel {}};
-        b->add(LoginEventAdd {QStringLiteral("login"), {u}});
+            u.config = {ConfigModel{}};
+        b->add(LoginEventAdd{QStringLiteral("login"), {u}});
         QCOMPARE(b->state().users.size(), 1);
         QCOMPARE(account.groupChats, withConfig ? 1 : 0);
         if (withConfig) {
             QVERIFY(!b->state().isLoggedIn);
-            b->add(isTableLoad {QStringLiteral("T5")}); // runs while the handler waits
+            b->add(isTableLoad{QStringLiteral("T5")}); // runs while the handler waits
             QCOMPARE(b->state().tableopen, QStringLiteral("T5"));
             Q_EMIT account.release();
             QTRY_COMPARE(account.answered, 1);
@@ -502,14 +502,14 @@ private Q_SLOTS:
         LogicBloc *b = makeBloc(&owner, &account);
         UserModels u = UserModels::fromJson(
             Json::parse(R"({"id":"s1","image":"me.png","cover":"c.png","qrbank":"q.png"})"));
-        b->add(LoginEventAdd {QStringLiteral("login"), {u}});
-        b->add(LoginEventUpdate {QStringLiteral("cover"), QStringLiteral("new-cover.jpg")});
+        b->add(LoginEventAdd{QStringLiteral("login"), {u}});
+        b->add(LoginEventUpdate{QStringLiteral("cover"), QStringLiteral("new-cover.jpg")});
         QCOMPARE(b->state().users.first().cover,
                  QStringLiteral("https://shop.test/apipos/uploads/profile/new-cover.jpg"));
-        b->add(LoginEventUpdate {QStringLiteral("profile"), QStringLiteral("p.jpg")});
+        b->add(LoginEventUpdate{QStringLiteral("profile"), QStringLiteral("p.jpg")});
         QCOMPARE(b->state().users.first().image,
                  QStringLiteral("https://shop.test/apipos/uploads/profile/p.jpg"));
-        b->add(LoginEventUpdate {QStringLiteral("amount"), QStringLiteral("12.5")});
+        b->add(LoginEventUpdate{QStringLiteral("amount"), QStringLiteral("12.5")});
         QCOMPARE(b->state().users.first().useramount, 12.5);
         QCOMPARE(account.stored.size(), 3);
         const Json last = account.stored.last();

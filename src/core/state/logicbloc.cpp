@@ -70,7 +70,7 @@ void LogicBloc::add(LogicEvent event)
         LogicEvent next = std::move(m_queue.front());
         m_queue.pop_front();
         try {
-            std::visit(overloaded {
+            std::visit(overloaded{
                            [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
                            [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
                            [this](auto &e) { handle(e); },
@@ -281,7 +281,7 @@ void LogicBloc::handle(const OrderEventload &event)
 {
     const QString &action = event.action;
     if (action == QLatin1String("clear")) {
-        handle(ClearOrderEventload {});
+        handle(ClearOrderEventload{});
         return;
     }
 

@@ -42,5 +42,5 @@ struct LogicState
 
 inline LogicState LogicInitial()
 {
-    return LogicState {};
+    return LogicState{};
 }
