@@ -12,3 +12,15 @@ mapfile -t packages < <(grep -v '^\s*#' "$here/debian-packages.txt" | grep -v '^
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 apt-get install -y -q "${packages[@]}"
+
+# Debian's nodejs comes without npm; a machine whose nodejs already carries npm keeps it.
+if ! command -v npm >/dev/null 2>&1; then
+    apt-get install -y -q npm
+fi
+
+# npm packages of the project's tools, exactly as their lockfiles pin them.
+root="$(cd "$here/.." && pwd)"
+for lock in "$root"/tools/*/package-lock.json; do
+    [ -f "$lock" ] || continue
+    (cd "$(dirname "$lock")" && npm ci --no-audit --no-fund --loglevel=error)
+done

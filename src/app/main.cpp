@@ -1,3 +1,5 @@
+#include "settings/appsettings.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -54,6 +56,8 @@ int main(int argc, char *argv[])
                                      QStringLiteral("dir"));
     parser.addOption(captureOption);
     parser.process(app);
+
+    AppSettings::setCurrent(AppSettings::load());
 
     QQmlApplicationEngine engine;
     QObject::connect(

@@ -1,0 +1,63 @@
+#include "appsettings.h"
+
+#include "utils/serveraddress.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+AppSettings &stored()
+{
+    static AppSettings settings = [] {
+        AppSettings s;
+        s.baseUrl = ServerAddress::baseUrl();
+        return s;
+    }();
+    return settings;
+}
+
+void overrideFromEnv(QString &value, const char *name)
+{
+    if (qEnvironmentVariableIsSet(name))
+        value = qEnvironmentVariable(name);
+}
+
+} // namespace
+
+QString AppSettings::defaultPath()
+{
+    if (qEnvironmentVariableIsSet("RUKVAD_SETTINGS"))
+        return qEnvironmentVariable("RUKVAD_SETTINGS");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/rukvad.ini");
+}
+
+AppSettings AppSettings::load(const QString &path)
+{
+    AppSettings s = stored();
+    QSettings ini(path, QSettings::IniFormat);
+    s.baseUrl = ini.value(QStringLiteral("server/baseUrl"), s.baseUrl).toString();
+    s.apiKey = ini.value(QStringLiteral("server/apiKey"), s.apiKey).toString();
+    s.geoBaseUrl = ini.value(QStringLiteral("geo/baseUrl"), s.geoBaseUrl).toString();
+    s.helpUrl = ini.value(QStringLiteral("help/url"), s.helpUrl).toString();
+    s.removalUrl = ini.value(QStringLiteral("account/removalUrl"), s.removalUrl).toString();
+    overrideFromEnv(s.baseUrl, "RUKVAD_BASE_URL");
+    overrideFromEnv(s.apiKey, "RUKVAD_API_KEY");
+    overrideFromEnv(s.geoBaseUrl, "RUKVAD_GEO_URL");
+    overrideFromEnv(s.helpUrl, "RUKVAD_HELP_URL");
+    overrideFromEnv(s.removalUrl, "RUKVAD_REMOVAL_URL");
+    return s;
+}
+
+const AppSettings &AppSettings::current()
+{
+    return stored();
+}
+
+void AppSettings::setCurrent(const AppSettings &settings)
+{
+    stored() = settings;
+    ServerAddress::setBaseUrl(settings.baseUrl);
+    stored().baseUrl = ServerAddress::baseUrl();
+}

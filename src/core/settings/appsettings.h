@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The deployment's settings: one INI file (documented in the README) whose values the
+// environment may override. Loaded once at start; every request, image address, socket
+// session and lookup takes its value from here.
+struct AppSettings
+{
+    QString baseUrl; // [server] baseUrl   / RUKVAD_BASE_URL, e.g. https://shop.example/apipos
+    QString apiKey; // [server] apiKey    / RUKVAD_API_KEY (never logged or shown)
+    QString geoBaseUrl; // [geo] baseUrl      / RUKVAD_GEO_URL, the IP-geolocation service
+    QString helpUrl; // [help] url         / RUKVAD_HELP_URL
+    QString removalUrl; // [account] removalUrl / RUKVAD_REMOVAL_URL
+
+    // The file named by RUKVAD_SETTINGS, else rukvad.ini in the app's config folder.
+    static QString defaultPath();
+    // Reads the file (missing keys keep the defaults), then the environment overrides.
+    static AppSettings load(const QString &path = defaultPath());
+
+    static const AppSettings &current();
+    // Makes these the settings in force, and points the server address at baseUrl.
+    static void setCurrent(const AppSettings &settings);
+};
