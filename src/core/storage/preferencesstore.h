@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <optional>
+
+// The plain preferences store: caches and counters in an INI file in the app data folder.
+class PreferencesStore
+{
+public:
+    // The file "preferences.ini" in the app data folder.
+    PreferencesStore();
+    explicit PreferencesStore(const QString &iniPath);
+
+    [[nodiscard]] std::optional<QString> text(const QString &key) const;
+    [[nodiscard]] std::optional<int> integer(const QString &key) const;
+    void setText(const QString &key, const QString &value);
+    void setInteger(const QString &key, int value);
+    void remove(const QString &key);
+
+private:
+    mutable QSettings m_settings;
+};
