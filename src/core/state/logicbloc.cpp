@@ -13,12 +13,6 @@
 
 namespace {
 
-template<class... Ts> struct overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-template<class... Ts> overloaded(Ts...) -> overloaded<Ts...>;
-
 const QString kNew = QStringLiteral("new");
 
 OrderModel lineFromProduct(const ProductModel &p)
@@ -62,26 +56,14 @@ LogicBloc::LogicBloc(AccountService *account, Clock clock, QObject *parent)
 
 void LogicBloc::add(LogicEvent event)
 {
-    m_queue.push_back(std::move(event));
-    if (m_draining)
-        return;
-    m_draining = true;
-    while (!m_queue.empty()) {
-        LogicEvent next = std::move(m_queue.front());
-        m_queue.pop_front();
-        try {
-            std::visit(overloaded{
-                           [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
-                           [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
-                           [this](auto &e) { handle(e); },
-                       },
-                       next);
-        } catch (const std::exception &e) {
-            // A bad event must not stall the queue for the ones behind it.
-            qWarning().noquote() << "LogicBloc: event failed:" << e.what();
-        }
-    }
-    m_draining = false;
+    m_queue.post(std::move(event), [this](LogicEvent &next) {
+        std::visit(overloaded{
+                       [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
+                       [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
+                       [this](auto &e) { handle(e); },
+                   },
+                   next);
+    });
 }
 
 void LogicBloc::emitState(LogicState next)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventqueue.h"
 #include "logicevents.h"
 #include "logicstate.h"
 
@@ -7,7 +8,6 @@
 #include <QDateTime>
 #include <QObject>
 
-#include <deque>
 #include <functional>
 
 class AccountService;
@@ -73,6 +73,5 @@ private:
     LogicState m_state;
     QList<ProductModel> m_master;
     QList<SearchKey> m_searchKeys;
-    std::deque<LogicEvent> m_queue;
-    bool m_draining = false;
+    EventQueue<LogicEvent> m_queue;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+
+// Runs asynchronous actions strictly one at a time, in the order run() was called. An
+// action's failure reaches only its own caller; the actions behind it still run.
+class DbWriteQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    template<typename T> QCoro::Task<T> run(std::function<QCoro::Task<T>()> action)
+    {
+        const quint64 ticket = m_nextTicket++;
+        while (m_serving != ticket)
+            co_await qCoro(this, &DbWriteQueue::advanced);
+        struct Release
+        {
+            DbWriteQueue *queue;
+            ~Release()
+            {
+                ++queue->m_serving;
+                Q_EMIT queue->advanced();
+            }
+        } release{this};
+        co_return co_await action();
+    }
+
+Q_SIGNALS:
+    void advanced();
+
+private:
+    quint64 m_nextTicket = 0;
+    quint64 m_serving = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/message.h"
+#include "models/modelrate.h"
+#include "models/notiorderoneitem.h"
+#include "utils/json.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+// What comes from the real-time side and the local settings: the shop's switches, the
+// customer notifications, the kitchen lines waiting for their printer and the print failures.
+struct OnlineState
+{
+    QList<Message> notify;
+    QList<Json> laoevqr;
+    QMap<QString, bool> configs;
+    QList<NotiOrderOneItem> orderoflineitem;
+    Json configbankqr = Json::object();
+    QList<ModelRate> exchangerates;
+    QSet<QString> failIds;
+    QString lastErrorReason;
+    bool iscnprinter = false;
+
+    bool operator==(const OnlineState &) const = default;
+
+    // A shop setting by name; false when it was never loaded.
+    [[nodiscard]] bool _boolConfig(const QString &name) const { return configs.value(name, false); }
+    [[nodiscard]] bool configTableOpen() const
+    {
+        return _boolConfig(QStringLiteral("configTableOpen"));
+    }
+    [[nodiscard]] bool confirmPrintorder() const
+    {
+        return _boolConfig(QStringLiteral("confirmPrintorder"));
+    }
+    [[nodiscard]] bool laoqrcodepayer() const
+    {
+        return _boolConfig(QStringLiteral("laoqrcodepayer"));
+    }
+};
+
+inline OnlineState OnlineInitial()
+{
+    return OnlineState{};
+}
