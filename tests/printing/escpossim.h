@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+// The virtual printer as a real peer: started on a free loopback port, stopped with the
+// fixture. Jobs appear in its folder once the client closes the connection.
+class EscPosSim
+{
+public:
+    explicit EscPosSim(const QStringList &extraArgs = {})
+    {
+        m_process.setProgram(QStringLiteral(ESCPOS_SIM));
+        m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"),
+                                           QStringLiteral("--out"), m_dir.path()}
+                               + extraArgs);
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        static const QRegularExpression ready(
+            QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+        while (timer.elapsed() < 10000) {
+            if (m_process.canReadLine() || m_process.waitForReadyRead(200)) {
+                const auto m = ready.match(QString::fromUtf8(m_process.readLine()));
+                if (m.hasMatch()) {
+                    m_port = quint16(m.captured(1).toUInt());
+                    return;
+                }
+            }
+        }
+    }
+
+    ~EscPosSim()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+    [[nodiscard]] quint16 port() const { return m_port; }
+    [[nodiscard]] QString dir() const { return m_dir.path(); }
+
+    // Waits until job n (from 1) has been written.
+    bool waitForJob(int n, int timeoutMs = 10000) const
+    {
+        const QString json = jobPath(n, QStringLiteral("json"));
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (QFile::exists(json))
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    [[nodiscard]] int jobCount() const
+    {
+        return int(QDir(m_dir.path()).entryList({QStringLiteral("job-*.json")}).size());
+    }
+    [[nodiscard]] QImage jobImage(int n) const { return QImage(jobPath(n, QStringLiteral("png"))); }
+    [[nodiscard]] nlohmann::ordered_json jobLog(int n) const
+    {
+        QFile f(jobPath(n, QStringLiteral("json")));
+        f.open(QIODevice::ReadOnly);
+        return nlohmann::ordered_json::parse(f.readAll().toStdString(), nullptr, false);
+    }
+
+private:
+    [[nodiscard]] QString jobPath(int n, const QString &ext) const
+    {
+        return QDir(m_dir.path())
+            .filePath(QStringLiteral("job-%1.%2").arg(n, 4, 10, QLatin1Char('0')).arg(ext));
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
