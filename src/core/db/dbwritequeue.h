@@ -29,7 +29,9 @@ public:
                 Q_EMIT queue->advanced();
             }
         } release{this};
-        co_return co_await action();
+        QCoro::Task<T> running = action();
+        T result = co_await running;
+        co_return result;
     }
 
 Q_SIGNALS:

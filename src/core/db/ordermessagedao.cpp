@@ -30,8 +30,10 @@ void OrderMessageDao::setInstance(OrderMessageDao *dao)
 
 QCoro::Task<qint64> OrderMessageDao::insertOrders(NotiOrderOneItem line)
 {
-    co_return co_await m_queue.run<qint64>(
-        [this, line]() -> QCoro::Task<qint64> { co_return insertNow(line); });
+    std::function<QCoro::Task<qint64>()> action
+        = [this, line]() -> QCoro::Task<qint64> { co_return insertNow(line); };
+    const qint64 rowId = co_await m_queue.run<qint64>(std::move(action));
+    co_return rowId;
 }
 
 qint64 OrderMessageDao::insertNow(const NotiOrderOneItem &line)
