@@ -1,13 +1,16 @@
 #pragma once
 
-#include "dbwritequeue.h"
 #include "models/notiorderoneitem.h"
+#include "utils/taskserializer.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QStringList>
 
 class ConfigDatabase;
+
+// The write queue of the kitchen-line table.
+using DbWriteQueue = TaskSerializer;
 
 // The durable queue of kitchen lines waiting to be printed (table message_orders_oneitem).
 class OrderMessageDao

@@ -5,10 +5,12 @@
 #include <QObject>
 
 #include <functional>
+#include <type_traits>
 
 // Runs asynchronous actions strictly one at a time, in the order run() was called. An
-// action's failure reaches only its own caller; the actions behind it still run.
-class DbWriteQueue : public QObject
+// action's failure reaches only its own caller; the actions behind it still run. Serialises
+// the kitchen-line inserts and each printer device.
+class TaskSerializer : public QObject
 {
     Q_OBJECT
 
@@ -19,10 +21,10 @@ public:
     {
         const quint64 ticket = m_nextTicket++;
         while (m_serving != ticket)
-            co_await qCoro(this, &DbWriteQueue::advanced);
+            co_await qCoro(this, &TaskSerializer::advanced);
         struct Release
         {
-            DbWriteQueue *queue;
+            TaskSerializer *queue;
             ~Release()
             {
                 ++queue->m_serving;
@@ -30,8 +32,12 @@ public:
             }
         } release{this};
         QCoro::Task<T> running = action();
-        T result = co_await running;
-        co_return result;
+        if constexpr (std::is_void_v<T>) {
+            co_await running;
+        } else {
+            T result = co_await running;
+            co_return result;
+        }
     }
 
 Q_SIGNALS:

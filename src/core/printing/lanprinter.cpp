@@ -1,0 +1,245 @@
+#include "lanprinter.h"
+
+#include "escposbuilder.h"
+#include "renderimagereceipt.h"
+#include "utils/socketconnect.h"
+
+#include <QCoro/QCoroAbstractSocket>
+#include <QCoro/QCoroTimer>
+#include <QDebug>
+#include <QImage>
+#include <QTcpSocket>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void printLog(const QString &text)
+{
+    qInfo().noquote() << QStringLiteral("[Print] ") + text;
+}
+
+// Raised when the connection fails while bytes are going out.
+struct SocketFailure
+{
+    int code;
+    QString message;
+};
+
+QCoro::Task<> pause(std::chrono::milliseconds ms)
+{
+    co_await QCoro::sleepFor(ms);
+}
+
+constexpr std::chrono::milliseconds kRetryWaits[] = {400ms, 800ms, 1500ms};
+
+} // namespace
+
+LanPrinter &LanPrinter::I()
+{
+    static LanPrinter instance;
+    return instance;
+}
+
+void LanPrinter::init(const QString &host, const QString &paperWidth, int port, const QString &)
+{
+    m_host = host;
+    m_paperWidth = paperWidth;
+    m_port = port;
+}
+
+QString LanPrinter::resultText(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("Success");
+    case 2:
+        return QStringLiteral("Error. Printer connection timeout");
+    case 3:
+        return QStringLiteral("Error. Printer not selected");
+    case 4:
+        return QStringLiteral("Error. Ticket is empty");
+    case 5:
+        return QStringLiteral("Error. Another print in progress");
+    case 6:
+        return QStringLiteral("Error. Printer scanning in progress");
+    default:
+        return QStringLiteral("Unknown error");
+    }
+}
+
+QCoro::Task<int> LanPrinter::connect(QTcpSocket &socket, const QString &host, int port,
+                                     std::chrono::milliseconds timeout)
+{
+    if (host.isEmpty() || port <= 0 || port > 65535)
+        co_return 2;
+    const bool connected = co_await connectWithin(socket, host, quint16(port), timeout);
+    if (!connected) {
+        socket.abort();
+        co_return 2;
+    }
+    co_await send(socket, EscPosBuilder().initialize().bytes());
+    co_return 1;
+}
+
+QCoro::Task<> LanPrinter::send(QTcpSocket &socket, QByteArray bytes)
+{
+    if (socket.write(bytes) < 0)
+        throw SocketFailure{int(socket.error()), socket.errorString()};
+    while (socket.bytesToWrite() > 0) {
+        const auto written = co_await qCoro(socket).waitForBytesWritten(writeStallLimit);
+        if (!written) {
+            if (socket.state() == QAbstractSocket::ConnectedState)
+                throw SocketFailure{int(QAbstractSocket::SocketTimeoutError),
+                                    QStringLiteral("printer stopped taking data")};
+            throw SocketFailure{int(socket.error()), socket.errorString()};
+        }
+    }
+}
+
+QCoro::Task<bool> LanPrinter::printOrder(NotiOrderOneItem line)
+{
+    const bool printed = co_await printOrderAt(std::move(line), m_host, m_port, m_paperWidth);
+    co_return printed;
+}
+
+QCoro::Task<bool> LanPrinter::printOrderAt(NotiOrderOneItem line, QString host, int port,
+                                           QString paperWidth)
+{
+    std::function<QCoro::Task<bool>()> job = [this, line, host, port, paperWidth]() {
+        return printOrderLocked(line, host, port, paperWidth);
+    };
+    const bool printed = co_await m_lanLock.run<bool>(std::move(job));
+    co_return printed;
+}
+
+QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString host, int port,
+                                               QString paperWidth)
+{
+    if (m_inFlight.contains(line.ids)) {
+        printLog(QStringLiteral("⏭️ skip duplicate inFlight id=") + line.ids);
+        co_return true;
+    }
+    m_inFlight.insert(line.ids);
+    const int width = paperWidth.contains(QLatin1String("58")) ? 384 : 576;
+    try {
+        const QImage ticket = co_await RenderImageReceipt::I().renderReceiptImage(
+            RenderImageReceipt::orderToPrintMap(line), width);
+        printLog(QStringLiteral("▶️ connect %1:%2 attempt=1").arg(host).arg(port));
+        QTcpSocket socket;
+        const int result = co_await connect(socket, host, port, m_connectTimeout);
+        if (result != 1) {
+            printLog(
+                QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));
+            m_inFlight.remove(line.ids);
+            co_return false;
+        }
+        bool sent = false;
+        try {
+            co_await send(socket, EscPosBuilder().align(0).rasterImage(ticket).cut().bytes());
+            sent = true;
+        } catch (const SocketFailure &failure) {
+            printLog(QStringLiteral("❌ socket error code=%1 msg=%2")
+                         .arg(failure.code)
+                         .arg(failure.message));
+        } catch (const std::exception &e) {
+            printLog(QStringLiteral("❌ unexpected: ") + QString::fromUtf8(e.what()));
+        }
+        if (sent) {
+            co_await pause(200ms);
+            printLog(QStringLiteral("✅ printed order id=") + line.ids);
+            co_await pause(300ms);
+        }
+        socket.abort();
+        m_inFlight.remove(line.ids);
+        co_return sent;
+    } catch (...) {
+        m_inFlight.remove(line.ids);
+        throw;
+    }
+}
+
+QCoro::Task<bool> LanPrinter::printReceiptPng(QList<QByteArray> pages, QString paperWidth)
+{
+    const int target = paperWidth == QLatin1String("58 mm") ? 384 : 576;
+    const QString host = m_host;
+    const int port = m_port;
+    for (int attempt = 1; attempt <= m_maxAttempts; ++attempt) {
+        printLog(
+            QStringLiteral("▶️ connect %1:%2 attempt=%3").arg(host).arg(port).arg(attempt));
+        QTcpSocket socket;
+        const int result = co_await connect(socket, host, port, m_connectTimeout);
+        if (result != 1) {
+            printLog(
+                QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));
+            if (attempt == m_maxAttempts)
+                co_return false;
+            co_await pause(kRetryWaits[attempt - 1]);
+            continue;
+        }
+        enum class Outcome { Printed, SocketError, Fatal } outcome = Outcome::Printed;
+        try {
+            for (int j = 0; j < pages.size(); ++j) {
+                QImage page = QImage::fromData(pages.at(j), "PNG");
+                if (page.isNull()) {
+                    printLog(QStringLiteral("❌ decodePng failed page=%1").arg(j));
+                    throw std::runtime_error("decodePng failed page=" + std::to_string(j));
+                }
+                if (page.width() != target)
+                    page = page.scaledToWidth(target, Qt::SmoothTransformation);
+                co_await send(socket, EscPosBuilder().align(1).bitImage24(page).feed(2).bytes());
+                co_await pause(450ms);
+                if (j + 1 < pages.size()) {
+                    co_await send(socket, EscPosBuilder().feed(3).bytes());
+                    co_await pause(250ms);
+                }
+            }
+            co_await send(socket, EscPosBuilder().feed(2).bytes());
+            co_await pause(500ms);
+            co_await send(socket, EscPosBuilder().cut().bytes());
+        } catch (const SocketFailure &failure) {
+            printLog(QStringLiteral("❌ socket error code=%1 msg=%2")
+                         .arg(failure.code)
+                         .arg(failure.message));
+            outcome = Outcome::SocketError;
+        } catch (const std::exception &e) {
+            printLog(QStringLiteral("❌ unexpected: ") + QString::fromUtf8(e.what()));
+            outcome = Outcome::Fatal;
+        }
+        // A socket error sends every page again on the next attempt; anything else (a page
+        // that does not decode) would fail the same way again.
+        if (outcome == Outcome::SocketError && attempt < m_maxAttempts)
+            co_await pause(kRetryWaits[attempt - 1]);
+        socket.abort();
+        co_await pause(300ms);
+        if (outcome == Outcome::Printed)
+            co_return true;
+        if (outcome == Outcome::Fatal)
+            co_return false;
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> LanPrinter::openCashDrawerLan(QString host, int port)
+{
+    const QByteArray bytes = EscPosBuilder().initialize().drawerPulse().feed(1).bytes();
+    QTcpSocket socket;
+    try {
+        if (host.isEmpty() || port <= 0 || port > 65535)
+            throw std::runtime_error("no printer address");
+        const bool connected = co_await connectWithin(socket, host, quint16(port), 3s);
+        if (!connected)
+            throw std::runtime_error(socket.errorString().toStdString());
+        co_await send(socket, bytes);
+        socket.flush();
+        socket.abort();
+        co_return true;
+    } catch (const SocketFailure &failure) {
+        qInfo().noquote() << QStringLiteral("❌ openCashDrawerLan error: ") + failure.message;
+    } catch (const std::exception &e) {
+        qInfo().noquote() << QStringLiteral("❌ openCashDrawerLan error: ")
+                + QString::fromUtf8(e.what());
+    }
+    socket.abort();
+    co_return false;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/notiorderoneitem.h"
+#include "utils/taskserializer.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+
+class QTcpSocket;
+
+// An ESC/POS printer on the network ("Ethernet"). Every job opens its own TCP connection,
+// sends the image bytes and closes it. Kitchen tickets go one at a time through the LAN lock;
+// receipts and the drawer do not take it. Console lines start with "[Print] ".
+class LanPrinter
+{
+public:
+    static LanPrinter &I();
+
+    void init(const QString &host, const QString &paperWidth, int port, const QString &name);
+
+    // A kitchen ticket to the printer set by the last init().
+    QCoro::Task<bool> printOrder(NotiOrderOneItem line);
+    // A kitchen ticket to the given printer, under the same lock and duplicate guard.
+    QCoro::Task<bool> printOrderAt(NotiOrderOneItem line, QString host, int port,
+                                   QString paperWidth);
+    QCoro::Task<bool> printReceiptPng(QList<QByteArray> pages, QString paperWidth);
+    QCoro::Task<bool> openCashDrawerLan(QString host, int port);
+
+    static QString resultText(int code);
+
+    [[nodiscard]] QString host() const { return m_host; }
+    [[nodiscard]] int port() const { return m_port; }
+    [[nodiscard]] QString paperWidth() const { return m_paperWidth; }
+
+    // A printer that stops taking bytes this long counts as a socket error, so one stuck
+    // device cannot hold the kitchen queue for ever.
+    std::chrono::milliseconds writeStallLimit{20000};
+
+private:
+    QCoro::Task<bool> printOrderLocked(NotiOrderOneItem line, QString host, int port,
+                                       QString paperWidth);
+    // 1 when connected (and ESC @ with the default table and font sent), 2 otherwise.
+    QCoro::Task<int> connect(QTcpSocket &socket, const QString &host, int port,
+                             std::chrono::milliseconds timeout);
+    QCoro::Task<> send(QTcpSocket &socket, QByteArray bytes);
+
+    QString m_paperWidth = QStringLiteral("58mm");
+    QString m_host;
+    int m_port = 9100;
+    std::chrono::seconds m_connectTimeout{6};
+    int m_maxAttempts = 4;
+    TaskSerializer m_lanLock;
+    QSet<QString> m_inFlight;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "models/notiorderoneitem.h"
+#include "printerconfig.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+#include <QSet>
+
+class LogicBloc;
+class OnlineBloc;
+
+// Prints kitchen lines for one printer model. The network model is built in; the other
+// models' drivers register here when the platform has them.
+class KitchenDriver
+{
+public:
+    virtual ~KitchenDriver() = default;
+    virtual QCoro::Task<bool> printLine(NotiOrderOneItem line) = 0;
+};
+
+// The one consumer of the kitchen-line queue: wakes on every new online state, prints the
+// waiting lines one at a time on the printer each names, and reports back "remove" (printed)
+// or "markFail" (kept for the next pass). A key printed during this run is never printed
+// again by it.
+class PrintWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    PrintWorker(OnlineBloc &online, LogicBloc &logic, QObject *parent = nullptr);
+
+    void start();
+
+    // Drivers for "Bluetooth", "USB" and "SUNMI"; a model without one fails its lines.
+    static void registerDriver(const QString &model, KitchenDriver *driver);
+
+    [[nodiscard]] bool isRunning() const { return m_running; }
+
+private:
+    void _scheduleTick();
+    QCoro::Task<> _drain();
+    QCoro::Task<bool> _printWithRetry(PrinterConfig config, NotiOrderOneItem line);
+    QCoro::Task<bool> _printOnce(PrinterConfig config, NotiOrderOneItem line);
+
+    OnlineBloc &m_online;
+    LogicBloc &m_logic;
+    bool m_running = false;
+    bool m_pending = false;
+    QMetaObject::Connection m_subscription;
+    QSet<QString> _inFlight;
+};
