@@ -1,74 +1,108 @@
+#include "app.h"
+#include "feedback/navigatorkey.h"
+#include "screencapture.h"
+#include "screens.h"
 #include "settings/appsettings.h"
+#include "shell/possound.h"
+#include "shellfonts.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSqlDatabase>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 
+Q_IMPORT_QML_PLUGIN(RukvadPlugin)
+
 namespace {
 
-// Writes the first window to DIR/<name>.png once the scene has rendered, prints the path
-// and quits. Used by the demo on machines without a display and by people checking looks.
-void captureAndQuit(QQmlApplicationEngine &engine, const QString &dir)
+// Landscape either way and upright portrait, never upside down. Qt takes the allowed
+// orientations from the package (Android manifest "sensorLandscape|portrait", iOS
+// Info.plist); a desktop window has no orientation, so there is nothing to do here.
+void restrictOrientations() { }
+
+// A printer that drops its connection must never take the till down with it: with SIGPIPE
+// ignored the write fails with a socket error, which the printer code hands to
+// BrokenPipe::swallow ("[Print] swallow broken pipe (...)").
+void installErrorHandlers()
 {
-    QTimer::singleShot(500, &engine, [&engine, dir] {
-        int status = 1;
-        const auto roots = engine.rootObjects();
-        auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-        if (window) {
-            QDir().mkpath(dir);
-            const QString path = QDir(dir).absoluteFilePath(QStringLiteral("start.png"));
-            if (window->grabWindow().save(path)) {
-                std::printf("%s\n", qPrintable(path));
-                status = 0;
-            }
-        }
-        QCoreApplication::exit(status);
-    });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void prepareSqlite()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        qDebug().noquote() << QStringLiteral("[DB] the SQLite driver is missing");
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // A printer that drops its connection must never take the till down with it.
-    std::signal(SIGPIPE, SIG_IGN);
-
     const bool offscreen = qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
     if (offscreen)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
+    // 1. The toolkit.
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rukvad"));
     QCoreApplication::setOrganizationName(QStringLiteral("Rukvad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUKVAD_VERSION));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption captureOption(QStringLiteral("capture"),
-                                     QStringLiteral("Write screenshots to <dir> and exit."),
-                                     QStringLiteral("dir"));
+    QCommandLineOption captureOption(
+        QStringLiteral("capture"),
+        QStringLiteral("Write screenshots of every screen and dialog to <dir> and exit."),
+        QStringLiteral("dir"));
     parser.addOption(captureOption);
     parser.process(app);
 
     AppSettings::setCurrent(AppSettings::load());
+    registerShellFonts();
+
+    // 2. to 5., in order.
+    restrictOrientations();
+    installErrorHandlers();
+    prepareSqlite();
+    PosSound::init();
+
+    // 6. The application root, above every screen.
+    App root(nullptr);
+    registerScreens(root.router());
 
     QQmlApplicationEngine engine;
+    // The module is linked in statically; its qmldir lives in the resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    root.setEngine(&engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+    NavigatorKey::instance()->setMounted(window->isVisible());
+    QObject::connect(window, &QWindow::visibleChanged, window,
+                     [](bool visible) { NavigatorKey::instance()->setMounted(visible); });
 
-    if (parser.isSet(captureOption))
-        captureAndQuit(engine, parser.value(captureOption));
+    std::unique_ptr<ScreenCapture> capture;
+    if (parser.isSet(captureOption)) {
+        capture = std::make_unique<ScreenCapture>(root, *window, parser.value(captureOption));
+        QTimer::singleShot(0, window, [&capture] {
+            capture->run().then([](int status) { QCoreApplication::exit(status); });
+        });
+    }
 
     return app.exec();
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import QtQuick.Controls.Material
 import Rukvad
 
 ApplicationWindow {
@@ -8,45 +8,89 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
-    title: AppController.title
-    color: "#F4FBF3"
+    title: App.title
+    font.family: Theme.fontFamily
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 12
+    Material.theme: Material.System
+    Material.primary: Theme.seed
+    Material.accent: Theme.seed
 
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            width: 96
-            height: 96
-            radius: 24
-            color: "#4CAF50"
-            Label {
-                anchors.centerIn: parent
-                text: "₭"
-                color: "white"
-                font.pixelSize: 52
-                font.bold: true
-            }
+    property alias stack: stack
+
+    // Pushes a registered route; a route without a screen is not there to push.
+    function pushRoute(name) {
+        const url = App.screenUrl(name)
+        if (url.toString() === "")
+            return false
+        stack.push(url)
+        return true
+    }
+    function popToStart() { stack.pop(null) }
+    function closeDialogs() {
+        glassPopup.close()
+        confirmDialog.dismiss()
+    }
+    function clearToasts() {
+        for (let i = toastLayer.children.length - 1; i >= 0; --i)
+            toastLayer.children[i].destroy()
+    }
+
+    StackView {
+        id: stack
+        objectName: "stack"
+        anchors.fill: parent
+        initialItem: StartPage {}
+    }
+
+    // Toasts float above pages and dialogs and never take input.
+    Item {
+        id: toastLayer
+        parent: window.Overlay.overlay
+        anchors.fill: parent
+        z: 1000
+    }
+    Component { id: toastComponent; Toast {} }
+
+    BusyDialog { id: savingDialog; objectName: "savingDialog" }
+    BusyDialog { id: printingDialog; objectName: "printingDialog" }
+    GlassPopup { id: glassPopup; objectName: "glassPopup" }
+    ConfirmDialog { id: confirmDialog; objectName: "confirmDialog" }
+    ProgressDialog { id: progressDialog; objectName: "progressDialog" }
+    LoadingDialog { id: loadingDialog; objectName: "loadingDialog" }
+
+    Connections {
+        target: FeedbackController
+        function onToastRequested(kind, message, icon) {
+            toastComponent.createObject(toastLayer, { kind: kind, message: message, icon: icon })
         }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: AppController.title
-            font.pixelSize: 40
-            font.bold: true
-            color: "#1B5E20"
+        function onResultSnackRequested(success, message) {
+            toastComponent.createObject(toastLayer, { kind: success ? "saved" : "notSaved", message: message,
+                                                      icon: success ? "success" : "error" })
         }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: "ລະບົບຂາຍໜ້າຮ້ານ"
-            font.family: "Noto Sans Lao"
-            font.pixelSize: 22
-            color: "#2E7D32"
+        function onGlassPopupRequested(message, icon) { glassPopup.show(message, icon) }
+        function onBusyDialogRequested(kind, title, subtitle) {
+            const dialog = kind === "printing" ? printingDialog : savingDialog
+            dialog.title = title
+            dialog.subtitle = subtitle
+            dialog.open()
         }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: AppController.version
-            color: "#607D8B"
+        function onBusyDialogCloseRequested(kind) {
+            (kind === "printing" ? printingDialog : savingDialog).close()
+        }
+        function onConfirmRequested(id, title, message) { confirmDialog.ask(id, title, message) }
+        function onProgressDialogRequested(kind) {
+            (kind === "loading" ? loadingDialog : progressDialog).open()
+        }
+        function onProgressDialogCloseRequested() {
+            progressDialog.close()
+            loadingDialog.close()
+        }
+        function onRouteResetRequested(route) {
+            const url = App.screenUrl(route)
+            if (url.toString() !== "")
+                stack.replace(null, url)
+            else
+                stack.pop(null)
         }
     }
 }

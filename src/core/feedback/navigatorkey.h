@@ -27,6 +27,21 @@ Q_SIGNALS:
     // Replace the whole navigation stack with this route (logout, forced logout).
     void routeResetRequested(const QString &route);
 
+    // The save outcome pill: green with a check when success, red with an error icon
+    // otherwise; 2 s.
+    void resultSnackRequested(bool success, const QString &message);
+    // A busy dialog that only code closes; kind: "saving" (SaveUX) or "printing"
+    // (PrintProgressUX).
+    void busyDialogRequested(const QString &kind, const QString &title, const QString &subtitle);
+    void busyDialogCloseRequested(const QString &kind);
+    // A confirmation; the shell answers with ToastUi::resolveConfirm(id, …).
+    void confirmRequested(int id, const QString &title, const QString &message);
+    void confirmFinished(int id);
+    // A progress dialog bound to progressNotifier; kind: "toast" (circular, "ຍົກເລີກ")
+    // or "loading" (linear bar, "Cancel...").
+    void progressDialogRequested(const QString &kind);
+    void progressDialogCloseRequested();
+
 private:
     using QObject::QObject;
     bool m_mounted = false;

@@ -1,0 +1,117 @@
+#include "app.h"
+
+#include "api/imageaddress.h"
+#include "shell/languagerules.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFontDatabase>
+#include <QJSEngine>
+#include <QLibraryInfo>
+#include <QQmlEngine>
+
+namespace {
+App *s_instance = nullptr;
+}
+
+App::App(QObject *parent)
+    : QObject(parent)
+    , m_logic(std::make_unique<LogicBloc>())
+{
+    s_instance = this;
+    setLocale(m_locale);
+}
+
+App::~App()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+App *App::instance()
+{
+    return s_instance;
+}
+
+App *App::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT(s_instance);
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}
+
+QStringList App::supportedLocales() const
+{
+    return LanguageRules::supportedLocales();
+}
+
+bool App::setLocale(const QString &code)
+{
+    if (!LanguageRules::isSupported(code)) {
+        qDebug().noquote() << QStringLiteral("[Locale] not a language of the app: ") + code;
+        return false;
+    }
+    const QString language = LanguageRules::canonicalLanguage(code);
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    // English is the source language: it needs no catalogue.
+    if (language != QLatin1String("en")) {
+        if (m_translator.load(QStringLiteral(":/i18n/rukvad_%1.qm").arg(language)))
+            QCoreApplication::installTranslator(&m_translator);
+        else
+            qDebug().noquote() << QStringLiteral("[Locale] no catalogue for ") + language;
+        // Qt ships no Lao catalogue today; Thai is used when the system has it.
+        if (m_qtTranslator.load(QStringLiteral("qtbase_") + language,
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qtTranslator);
+    }
+    QLocale::setDefault(QLocale(language));
+    const bool changed = language != m_locale;
+    m_locale = language;
+    if (m_engine)
+        m_engine->retranslate();
+    if (changed)
+        Q_EMIT localeChanged();
+    return true;
+}
+
+QUrl App::screenUrl(const QString &route) const
+{
+    return m_router.screen(route);
+}
+
+QString App::menuFlag(const QString &code) const
+{
+    const QString flag = LanguageRules::menuEntry(code).flag;
+    static const bool emoji = [] {
+        const QStringList families = QFontDatabase::families();
+        return std::any_of(families.begin(), families.end(), [](const QString &family) {
+            return family.contains(QLatin1String("Emoji"), Qt::CaseInsensitive);
+        });
+    }();
+    if (emoji)
+        return flag;
+    // Without a colour emoji font a flag draws as two empty boxes; its two regional
+    // indicator letters ("LA", "TH", "GB") say the same thing legibly.
+    QString letters;
+    for (const char32_t c : flag.toUcs4()) {
+        if (c >= 0x1F1E6 && c <= 0x1F1FF)
+            letters.append(QChar(char16_t(u'A' + (c - 0x1F1E6))));
+    }
+    return letters.size() == 2 ? letters : flag;
+}
+
+QString App::menuLabel(const QString &code) const
+{
+    return LanguageRules::menuEntry(code).label;
+}
+
+QString App::choose(const QString &thai, const QString &lao, const QString &english) const
+{
+    return LanguageRules::choose(m_locale, thai, lao, english);
+}
+
+QString App::imageRequestUrl(const QString &address) const
+{
+    return ImageAddress::getImageUrl(address);
+}

@@ -1,0 +1,132 @@
+#include "screencapture.h"
+
+#include "app.h"
+#include "feedback/printprogressux.h"
+#include "feedback/progressnotifier.h"
+#include "feedback/saveux.h"
+#include "feedback/toastui.h"
+
+#include <QCoroTimer>
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+ScreenCapture::ScreenCapture(App &app, QQuickWindow &window, QString dir)
+    : m_app(app)
+    , m_window(window)
+    , m_dir(std::move(dir))
+{
+}
+
+const QList<QSize> &ScreenCapture::sizes()
+{
+    static const QList<QSize> list{QSize(390, 844), QSize(1280, 800)};
+    return list;
+}
+
+QCoro::Task<> ScreenCapture::settle(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+bool ScreenCapture::callRoot(const char *function, const QVariant &arg)
+{
+    QVariant result;
+    if (arg.isValid())
+        return QMetaObject::invokeMethod(&m_window, function, Q_RETURN_ARG(QVariant, result),
+                                         Q_ARG(QVariant, arg));
+    return QMetaObject::invokeMethod(&m_window, function, Q_RETURN_ARG(QVariant, result));
+}
+
+QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
+{
+    co_await settle();
+    const QString path = QDir(m_dir).absoluteFilePath(
+        QStringLiteral("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
+    const QImage image = m_window.grabWindow();
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        co_return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
+    co_return true;
+}
+
+QCoro::Task<int> ScreenCapture::run()
+{
+    if (!QDir().mkpath(m_dir))
+        co_return 1;
+    bool ok = true;
+    const QString startLocale = m_app.locale();
+    for (const QSize &size : sizes()) {
+        m_window.resize(size);
+        co_await settle();
+
+        ok &= co_await shoot(QStringLiteral("start"), size);
+        const QStringList otherLocales{QStringLiteral("th"), QStringLiteral("en")};
+        for (const QString &code : otherLocales) {
+            m_app.setLocale(code);
+            ok &= co_await shoot(QStringLiteral("start-") + code, size);
+        }
+        m_app.setLocale(startLocale);
+
+        for (const QString &route : m_app.router().routes()) {
+            callRoot("pushRoute", route);
+            ok &= co_await shoot(route, size);
+            callRoot("popToStart");
+        }
+
+        SaveUX::showSavingDialog();
+        ok &= co_await shoot(QStringLiteral("dialog-saving"), size);
+        SaveUX::closeSavingDialog();
+
+        PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่"),
+                                          QStringLiteral("กำลังทดสอบการพิมพ์..."));
+        ok &= co_await shoot(QStringLiteral("dialog-printing"), size);
+        PrintProgressUX::closeSavingDialog();
+
+        progressNotifier()->setValue(std::nullopt);
+        ToastUi::showProgressDialog([] {});
+        ok &= co_await shoot(QStringLiteral("dialog-progress-waiting"), size);
+        progressNotifier()->setValue(0.426);
+        ok &= co_await shoot(QStringLiteral("dialog-progress-43"), size);
+        ToastUi::closeProgressDialog();
+        progressNotifier()->setValue(std::nullopt);
+
+        showProgressDialog();
+        ok &= co_await shoot(QStringLiteral("dialog-loading"), size);
+        ToastUi::closeProgressDialog();
+
+        ToastUi::showGlassPopup(QStringLiteral("ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມໄດ້"), QStringLiteral("warning"));
+        ok &= co_await shoot(QStringLiteral("dialog-glass"), size);
+        callRoot("closeDialogs");
+
+        auto confirm = ToastUi::showAnimatedConfirmDialogglass(
+            QStringLiteral("ທ່ານຕ້ອງການລຶບລາຍການນີ້ບໍ?"), {}, {}, QStringLiteral("ຢືນຢັນ"));
+        ok &= co_await shoot(QStringLiteral("dialog-confirm"), size);
+        callRoot("closeDialogs");
+        co_await confirm;
+
+        ToastUi::showTopCustomToast();
+        ToastUi::showCustomToast(QStringLiteral("ກະລຸນາເລືອກສິນຄ້າ"));
+        ok &= co_await shoot(QStringLiteral("toast-custom"), size);
+        callRoot("clearToasts");
+
+        SaveUX::showResultSnack(true);
+        ok &= co_await shoot(QStringLiteral("toast-saved"), size);
+        callRoot("clearToasts");
+
+        SaveUX::showResultSnack(false);
+        ToastUi::showGlobalPopup(QStringLiteral("ເຊື່ອມຕໍ່ເຊີເວີບໍ່ໄດ້"));
+        ok &= co_await shoot(QStringLiteral("toast-failed"), size);
+        callRoot("clearToasts");
+    }
+    co_return ok ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class App;
+class QQuickWindow;
+
+// --capture DIR: shoots the start screen, every registered route and the feedback dialogs
+// in their states, at a phone and a tablet size, as DIR/<name>-<w>x<h>.png. Each written
+// path is printed; the result is the process exit code.
+class ScreenCapture
+{
+public:
+    ScreenCapture(App &app, QQuickWindow &window, QString dir);
+
+    static const QList<QSize> &sizes();
+
+    QCoro::Task<int> run();
+
+private:
+    QCoro::Task<bool> shoot(QString name, QSize size);
+    QCoro::Task<> settle(int ms = 350);
+    bool callRoot(const char *function, const QVariant &arg = {});
+
+    App &m_app;
+    QQuickWindow &m_window;
+    QString m_dir;
+};

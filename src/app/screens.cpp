@@ -1,0 +1,12 @@
+#include "screens.h"
+
+#include "shell/approuter.h"
+
+// One line per screen: the route name as callers push it and the screen's QML file, e.g.
+//   router.registerScreen(QStringLiteral("kitchen"),
+//                         QUrl(QStringLiteral("qrc:/Rukvad/qml/kitchen/KitchenDashboard.qml")));
+// A route without a line here does not exist yet.
+void registerScreens(Approuter &router)
+{
+    Q_UNUSED(router)
+}

@@ -1,0 +1,269 @@
+#include "app.h"
+#include "feedback/navigatorkey.h"
+#include "feedback/progressnotifier.h"
+#include "feedback/saveux.h"
+#include "feedback/toastui.h"
+#include "shellfonts.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(RukvadPlugin)
+
+namespace {
+
+ProductModel product(const QString &id, double price)
+{
+    ProductModel p;
+    p.id = id;
+    p.sku = id;
+    p.name = QStringLiteral("Product ") + id;
+    p.salePrice = price;
+    return p;
+}
+
+} // namespace
+
+// The real root and overlay, offscreen, as main() builds them.
+class TestAppShell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale::c());
+        registerShellFonts();
+        m_app = std::make_unique<App>(nullptr);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_app->setEngine(m_engine.get());
+        m_engine->load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        NavigatorKey::instance()->setMounted(true);
+    }
+
+    void rootStartsInLaoOnTheStartPage()
+    {
+        QCOMPARE(m_window->title(), QStringLiteral("Rukvad"));
+        QCOMPARE(m_app->locale(), QStringLiteral("lo"));
+        QCOMPARE(m_app->supportedLocales(),
+                 QStringList({QStringLiteral("lo"), QStringLiteral("th"), QStringLiteral("en")}));
+        QCOMPARE(stackDepth(), 1);
+        QCOMPARE(welcomeText(), QStringLiteral("ລະບົບຂາຍໜ້າຮ້ານ ສຳລັບຮ້ານອາຫານ ແລະ ຮ້ານຄ້າ"));
+    }
+
+    void routeWithoutScreenIsNotPushed()
+    {
+        QVariant pushed;
+        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_RETURN_ARG(QVariant, pushed),
+                                          Q_ARG(QVariant, QStringLiteral("stystem"))));
+        QCOMPARE(pushed.toBool(), false);
+        QCOMPARE(stackDepth(), 1);
+    }
+
+    void languageSwitchKeepsStackAndOrder()
+    {
+        m_app->logicBloc().add(
+            OrderEventload{QStringLiteral("add"), {}, {product(QStringLiteral("A1"), 15000)}, {}});
+        m_app->logicBloc().add(
+            OrderEventload{QStringLiteral("add"), {}, {product(QStringLiteral("B2"), 8000)}, {}});
+        QTRY_COMPARE(m_app->logicBloc().state().ordersdoc.size(), 1);
+        const LogicState before = m_app->logicBloc().state();
+        QCOMPARE(before.ordersdoc.first().productorders.size(), 2);
+
+        // Any page will do as a second screen; the stack must keep it through the switch.
+        QVERIFY(m_app->router().registerScreen(
+            QStringLiteral("setting"), QUrl(QStringLiteral("qrc:/Rukvad/qml/StartPage.qml"))));
+        QVariant pushed;
+        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_RETURN_ARG(QVariant, pushed),
+                                          Q_ARG(QVariant, QStringLiteral("setting"))));
+        QVERIFY(pushed.toBool());
+        QTRY_COMPARE(stackDepth(), 2);
+
+        QVERIFY(m_app->setLocale(QStringLiteral("th")));
+        QCOMPARE(welcomeText(), QStringLiteral("ระบบขายหน้าร้าน สำหรับร้านอาหารและร้านค้า"));
+        QVERIFY(m_app->setLocale(QStringLiteral("en")));
+        QCOMPARE(welcomeText(), QStringLiteral("Point of sale for restaurants and shops"));
+
+        QCOMPARE(stackDepth(), 2);
+        QVERIFY(m_app->logicBloc().state() == before);
+
+        QVERIFY(!m_app->setLocale(QStringLiteral("fr")));
+        QCOMPARE(m_app->locale(), QStringLiteral("en"));
+        QVERIFY(m_app->setLocale(QStringLiteral("lo")));
+        QVERIFY(QMetaObject::invokeMethod(m_window, "popToStart"));
+        QTRY_COMPARE(stackDepth(), 1);
+    }
+
+    void savingDialogOpensOnceAndCloses()
+    {
+        auto *dialog = m_window->findChild<QObject *>(QStringLiteral("savingDialog"));
+        QVERIFY(dialog);
+        SaveUX::showSavingDialog();
+        SaveUX::showSavingDialog();
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("กำลังบันทึก..."));
+        SaveUX::closeSavingDialog();
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(stackDepth(), 1);
+    }
+
+    void confirmOutsideTapRunsNeither()
+    {
+        int cancelled = 0;
+        int confirmed = 0;
+        auto task = ToastUi::showAnimatedConfirmDialogglass(
+            QStringLiteral("m"), [&] { ++cancelled; }, [&] { ++confirmed; }, QStringLiteral("t"));
+        auto *dialog = m_window->findChild<QObject *>(QStringLiteral("confirmDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "dismiss"));
+        QTRY_VERIFY(task.isReady());
+        QCOMPARE(cancelled, 0);
+        QCOMPARE(confirmed, 0);
+    }
+
+    void progressDialogShowsNotifierValue()
+    {
+        auto *dialog = m_window->findChild<QObject *>(QStringLiteral("progressDialog"));
+        QVERIFY(dialog);
+        ToastUi::showProgressDialog([] {});
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        progressNotifier()->setValue(0.426);
+        QTRY_VERIFY(textShown(dialog, QStringLiteral("43%")));
+        progressNotifier()->setValue(std::nullopt);
+        QTRY_VERIFY(textShown(dialog, QStringLiteral("ກຳລັງ...")));
+        ToastUi::closeProgressDialog();
+        progressNotifier()->setValue(std::nullopt);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    void kitElementsLoad_data()
+    {
+        QTest::addColumn<QString>("element");
+        for (const char *name :
+             {"GlassPanel", "Glass", "GlassCard", "GlassTile", "GlassBackground", "GlassBar",
+              "GlassAppBar", "GlassIconButton", "GlassButton", "GradientButton", "GradientText",
+              "GlowCircle", "DottedLine", "SearchField", "SafeNetworkImage", "ProductsLoadingView"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void kitElementsLoad()
+    {
+        QFETCH(QString, element);
+        std::unique_ptr<QQuickItem> item(
+            create(QStringLiteral("import Rukvad\n%1 {}").arg(element)));
+        QVERIFY(item);
+    }
+
+    // No address, no request: the placeholder. An address is asked for with "?w=300"; a
+    // failed load shows the error icon instead of the picture.
+    void safeNetworkImageRequests()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QStringList requested;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [&requested, socket] {
+                    const QByteArray head = socket->readAll();
+                    requested.append(QString::fromLatin1(head.split(' ').value(1)));
+                    socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
+                                  "Connection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+
+        std::unique_ptr<QQuickItem> blank(create(QStringLiteral(
+            "import Rukvad\nSafeNetworkImage { width: 100; height: 100; url: '  ' }")));
+        QVERIFY(blank);
+        auto *blankPicture = blank->findChild<QObject *>(QStringLiteral("picture"));
+        QVERIFY(blankPicture);
+        QVERIFY(blankPicture->property("source").toUrl().isEmpty());
+
+        const QString address
+            = QStringLiteral("http://127.0.0.1:%1/uploads/p1.png").arg(server.serverPort());
+        std::unique_ptr<QQuickItem> image(create(
+            QStringLiteral("import Rukvad\nSafeNetworkImage { width: 100; height: 100; url: '%1' }")
+                .arg(address)));
+        QVERIFY(image);
+        auto *picture = image->findChild<QObject *>(QStringLiteral("picture"));
+        QVERIFY(picture);
+        QCOMPARE(picture->property("sourceSize").toSize(), QSize(200, 200));
+        QTRY_COMPARE(requested, QStringList{QStringLiteral("/uploads/p1.png?w=300")});
+        QTRY_COMPARE(picture->property("status").toInt(), 3); // Image.Error
+        QVERIFY(image->findChild<QObject *>(QStringLiteral("brokenIcon"))
+                    ->property("visible")
+                    .toBool());
+        QCOMPARE(requested.size(), 1); // the blank one never asked
+    }
+
+    void cleanupTestCase()
+    {
+        NavigatorKey::instance()->setMounted(false);
+        m_engine.reset();
+        m_app.reset();
+    }
+
+private:
+    QQuickItem *create(const QString &qml)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/Rukvad/test.qml")));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        if (!item)
+            qWarning() << component.errors();
+        else
+            item->setParentItem(m_window->contentItem());
+        return item;
+    }
+
+    int stackDepth() const
+    {
+        auto *stack = m_window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        return stack ? stack->property("depth").toInt() : -1;
+    }
+
+    QString welcomeText() const
+    {
+        const auto labels = m_window->findChildren<QQuickItem *>(QStringLiteral("welcomeText"));
+        return labels.isEmpty() ? QString() : labels.first()->property("text").toString();
+    }
+
+    static bool textShown(QObject *popup, const QString &text)
+    {
+        const auto items = popup->findChildren<QQuickItem *>();
+        return std::any_of(items.begin(), items.end(), [&](QQuickItem *item) {
+            return item->property("text").toString() == text;
+        });
+    }
+
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    TestAppShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appshell.moc"
