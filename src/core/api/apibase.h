@@ -1,0 +1,52 @@
+#pragma once
+
+#include "httpcore.h"
+
+class QNetworkAccessManager;
+
+// The outcome of one API-client request after the status rule.
+struct ApiAnswer
+{
+    bool ok = false; // an answer under the rule; false: the request failed (error says why)
+    int status = 0;
+    Json body; // the decoded body; a non-JSON body of a 4xx answer arrives as a text value
+    QString error;
+};
+
+// Shared by the API clients: requests relative to BASE_URL with the JSON headers.
+class ApiBase
+{
+public:
+    // The standard toast of a request that failed.
+    static QString serverErrorText();
+
+    // Fallback shapes callers test.
+    static Json statusErrorMap(const QString &message);
+    static Json successFalseMap(const QString &message);
+    static Json statusFalseMap();
+    static Json conflictMap();
+    static Json notFoundMap();
+
+protected:
+    explicit ApiBase(QNetworkAccessManager *manager);
+
+    QCoro::Task<ApiAnswer> call(QByteArray verb, QString path, StatusRule rule,
+                                std::optional<Json> body = std::nullopt, QUrlQuery query = {});
+    static ApiAnswer judge(const HttpReply &reply, StatusRule rule);
+
+    QNetworkAccessManager *m_manager;
+};
+
+// Whole amounts go on the wire as integers (2, not 2.0), as the server stores them.
+inline Json wireNumber(double value)
+{
+    const auto whole = static_cast<long long>(value);
+    if (double(whole) == value)
+        return Json(whole);
+    return Json(value);
+}
+
+inline bool isConflict(int status)
+{
+    return status == 409 || status == 400;
+}

@@ -1,0 +1,60 @@
+#include "apiruk_customerclient.h"
+
+#include "apierror.h"
+#include "feedback/toastui.h"
+
+#include <QDebug>
+
+ApiRuk_CustomerClient::ApiRuk_CustomerClient(QNetworkAccessManager *manager)
+    : ApiBase(manager)
+{
+}
+
+QCoro::Task<Json> ApiRuk_CustomerClient::getcutomers(QString store)
+{
+    const ApiAnswer a = co_await [&] {
+        return call("GET", QStringLiteral("/api/rukcustomer/") + store, StatusRule::Below500);
+    }();
+    if (a.ok && isConflict(a.status))
+        co_return conflictMap();
+    if (!a.ok) {
+        qDebug().noquote() << a.error;
+        ToastUi::showCustomToast(serverErrorText());
+        co_return statusErrorMap(a.error);
+    }
+    co_return a.body;
+}
+
+QCoro::Task<Json> ApiRuk_CustomerClient::checksku(QString store, QString code)
+{
+    const ApiAnswer a = co_await [&] {
+        return call("POST", QStringLiteral("/api/rukcustomer/checksku/"), StatusRule::Below500,
+                    Json{{"store", sstr(store)}, {"sku", sstr(code)}});
+    }();
+    if (a.ok && isConflict(a.status))
+        co_return conflictMap();
+    if (!a.ok) {
+        qDebug().noquote() << a.error;
+        co_return statusErrorMap(a.error);
+    }
+    co_return a.body;
+}
+
+QCoro::Task<Json> ApiRuk_CustomerClient::uploadImagesMultipart(QString mode, Json customer,
+                                                               QString store,
+                                                               QPointer<CancelToken> cancel,
+                                                               ProgressCallback progress)
+{
+    customer["store"] = sstr(store);
+    const Json body = {{"action", sstr(mode)}, {"cusid", sstr(mode)}, {"data", customer}};
+    const QNetworkRequest request
+        = HttpCore::request(HttpCore::endpoint(QStringLiteral("/api/rukcustomer/savedata")),
+                            QByteArrayLiteral("application/json"));
+    const HttpReply reply = co_await HttpCore::sendWithProgress(
+        m_manager, "POST", request, QByteArray::fromStdString(body.dump()), std::move(progress),
+        cancel);
+    const ApiAnswer a = judge(reply, StatusRule::Success2xx);
+    if (!a.ok)
+        throw ApiError(a.error, a.status);
+    co_return a.body;
+}

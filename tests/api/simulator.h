@@ -1,0 +1,207 @@
+#pragma once
+
+// The back-end simulator as a test peer: started with node on a free loopback port in a
+// temporary data folder, stopped with the fixture. One per test class keeps suites fast.
+//
+// A suite that includes this defines RUKVAD_SOURCE_DIR (the repository root), e.g.
+//   target_compile_definitions(tst_x PRIVATE RUKVAD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+#include "settings/appsettings.h"
+#include "utils/json.h"
+
+#include <QCoroNetworkReply>
+#include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <QEventLoop>
+
+#include <exception>
+#include <optional>
+
+// Runs a task to its end and hands back its value or rethrows its error (QCoro::waitFor
+// would swallow the error and never return).
+template<typename T> T syncAwait(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    std::exception_ptr error;
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+                result.emplace(true);
+            } else {
+                result.emplace(co_await std::move(task));
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    runner();
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
+}
+
+class BackendSimulator
+{
+public:
+    // A key of the deployment's shape (171 Base64 characters, "=", 8 digits), test-only.
+    static QString apiKey()
+    {
+        return QString(QStringLiteral("VGVzdEtleUZvclJ1a3ZhZFN1aXRlcw")).repeated(6).left(171)
+            + QStringLiteral("=12345678");
+    }
+
+    BackendSimulator() = default;
+    BackendSimulator(const BackendSimulator &) = delete;
+    BackendSimulator &operator=(const BackendSimulator &) = delete;
+    ~BackendSimulator() { stop(); }
+
+    // Starts the simulator and waits for its ready line. False with a reason otherwise.
+    bool start(QString *error)
+    {
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (node.isEmpty())
+            return fail(error, QStringLiteral("node is not on PATH"));
+        if (!m_dir.isValid())
+            return fail(error, QStringLiteral("no temporary folder"));
+        const QString script = QStringLiteral(RUKVAD_SOURCE_DIR "/tools/backend-sim/server.js");
+        m_process.setProgram(node);
+        m_process.setArguments({script, QStringLiteral("--port"), QStringLiteral("0"),
+                                QStringLiteral("--data"), m_dir.path(), QStringLiteral("--api-key"),
+                                apiKey()});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return fail(error, QStringLiteral("node did not start: ") + m_process.errorString());
+        const QDeadlineTimer deadline(20000);
+        QByteArray line;
+        while (!line.contains('\n') && !deadline.hasExpired()) {
+            if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            line += m_process.readAllStandardOutput();
+        }
+        const int at = line.indexOf("http://");
+        if (at < 0)
+            return fail(error,
+                        QStringLiteral("no ready line from the simulator: ")
+                            + QString::fromUtf8(line));
+        m_baseUrl = QString::fromUtf8(line.mid(at).trimmed());
+        return true;
+    }
+
+    // Stops and starts again on the same data folder (a new port).
+    bool restart(QString *error)
+    {
+        stop();
+        return start(error);
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    // http://127.0.0.1:PORT/apipos
+    [[nodiscard]] QString baseUrl() const { return m_baseUrl; }
+    // http://127.0.0.1:PORT
+    [[nodiscard]] QString origin() const { return m_baseUrl.left(m_baseUrl.lastIndexOf('/')); }
+    [[nodiscard]] QString dataDir() const { return m_dir.path(); }
+
+    // Points the app's settings at the simulator.
+    void applySettings() const
+    {
+        AppSettings s = AppSettings::current();
+        s.baseUrl = m_baseUrl;
+        s.apiKey = apiKey();
+        AppSettings::setCurrent(s);
+    }
+
+    // Every logged request and socket event, oldest first.
+    [[nodiscard]] QList<Json> requests() const
+    {
+        return readLines(QStringLiteral("requests.jsonl"));
+    }
+    [[nodiscard]] QList<Json> outbox() const { return readLines(QStringLiteral("outbox.jsonl")); }
+
+    [[nodiscard]] std::optional<Json> lastRequest(const QString &method, const QString &path) const
+    {
+        const QList<Json> all = requests();
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
+            if (it->value("method", "") == sstr(method) && it->value("path", "") == sstr(path))
+                return *it;
+        }
+        return std::nullopt;
+    }
+
+    [[nodiscard]] qsizetype requestCount() const { return requests().size(); }
+
+    // The next `count` requests to path answer as the fault says: mode "status" (with
+    // "status" and an optional "body"), "malformed", "close" or "stall" (with "ms").
+    bool fault(Json what) { return hook(QStringLiteral("/__sim/fault"), std::move(what)); }
+    bool clearFaults() { return hook(QStringLiteral("/__sim/clear-faults"), Json::object()); }
+    bool emitEvent(const QString &event, Json payload, const QString &to = {})
+    {
+        Json body = {{"event", sstr(event)}, {"payload", std::move(payload)}};
+        if (!to.isEmpty())
+            body["to"] = sstr(to);
+        return hook(QStringLiteral("/__sim/emit"), std::move(body));
+    }
+
+private:
+    static bool fail(QString *error, const QString &why)
+    {
+        if (error)
+            *error = why;
+        return false;
+    }
+
+    [[nodiscard]] QList<Json> readLines(const QString &name) const
+    {
+        QList<Json> out;
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (!line.isEmpty())
+                out.append(Json::parse(line.toStdString()));
+        }
+        return out;
+    }
+
+    bool hook(const QString &path, Json body)
+    {
+        QNetworkRequest request(QUrl(origin() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = m_hooks.post(request, QByteArray::fromStdString(body.dump()));
+        QCoro::waitFor(qCoro(reply).waitForFinished());
+        const bool ok = reply->error() == QNetworkReply::NoError;
+        reply->deleteLater();
+        return ok;
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_baseUrl;
+    QNetworkAccessManager m_hooks;
+};

@@ -1,0 +1,709 @@
+'use strict';
+// Rukvad back-end simulator: the REST endpoints and Socket.IO events the terminal relies on,
+// over a seeded demo shop, for tests and demos on loopback. Not a production server.
+//
+//   node server.js --port PORT --data DIR [--host 127.0.0.1] [--api-key KEY]
+
+const http = require('node:http');
+const fs = require('node:fs');
+const path = require('node:path');
+const crypto = require('node:crypto');
+const { Server } = require('socket.io');
+const { seedState, palette } = require('./seed');
+const { makePng } = require('./png');
+const { laoQrPayload } = require('./emv');
+
+// The demo deployment's key: 171 Base64 characters, "=", 8 digits, like a real one.
+const DEMO_API_KEY = `${'UnVrdmFkRGVtb1NpbXVsYXRvcktleQ'.repeat(6).slice(0, 171)}=20260101`;
+const BASE = '/apipos';
+
+function parseArgs(argv) {
+  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY };
+  for (let i = 2; i < argv.length; i += 1) {
+    const next = () => argv[++i];
+    switch (argv[i]) {
+      case '--port': out.port = Number(next()); break;
+      case '--data': out.data = path.resolve(next()); break;
+      case '--host': out.host = next(); break;
+      case '--api-key': out.apiKey = next(); break;
+      default: console.error(`unknown option ${argv[i]}`); process.exit(2);
+    }
+  }
+  return out;
+}
+
+const opts = parseArgs(process.argv);
+fs.mkdirSync(opts.data, { recursive: true });
+fs.mkdirSync(path.join(opts.data, 'uploads', 'profile'), { recursive: true });
+fs.mkdirSync(path.join(opts.data, 'uploads', 'products'), { recursive: true });
+fs.mkdirSync(path.join(opts.data, 'uploads', 'chat'), { recursive: true });
+const statePath = path.join(opts.data, 'state.json');
+const requestLog = path.join(opts.data, 'requests.jsonl');
+const outbox = path.join(opts.data, 'outbox.jsonl');
+
+// ---- state -------------------------------------------------------------------------------
+
+function hashPassword(password, salt = crypto.randomBytes(8).toString('hex')) {
+  return `${salt}:${crypto.scryptSync(String(password), salt, 32).toString('hex')}`;
+}
+
+function passwordMatches(user, password) {
+  const [salt] = user.passwordHash.split(':');
+  const expected = Buffer.from(user.passwordHash);
+  const actual = Buffer.from(hashPassword(password, salt));
+  return expected.length === actual.length && crypto.timingSafeEqual(expected, actual);
+}
+
+function loadState() {
+  if (fs.existsSync(statePath)) return JSON.parse(fs.readFileSync(statePath, 'utf8'));
+  const s = seedState();
+  s.users = s.users.map(({ password, ...u }) => ({ ...u, passwordHash: hashPassword(password) }));
+  return s;
+}
+
+const state = loadState();
+
+function save() {
+  const tmp = `${statePath}.tmp`;
+  fs.writeFileSync(tmp, JSON.stringify(state, null, 1));
+  fs.renameSync(tmp, statePath);
+}
+save();
+
+function publicUser(u) {
+  const { passwordHash, ...rest } = u;
+  return rest;
+}
+
+const today = () => {
+  const d = new Date();
+  const p = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${p(d.getMonth() + 1)}-${p(d.getDate())}`;
+};
+
+function nextDocNo(store) {
+  const day = today();
+  const key = `${store}|${day}`;
+  state.docCounters[key] = (state.docCounters[key] || 0) + 1;
+  return `RUK-${day}-${String(state.docCounters[key]).padStart(4, '0')}`;
+}
+
+// ---- faults --------------------------------------------------------------------------------
+
+// path -> [{ remaining, mode, status, body, ms, method }]
+const faults = new Map();
+
+function takeFault(method, pathname) {
+  for (const [p, list] of faults) {
+    const hit = p.endsWith('*') ? pathname.startsWith(p.slice(0, -1)) : pathname === p;
+    if (!hit) continue;
+    const f = list.find((x) => !x.method || x.method === method);
+    if (!f) continue;
+    f.remaining -= 1;
+    if (f.remaining <= 0) list.splice(list.indexOf(f), 1);
+    if (list.length === 0) faults.delete(p);
+    return f;
+  }
+  return null;
+}
+
+// ---- request helpers -----------------------------------------------------------------------
+
+function safeEqual(a, b) {
+  const x = Buffer.from(String(a));
+  const y = Buffer.from(String(b));
+  return x.length === y.length && crypto.timingSafeEqual(x, y);
+}
+
+function parseMultipart(buf, contentType) {
+  const m = /boundary=(?:"([^"]+)"|([^;]+))/i.exec(contentType || '');
+  if (!m) return null;
+  const boundary = Buffer.from(`--${m[1] || m[2]}`);
+  const parts = [];
+  let pos = buf.indexOf(boundary);
+  while (pos >= 0) {
+    const start = pos + boundary.length;
+    if (buf.slice(start, start + 2).toString() === '--') break;
+    const headerEnd = buf.indexOf('\r\n\r\n', start);
+    if (headerEnd < 0) break;
+    const next = buf.indexOf(boundary, headerEnd + 4);
+    if (next < 0) break;
+    const headers = buf.slice(start + 2, headerEnd).toString('utf8');
+    const data = buf.slice(headerEnd + 4, next - 2);
+    const name = /name="([^"]*)"/i.exec(headers)?.[1] ?? '';
+    const filename = /filename="([^"]*)"/i.exec(headers)?.[1];
+    const type = /content-type:\s*([^\r\n]+)/i.exec(headers)?.[1];
+    parts.push(filename === undefined ? { name, value: data.toString('utf8') } : { name, filename, contentType: type, data });
+    pos = next;
+  }
+  return parts;
+}
+
+function logRequest(entry) {
+  fs.appendFileSync(requestLog, `${JSON.stringify(entry)}\n`);
+}
+
+function send(res, status, body) {
+  const text = typeof body === 'string' ? body : JSON.stringify(body);
+  res.writeHead(status, { 'Content-Type': typeof body === 'string' ? 'text/plain; charset=utf-8' : 'application/json; charset=utf-8' });
+  res.end(text);
+}
+
+// ---- routes --------------------------------------------------------------------------------
+
+const routes = [];
+function route(method, pattern, handler) {
+  const keys = [];
+  const re = new RegExp(`^${pattern.replace(/:([a-zA-Z]+)/g, (_, k) => { keys.push(k); return '([^/]+)'; })}/?$`);
+  routes.push({ method, re, keys, handler });
+}
+
+const storeOf = (s) => String(s ?? '');
+const findProduct = (store, sku) => state.products.find((p) => p.sku === sku && (p.store ?? state.users[0].id) === store);
+
+function freeCode(prefix, taken) {
+  let n = taken.length + 1;
+  for (;;) {
+    const code = `${prefix}${String(n).padStart(3, '0')}`;
+    if (!taken.includes(code)) return code;
+    n += 1;
+  }
+}
+
+function checkCode(body, list, prefix, key) {
+  const store = storeOf(body.store);
+  const code = String(body.sku ?? '').trim();
+  const taken = list.filter((x) => (x.store ?? state.users[0].id) === store).map((x) => x[key]);
+  if (code === '') return [200, { status: 'maxsuccess', id: freeCode(prefix, taken) }];
+  if (taken.includes(code)) return [200, { status: 'duplicated', id: freeCode(prefix, taken) }];
+  return [200, { status: 'success', id: code }];
+}
+
+// Catalogue
+route('GET', '/api/rukproduct/:store', ({ params, query }) => {
+  let items = state.products.filter((p) => (p.store ?? state.users[0].id) === params.store);
+  if (query.get('category')) items = items.filter((p) => p.category === query.get('category'));
+  if (query.get('search')) items = items.filter((p) => p.name.includes(query.get('search')) || p.sku.includes(query.get('search')));
+  // Every product in one page: the terminal asks for page 1 only and keeps what it gets.
+  return [200, { items, total: items.length }];
+});
+route('GET', '/api/rukgroup/:store', ({ params }) => [200, { items: state.groups.filter((g) => g.store === params.store) }]);
+route('POST', '/api/rukgroup/:action', ({ params, body }) => {
+  const group = body.productsgroup?.[0];
+  if (!group || typeof group !== 'object') return [400, { status: 'error', message: 'productsgroup missing' }];
+  const existing = state.groups.find((g) => g.id === String(group.id) && g.store === group.store);
+  if (params.action === 'add') {
+    if (existing) return [409, { status: 'error', message: 'Conflict' }];
+    const saved = { store: group.store, id: String(group.id), name: group.name ?? '', categories: group.categories ?? [] };
+    state.groups.push(saved);
+    save();
+    return [200, { status: 'success', data: saved }];
+  }
+  if (!existing) return [400, { status: 'error', message: 'Unknown group' }];
+  existing.name = group.name ?? existing.name;
+  existing.categories = group.categories ?? existing.categories;
+  save();
+  return [200, { status: 'successcate', data: existing.categories }];
+});
+route('DELETE', '/api/rukgroup/:store/:id/:name', ({ params }) => {
+  let deleted = 0;
+  for (const g of state.groups.filter((x) => x.store === params.store)) {
+    const before = g.categories.length;
+    g.categories = g.categories.filter((c) => c.id !== params.name);
+    deleted += before - g.categories.length;
+  }
+  save();
+  return [200, { status: 'success', deleted }];
+});
+route('POST', '/api/rukproduct/checksku', ({ body }) => checkCode(body, state.products, 'P', 'sku'));
+route('POST', '/api/rukproduct/checkunitid', ({ body }) => {
+  const product = findProduct(storeOf(body.store), String(body.sku ?? ''));
+  const count = product ? product.prices.length : 0;
+  return [200, { status: 'success', unitid: `-${String(count + 1).padStart(2, '0')}` }];
+});
+route('DELETE', '/api/rukproduct/deletesku', ({ body }) => {
+  const before = state.products.length;
+  state.products = state.products.filter((p) => p._id !== String(body.sku));
+  save();
+  return [200, { acknowledged: true, deletedCount: before - state.products.length }];
+});
+route('POST', '/api/rukproduct/upload', ({ parts }) => {
+  if (!parts) return [400, { status: 'error', message: 'multipart form expected' }];
+  const field = (n) => parts.find((p) => p.name === n && p.value !== undefined)?.value ?? '';
+  let product;
+  try { product = JSON.parse(field('product') || '{}'); } catch { return [400, { status: 'error', message: 'product is not JSON' }]; }
+  const code = field('productId');
+  const files = parts.filter((p) => p.data && p.name === 'images');
+  const images = files.map((f, i) => {
+    const name = `${code}-${Date.now()}-${i}${path.extname(f.filename || '.jpg')}`;
+    fs.writeFileSync(path.join(opts.data, 'uploads', 'products', name), f.data);
+    return { _id: crypto.randomUUID(), url: `uploads/products/${name}` };
+  });
+  const store = storeOf(product.store);
+  if (field('action') === 'add') {
+    const saved = { ...product, _id: crypto.randomUUID(), sku: code || product.sku, store, images };
+    state.products.push(saved);
+    save();
+    return [200, { status: 'success', data: [saved] }];
+  }
+  const existing = state.products.find((p) => p.sku === code && (p.store ?? state.users[0].id) === store);
+  if (!existing) return [200, { status: 'error', message: 'Unknown product' }];
+  const removed = field('imageremove') === 'not' ? [] : field('imageremove').split(',');
+  const kept = existing.images.filter((im) => !removed.includes(im._id));
+  Object.assign(existing, { ...product, _id: existing._id, images: [...kept, ...images] });
+  save();
+  return [200, { status: 'success', data: existing.images }];
+});
+
+// Tables
+const tablesOf = (store) => state.tables.filter((t) => t.store === store);
+route('GET', '/api/ruktable/:store', ({ params }) => [200, { data: tablesOf(params.store) }]);
+route('POST', '/api/ruktable/add', ({ body }) => {
+  const t = body.table?.[0];
+  if (!t || typeof t !== 'object') return [400, { status: 'error', message: 'table missing' }];
+  const store = storeOf(t.store);
+  if (tablesOf(store).some((x) => x.id === String(t.id))) return [409, { status: 'error', message: 'Conflict' }];
+  const saved = { ...t, _id: crypto.randomUUID(), id: String(t.id), store };
+  delete saved.ids;
+  state.tables.push(saved);
+  save();
+  return [200, [saved]];
+});
+route('POST', '/api/ruktable/open-table', ({ body, host }) => {
+  const t = state.tables.find((x) => x._id === String(body.table) && x.store === storeOf(body.store));
+  if (!t) return [400, { status: false, message: 'Unknown table' }];
+  return [200, { status: true, url: `http://${host}/order/${encodeURIComponent(t.store)}/${encodeURIComponent(t._id)}` }];
+});
+route('DELETE', '/api/ruktable/:id', ({ params }) => {
+  const t = state.tables.find((x) => x._id === params.id);
+  if (!t) return [404, { status: 'error', message: 'Not found' }];
+  state.tables = state.tables.filter((x) => x !== t);
+  save();
+  return [200, { data: t }];
+});
+
+// Open orders
+const openOrder = (table, store) => state.orders.find((o) => o.table === table && o.store === store);
+function setTableStatus(store, table, status, doc) {
+  const t = state.tables.find((x) => x.store === store && x.id === table);
+  if (!t) return;
+  t.status = status;
+  t.list = doc ? (doc.productorders || []).length : 0;
+  t.total = doc ? Number(doc.total) || 0 : 0;
+}
+route('GET', '/api/rukorder/:table/:store', ({ params }) => [200, { data: openOrder(params.table, params.store) ?? null }]);
+route('POST', '/api/rukorder', ({ body }) => {
+  if (!Array.isArray(body.orders)) return [400, { success: false, message: 'orders missing' }];
+  for (const doc of body.orders) {
+    const store = storeOf(doc.store);
+    const table = String(doc.table ?? '');
+    const existing = openOrder(table, store);
+    if (existing) {
+      const merged = [...(existing.productorders || []), ...(doc.productorders || [])].map((l) => ({ _id: l._id ?? l.uid ?? crypto.randomUUID(), ...l }));
+      Object.assign(existing, { ...doc, _id: existing._id, productorders: merged });
+    } else {
+      const lines = (doc.productorders || []).map((l) => ({ _id: l.uid || crypto.randomUUID(), ...l }));
+      state.orders.push({ ...doc, _id: crypto.randomUUID(), store, table, docno: doc.docno || nextDocNo(store), productorders: lines });
+    }
+    setTableStatus(store, table, '2', openOrder(table, store));
+  }
+  save();
+  return [200, { success: true }];
+});
+route('POST', '/api/rukorder/updateremorders', ({ body }) => {
+  const v = body.values || {};
+  const doc = state.orders.find((o) => o._id === String(v.uid) && o.store === storeOf(v.store));
+  if (!doc) return [200, { success: false, message: 'Not found' }];
+  const line = (doc.productorders || []).find((l) => l._id === String(v.pid) || l.uid === String(v.pid));
+  if (line && v.action === 'delete') doc.productorders = doc.productorders.filter((l) => l !== line);
+  else if (line) Object.assign(line, { qty: v.qty, total: v.saletotal });
+  doc.total = v.total;
+  save();
+  return [200, { success: true }];
+});
+route('PUT', '/api/rukorder/checkbill/:table/:store', ({ params }) => {
+  const doc = openOrder(params.table, params.store);
+  if (!doc) return [404, { success: false, message: 'Not found' }];
+  doc.status = 'checkbill';
+  setTableStatus(params.store, params.table, '3', doc);
+  save();
+  return [200, { success: true }];
+});
+route('PUT', '/api/rukorder/movetable/:target/:current/:store', ({ params }) => {
+  const doc = openOrder(params.current, params.store);
+  const target = state.tables.find((t) => t.store === params.store && t.id === params.target);
+  if (!doc || !target || openOrder(params.target, params.store)) return [404, { success: false, message: 'Not found' }];
+  doc.table = params.target;
+  setTableStatus(params.store, params.current, '1', null);
+  setTableStatus(params.store, params.target, '2', doc);
+  save();
+  return [200, { success: true }];
+});
+route('DELETE', '/api/rukorder/doc/iddoc/:table/:store', ({ params }) => {
+  const doc = openOrder(params.table, params.store);
+  if (!doc) return [404, { success: false, message: 'Not found' }];
+  state.orders = state.orders.filter((o) => o !== doc);
+  setTableStatus(params.store, params.table, '1', null);
+  save();
+  return [200, { success: true }];
+});
+
+// Sales
+route('POST', '/api/ruksale', ({ body }) => {
+  if (!Array.isArray(body.orders) || body.orders.length === 0) return [400, { success: false, message: 'orders missing' }];
+  const ids = [];
+  for (const doc of body.orders) {
+    const store = storeOf(doc.store);
+    const id = crypto.randomUUID();
+    state.sales.push({ ...doc, _id: id, id, store, docdate: doc.docdate || new Date().toISOString() });
+    const table = String(doc.table ?? '');
+    state.orders = state.orders.filter((o) => !(o.table === table && o.store === store));
+    setTableStatus(store, table, '1', null);
+    ids.push(id);
+  }
+  save();
+  return [200, { success: true, id: ids[0] }];
+});
+const receiptOf = (s) => ({
+  _id: s._id, docno: s.docno, docdate: s.docdate, table: s.table, custname: s.custname ?? '', total: Number(s.total) || 0,
+  pay: Number(s.pay) || 0, change: Number(s.change) || 0, cashtype: s.cashtype ?? '01', remark: s.remark ?? '',
+  products: (s.productorders || []).map((l) => ({ id: l.id, name: l.name, qty: l.qty, unit: l.unit, price: l.sale, total: l.total, remark: l.remark ?? '' })),
+});
+route('POST', '/api/ruksale/reprint', ({ body }) => {
+  const v = body.values || {};
+  return [200, { summary: state.sales.filter((s) => s.id === String(v.id) && s.store === storeOf(v.store)).map(receiptOf) }];
+});
+function salesInRange(v) {
+  const from = String(v.date1 ?? '0000-00-00');
+  const to = String(v.date2 ?? '9999-99-99');
+  return state.sales.filter((s) => s.store === storeOf(v.store) && s.docdate.slice(0, 10) >= from && s.docdate.slice(0, 10) <= to);
+}
+route('POST', '/api/ruksale/sale-by-product', ({ body }) => {
+  const rows = new Map();
+  for (const s of salesInRange(body.values || {})) {
+    for (const l of s.productorders || []) {
+      const r = rows.get(l.id) || { prodId: l.id, prodName: l.name, qty: 0, amount: 0, avgPrice: 0, cost: 0, profit: 0, billCount: 0 };
+      r.qty += Number(l.qty) || 0;
+      r.amount += Number(l.total) || 0;
+      r.cost += (Number(l.coste) || 0) * (Number(l.qty) || 0);
+      r.billCount += 1;
+      rows.set(l.id, r);
+    }
+  }
+  const summary = [...rows.values()].map((r) => ({ ...r, avgPrice: r.qty ? r.amount / r.qty : 0, profit: r.amount - r.cost }));
+  return [200, { summary }];
+});
+route('POST', '/api/ruksale/saledoc', ({ body }) => {
+  const list = salesInRange(body.values || {});
+  const items = list.map((s) => ({ _id: s._id, docno: s.docno, docdate: s.docdate, custname: s.custname ?? '', total: Number(s.total) || 0 }));
+  return [200, { items, summary: { total: items.reduce((a, x) => a + x.total, 0), count: items.length } }];
+});
+
+// Customers
+const customersOf = (store) => state.customers.filter((c) => (c.store ?? state.users[0].id) === store);
+route('GET', '/api/rukcustomer/:store', ({ params }) => [200, { items: customersOf(params.store) }]);
+route('POST', '/api/rukcustomer/checksku', ({ body }) => checkCode(body, state.customers, 'CU0', 'id'));
+route('POST', '/api/rukcustomer/savedata', ({ body }) => {
+  const data = body.data;
+  if (!data || typeof data !== 'object') return [400, { status: 'error', message: 'data missing' }];
+  const store = storeOf(data.store);
+  if (body.action === 'add') {
+    if (customersOf(store).some((c) => c.id === String(data.id))) return [409, { status: 'error', message: 'Conflict' }];
+    const saved = { ...data, _id: crypto.randomUUID(), store };
+    state.customers.push(saved);
+    save();
+    return [200, { status: 'success', data: [saved] }];
+  }
+  const existing = customersOf(store).find((c) => c.id === String(data.id));
+  if (!existing) return [404, { status: 'error', message: 'Not found' }];
+  Object.assign(existing, { ...data, _id: existing._id });
+  save();
+  return [200, { status: 'success', data: existing }];
+});
+
+// Accounts
+const userByName = (name) => state.users.find((u) => u.username === String(name ?? ''));
+route('POST', '/api/users/login', ({ body }) => {
+  const user = userByName(body.username);
+  if (!user || !passwordMatches(user, body.password ?? '')) return [200, { status: 'Invalid username or password' }];
+  const token = crypto.randomBytes(24).toString('base64url');
+  state.tokens[token] = user.id;
+  save();
+  return [200, { status: 'success', token, user: publicUser(user), resetp: Boolean(user.resetp) }];
+});
+route('GET', '/api/users/profile', ({ bearer }) => {
+  const userId = bearer && Object.prototype.hasOwnProperty.call(state.tokens, bearer) ? state.tokens[bearer] : null;
+  const user = state.users.find((u) => u.id === userId);
+  if (!user) return [401, { status: 'error', message: 'Unauthorized' }];
+  return [200, { status: 'success', user: publicUser(user), version: state.version }];
+});
+route('POST', '/api/users/generatorusers', ({ body }) => [200, { available: !userByName(body.username) }]);
+route('POST', '/api/users', ({ body }) => {
+  if (!body.username || userByName(body.username)) return [409, { status: 'error', message: 'User exists' }];
+  const user = {
+    id: `store-${crypto.randomUUID().slice(0, 8)}`, username: String(body.username), lastname: body.lastname ?? '', email: body.email ?? '',
+    userphone: body.userphone ?? '', address: body.address ?? '', findid: '', userpoint: 0, useramount: 0, acountid: '', image: '',
+    cover: '', online: false, lastSeen: '', config: [], promotion: '', qrbank: '', resetp: true, passwordHash: hashPassword(body.password ?? ''),
+  };
+  state.users.push(user);
+  save();
+  return [200, { message: 'User added successfully', id: user.id }];
+});
+route('POST', '/api/users/send-email', ({ body }) => {
+  const to = String(body.to ?? '');
+  const isReset = String(body.subject ?? '').startsWith('OTP');
+  if (isReset) {
+    const key = `${to}|${today()}`;
+    state.mailCounts[key] = (state.mailCounts[key] || 0) + 1;
+    save();
+    if (state.mailCounts[key] > 5) return [200, { success: false, data: 'numberiscomplete' }];
+  }
+  fs.appendFileSync(outbox, `${JSON.stringify({ time: new Date().toISOString(), to, subject: body.subject, title: body.title, message: body.message })}\n`);
+  return [200, { success: true, data: 'success' }];
+});
+route('POST', '/api/users/check-username', ({ body }) => [200, { status: userByName(body.username) ? 'exists' : 'notfound' }]);
+route('POST', '/api/users/password-reset', ({ body }) => {
+  const v = body.users || {};
+  const user = userByName(v.username);
+  if (!user) return [404, { status: 'error', message: 'User not found' }];
+  if (v.acction === 'removeuser') {
+    state.users = state.users.filter((u) => u !== user);
+  } else {
+    user.passwordHash = hashPassword(v.password ?? '');
+    user.resetp = false;
+  }
+  save();
+  return [200, { status: 'success' }];
+});
+route('POST', '/api/users/password-change', ({ body }) => {
+  const v = body.users || {};
+  const user = userByName(v.username);
+  if (!user || !passwordMatches(user, v.password ?? '')) return [200, { status: 'error', message: 'Wrong password' }];
+  user.passwordHash = hashPassword(v.newpassword ?? '');
+  save();
+  return [200, { status: 'success' }];
+});
+const USER_COLUMNS = ['lastname', 'email', 'userphone', 'address', 'findid', 'useramount', 'image', 'cover', 'promotion', 'qrbank'];
+route('PUT', '/api/users/update-user', ({ body }) => {
+  const user = state.users.find((u) => u.id === String(body.userid));
+  if (!user) return [404, { status: 'error', message: 'User not found' }];
+  if (!USER_COLUMNS.includes(body.column)) return [400, { status: 'error', message: 'Unknown column' }];
+  user[body.column] = body.value;
+  save();
+  return [200, { status: 'success' }];
+});
+route('POST', '/api/groupchat/create', ({ body }) => {
+  const chat = { groupid: String(body.groupid ?? ''), groupname: String(body.groupname ?? '') };
+  if (!state.groupchats.some((g) => g.groupid === chat.groupid)) state.groupchats.push(chat);
+  save();
+  return [200, { status: 'success', data: chat }];
+});
+function uploadProfile(parts, folder) {
+  if (!parts) return [400, { status: 'error', message: 'multipart form expected' }];
+  const field = (n) => parts.find((p) => p.name === n && p.value !== undefined)?.value ?? '';
+  const file = parts.find((p) => p.data);
+  if (!file) return [400, { status: 'error', message: 'file missing' }];
+  const name = `${field('type') || folder}-${crypto.randomUUID().slice(0, 8)}${path.extname(file.filename || '.png')}`;
+  fs.writeFileSync(path.join(opts.data, 'uploads', folder, name), file.data);
+  return [200, { status: 'success', image: name, field: file.name, userid: field('userid') }];
+}
+route('POST', '/api/upload-profile', ({ parts }) => uploadProfile(parts, 'profile'));
+route('POST', '/api/upload-profile/chat', ({ parts }) => uploadProfile(parts, 'chat'));
+route('POST', '/api/pos/tavla-version', () => [200, { version: [state.version] }]);
+
+// Lao QR
+route('GET', '/api/notify/generatelaoqr', ({ query }) => {
+  const store = query.get('userid') ?? '';
+  const config = state.laoqrConfig[store];
+  if (!config || !config.mcid) return [400, { status: false, message: 'No bank settings' }];
+  const docno = nextDocNo(store);
+  const amount = query.get('amount') || '0';
+  const qrcode = laoQrPayload({ mcid: config.mcid, mcc: config.mcc, amount, billNo: docno, store, itemCount: query.get('productcount') || '1' });
+  state.laoqrRecords.push({ id: crypto.randomUUID(), datecreate: new Date().toISOString(), datecallback: '', ticket: query.get('uuid') ?? '', mcid: config.mcid, docno, customer: query.get('lastname') ?? '', amount, compelete: false, store });
+  save();
+  return [200, { status: true, qrcode, docno }];
+});
+route('GET', '/api/notify/laoqrconfig', ({ query }) => {
+  const c = state.laoqrConfig[query.get('userid') ?? ''];
+  return [200, c ? { status: true, ...c } : { status: false }];
+});
+route('POST', '/api/notify/laoqrconfig', ({ body }) => {
+  const store = storeOf(body.userid);
+  if (!store) return [400, { status: false }];
+  state.laoqrConfig[store] = { userid: store, mcid: String(body.mcid ?? ''), mcc: String(body.mcc ?? ''), complete: String(body.complete ?? 'false') };
+  save();
+  return [200, { status: true }];
+});
+route('POST', '/api/notify/laoqrload', ({ body }) => {
+  const from = String(body.datestart ?? '').slice(0, 10);
+  const to = String(body.dateend ?? '').slice(0, 10) || '9999';
+  const message = state.laoqrRecords.filter((r) => r.store === storeOf(body.store) && r.compelete && r.datecallback.slice(0, 10) >= from && r.datecallback.slice(0, 10) <= to)
+    .map(({ store, ...r }) => r);
+  return [200, { status: true, message }];
+});
+
+// ---- server --------------------------------------------------------------------------------
+
+let io;
+const server = http.createServer((req, res) => {
+  const chunks = [];
+  req.on('data', (c) => chunks.push(c));
+  req.on('end', () => handle(req, res, Buffer.concat(chunks)).catch((e) => {
+    console.error(`sim: ${e.stack || e}`);
+    if (!res.headersSent) send(res, 500, { status: 'error', message: 'Internal error' });
+    else res.destroy();
+  }));
+});
+
+function serveImage(res, pathname) {
+  const rel = decodeURIComponent(pathname.slice(`${BASE}/uploads/`.length));
+  if (rel.includes('..')) return send(res, 404, { status: 'error', message: 'Not found' });
+  const file = path.join(opts.data, 'uploads', rel);
+  if (fs.existsSync(file) && fs.statSync(file).isFile()) {
+    res.writeHead(200, { 'Content-Type': file.endsWith('.png') ? 'image/png' : 'image/jpeg' });
+    return res.end(fs.readFileSync(file));
+  }
+  if (rel.endsWith('.png')) {
+    // Seeded pictures are drawn on demand; the colour follows the name so it stays stable.
+    const h = crypto.createHash('sha1').update(rel).digest()[0];
+    res.writeHead(200, { 'Content-Type': 'image/png' });
+    return res.end(makePng(palette[h % palette.length]));
+  }
+  return send(res, 404, { status: 'error', message: 'Not found' });
+}
+
+async function handleHook(req, res, pathname, bodyText) {
+  let body = {};
+  try { body = bodyText ? JSON.parse(bodyText) : {}; } catch { return send(res, 400, { ok: false, message: 'JSON expected' }); }
+  if (pathname === '/__sim/emit') {
+    const target = body.to ? io.to(String(body.to)) : io;
+    const sockets = await (body.to ? io.in(String(body.to)) : io).fetchSockets();
+    target.emit(String(body.event), body.payload);
+    return send(res, 200, { ok: true, delivered: sockets.length });
+  }
+  if (pathname === '/__sim/fault') {
+    const p = String(body.path ?? '');
+    if (!p) return send(res, 400, { ok: false, message: 'path required' });
+    const mode = body.mode ?? 'status';
+    if (!['status', 'malformed', 'close', 'stall'].includes(mode)) return send(res, 400, { ok: false, message: 'unknown mode' });
+    const fault = { remaining: Number(body.count ?? 1), mode, status: Number(body.status ?? (mode === 'status' ? 500 : 200)), body: body.body, ms: Number(body.ms ?? 10000), method: body.method };
+    if (!faults.has(p)) faults.set(p, []);
+    faults.get(p).push(fault);
+    return send(res, 200, { ok: true });
+  }
+  if (pathname === '/__sim/clear-faults') {
+    faults.clear();
+    return send(res, 200, { ok: true });
+  }
+  if (pathname === '/__sim/sockets') {
+    const sockets = await io.fetchSockets();
+    return send(res, 200, { ok: true, sockets: sockets.map((s) => ({ id: s.id, rooms: [...s.rooms] })) });
+  }
+  return send(res, 404, { ok: false, message: 'unknown hook' });
+}
+
+async function handle(req, res, raw) {
+  const url = new URL(req.url, 'http://sim.local');
+  const { pathname } = url;
+  if (pathname.startsWith('/__sim/')) return handleHook(req, res, pathname, raw.toString('utf8'));
+  if (req.method === 'GET' && pathname === '/json') {
+    // The IP-geolocation lookup: a loopback caller is "in" Laos.
+    return send(res, 200, { status: 'success', country: 'Laos', countryCode: 'LA', query: req.socket.remoteAddress });
+  }
+  if (req.method === 'GET' && pathname.startsWith(`${BASE}/uploads/`)) return serveImage(res, pathname);
+
+  const apiKey = req.headers['x-api-key'];
+  const auth = req.headers.authorization;
+  const bearer = typeof auth === 'string' && auth.startsWith('Bearer ') ? auth.slice(7) : null;
+  const contentType = req.headers['content-type'] || '';
+  const isMultipart = contentType.startsWith('multipart/form-data');
+  const bodyText = isMultipart ? '' : raw.toString('utf8');
+  let body = {};
+  let malformed = false;
+  if (bodyText.trim() !== '') {
+    try { body = JSON.parse(bodyText); } catch { malformed = true; }
+  }
+  const parts = isMultipart ? parseMultipart(raw, contentType) : null;
+  const apiKeyState = apiKey === undefined ? 'missing' : (safeEqual(apiKey, opts.apiKey) ? 'matched' : 'mismatched');
+  const tokenState = bearer === null ? (auth === undefined ? 'missing' : 'malformed')
+    : (Object.prototype.hasOwnProperty.call(state.tokens, bearer) ? 'matched' : 'mismatched');
+  const entry = {
+    time: new Date().toISOString(),
+    method: req.method,
+    path: pathname,
+    query: Object.fromEntries(url.searchParams),
+    headers: { 'content-type': contentType, 'x-api-key': apiKeyState, authorization: tokenState, 'content-length': req.headers['content-length'] ?? null },
+    body: isMultipart ? null : (malformed ? null : (bodyText.trim() === '' ? null : body)),
+    bodyRaw: isMultipart ? null : bodyText,
+    parts: parts ? parts.map((p) => (p.data ? { name: p.name, filename: p.filename, contentType: p.contentType ?? null, size: p.data.length } : { name: p.name, value: p.value })) : null,
+  };
+
+  const finish = (status, answer) => {
+    entry.status = status;
+    logRequest(entry);
+    send(res, status, answer);
+  };
+
+  if (!pathname.startsWith(`${BASE}/`)) return finish(404, { status: 'error', message: 'Not found' });
+  if (apiKeyState !== 'matched') return finish(401, { status: 'error', message: 'Invalid API key' });
+
+  const fault = takeFault(req.method, pathname);
+  if (fault) {
+    entry.fault = fault.mode;
+    if (fault.mode === 'close') { entry.status = null; logRequest(entry); req.socket.destroy(); return undefined; }
+    if (fault.mode === 'stall') {
+      entry.status = null;
+      logRequest(entry);
+      await new Promise((r) => setTimeout(r, fault.ms));
+      if (!res.destroyed) send(res, 200, { status: 'stalled' });
+      return undefined;
+    }
+    if (fault.mode === 'malformed') {
+      entry.status = fault.status || 200;
+      logRequest(entry);
+      res.writeHead(entry.status, { 'Content-Type': 'application/json' });
+      return res.end(typeof fault.body === 'string' ? fault.body : '{"status": "success", "items": [');
+    }
+    return finish(fault.status, fault.body ?? { status: 'error', message: `Simulated ${fault.status}` });
+  }
+
+  if (malformed) return finish(400, { status: 'error', message: 'Malformed JSON body' });
+  const sub = pathname.slice(BASE.length);
+  for (const r of routes) {
+    if (r.method !== req.method) continue;
+    const m = r.re.exec(sub);
+    if (!m) continue;
+    const params = Object.fromEntries(r.keys.map((k, i) => [k, decodeURIComponent(m[i + 1])]));
+    const [status, answer] = r.handler({ params, query: url.searchParams, body: body ?? {}, parts, bearer, host: req.headers.host });
+    return finish(status, answer);
+  }
+  return finish(404, { status: 'error', message: 'Not found' });
+}
+
+io = new Server(server, { path: `${BASE}/socket.io`, transports: ['websocket'], serveClient: false, cors: { origin: false } });
+io.use((socket, next) => {
+  const token = socket.handshake.auth?.token;
+  const ok = typeof token === 'string' && safeEqual(token, opts.apiKey);
+  logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'connect', socket: socket.id, auth: token === undefined ? 'missing' : (ok ? 'matched' : 'mismatched') });
+  if (!ok) return next(new Error('unauthorized'));
+  return next();
+});
+io.on('connection', (socket) => {
+  socket.on('register', (userId) => {
+    const id = typeof userId === 'string' ? userId : String(userId?.userId ?? userId ?? '');
+    logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'register', socket: socket.id, userId: id });
+    if (!id) { socket.emit('registerError', { message: 'user id required' }); return; }
+    socket.join(id);
+    io.emit('userStatus', { username: id, online: true });
+  });
+  socket.on('disconnect', () => logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'disconnect', socket: socket.id }));
+});
+
+server.listen(opts.port, opts.host, () => {
+  const { port } = server.address();
+  const host = opts.host.includes(':') ? `[${opts.host}]` : opts.host;
+  console.log(`backend-sim listening on http://${host}:${port}${BASE}`);
+});
+
+process.on('SIGTERM', () => { io.close(); server.close(() => process.exit(0)); setTimeout(() => process.exit(0), 500).unref(); });
+process.on('SIGINT', () => process.exit(0));
