@@ -1,7 +1,12 @@
 #include "app.h"
 
 #include "api/imageaddress.h"
+#include "api/servicelogin.h"
+#include "settings/appsettings.h"
+#include "shell/countrylookup.h"
+#include "shell/languagechoice.h"
 #include "shell/languagerules.h"
+#include "storage/securestorefactory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -17,8 +22,14 @@ App *s_instance = nullptr;
 App::App(QObject *parent)
     : QObject(parent)
     , m_logic(std::make_unique<LogicBloc>())
+    , m_database(ConfigDatabase::defaultPath())
+    , m_orderMessages(m_database)
+    , m_notifications(m_preferences)
+    , m_online(std::make_unique<OnlineBloc>(*m_logic, m_database, m_orderMessages, m_notifications))
 {
     s_instance = this;
+    ConfigDatabase::setInstance(&m_database);
+    OrderMessageDao::setInstance(&m_orderMessages);
     setLocale(m_locale);
 }
 
@@ -26,6 +37,40 @@ App::~App()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    m_logic->setAccountService(nullptr);
+    OrderMessageDao::setInstance(nullptr);
+    ConfigDatabase::setInstance(nullptr);
+}
+
+QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool chooseLanguage)
+{
+    QPointer<App> self(this);
+    std::unique_ptr<SecureStore> store = co_await SecureStoreFactory::create();
+    if (!self)
+        co_return;
+    m_secureStore = std::move(store);
+    m_account = std::make_unique<ServiceLogin>(m_secureStore.get(), m_logic.get(), network);
+    m_logic->setAccountService(m_account.get());
+
+    const QLocale device = QLocale::system();
+    m_language = std::make_unique<LanguageChoice>(
+        *m_secureStore,
+        [this, network]() {
+            return getCountry(network, &m_preferences, AppSettings::current().geoBaseUrl);
+        },
+        [this](const QString &code) { setLocale(code); },
+        QLocale::languageToCode(device.language()), QLocale::territoryToCode(device.territory()));
+    if (chooseLanguage)
+        co_await m_language->start();
+}
+
+void App::changeLanguage(const QString &code)
+{
+    if (!m_language) {
+        setLocale(code);
+        return;
+    }
+    m_language->changeLanguage(code);
 }
 
 App *App::instance()

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
+#include "notify/notifylocalstorage.h"
 #include "shell/approuter.h"
 #include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "storage/preferencesstore.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QObject>
 #include <QPointer>
@@ -12,8 +19,12 @@
 
 #include <memory>
 
-class QQmlEngine;
+class LanguageChoice;
 class QJSEngine;
+class QNetworkAccessManager;
+class QQmlEngine;
+class SecureStore;
+class ServiceLogin;
 
 // The application root: the active language and the app-wide state holders, made once
 // above every screen and kept for the whole process. A language switch retranslates the
@@ -46,6 +57,17 @@ public:
     [[nodiscard]] QStringList supportedLocales() const;
 
     [[nodiscard]] LogicBloc &logicBloc() { return *m_logic; }
+    [[nodiscard]] OnlineBloc &onlineBloc() { return *m_online; }
+    [[nodiscard]] PreferencesStore &preferences() { return m_preferences; }
+    // Null until startSession() has opened the secure store.
+    [[nodiscard]] ServiceLogin *account() { return m_account.get(); }
+
+    // Opens the secure store (keyring, else the private file), makes the account service
+    // the sale state waits on, and when asked applies the stored or country-derived language.
+    QCoro::Task<> startSession(QNetworkAccessManager *network, bool chooseLanguage);
+
+    // The language menu: applies the code and remembers it as "languagecode".
+    Q_INVOKABLE void changeLanguage(const QString &code);
     [[nodiscard]] Approuter &router() { return m_router; }
 
     // _setLocale: makes a language active and retranslates every text on screen. A code the
@@ -67,7 +89,14 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<LogicBloc> m_logic;
-    // OnlineBloc joins here, made right after m_logic and given a reference to it.
+    PreferencesStore m_preferences;
+    ConfigDatabase m_database;
+    OrderMessageDao m_orderMessages;
+    NotifyLocalStorage m_notifications;
+    std::unique_ptr<OnlineBloc> m_online;
+    std::unique_ptr<SecureStore> m_secureStore;
+    std::unique_ptr<ServiceLogin> m_account;
+    std::unique_ptr<LanguageChoice> m_language;
     Approuter m_router;
     QString m_locale = QStringLiteral("lo");
     QTranslator m_translator;

@@ -1,3 +1,4 @@
+#include "api/httpcore.h"
 #include "app.h"
 #include "feedback/navigatorkey.h"
 #include "screencapture.h"
@@ -8,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -76,8 +78,12 @@ int main(int argc, char *argv[])
     PosSound::init();
 
     // 6. The application root, above every screen.
+    QNetworkAccessManager network;
+    HttpCore::setDefaultManager(&network);
     App root(nullptr);
     registerScreens(root.router());
+    // A capture shows each language itself; a till starts in the remembered one.
+    root.startSession(&network, !parser.isSet(captureOption));
 
     QQmlApplicationEngine engine;
     // The module is linked in statically; its qmldir lives in the resources.

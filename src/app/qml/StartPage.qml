@@ -22,7 +22,7 @@ Page {
         anchors.topMargin: 45
         code: App.locale
         large: page.large
-        onSelected: (code) => App.setLocale(code)
+        onSelected: (code) => App.changeLanguage(code)
     }
 
     GlassCard {

@@ -1,5 +1,7 @@
 #include "servicelogin.h"
 
+#include "utils/helpers.h"
+
 #include "apierror.h"
 #include "feedback/navigatorkey.h"
 #include "state/logicbloc.h"
@@ -278,9 +280,5 @@ QCoro::Task<> ServiceLogin::setupdateusers(Json user)
 
 QString ServiceLogin::generateRandomNumberCode()
 {
-    static const QString digits = QStringLiteral("0123456789");
-    QString code;
-    for (int i = 0; i < 6; ++i)
-        code.append(digits.at(QRandomGenerator::system()->bounded(int(digits.size()))));
-    return code;
+    return ::generateRandomNumberCode();
 }

@@ -31,6 +31,9 @@ public:
 
     void add(LogicEvent event);
 
+    // The account service arrives once the secure store is open at start.
+    void setAccountService(AccountService *account) { m_account = account; }
+
 Q_SIGNALS:
     void stateChanged();
 
