@@ -1,17 +1,53 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts the demo. Without a display the app runs offscreen,
-# writes its screenshots to a folder, prints that folder and exits.
+# Sets everything up, builds, and starts the demo against the back-end simulator and the
+# virtual printer on loopback. Without a display the app runs offscreen, writes its
+# screenshots into a new folder, prints that folder and exits.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 
+out="$root/demo-output/$(date +%Y%m%d-%H%M%S)"
+mkdir -p "$out/sim" "$out/printer"
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+# Starts a peer in the background and waits for its ready line; prints the line.
+start_peer() {
+    local log="$1"; shift
+    "$@" > "$log" 2>&1 &
+    pids+=("$!")
+    for _ in $(seq 1 100); do
+        if grep -q "listening on" "$log"; then grep -m1 "listening on" "$log"; return 0; fi
+        sleep 0.1
+    done
+    echo "demo: $1 did not start; see $log" >&2
+    return 1
+}
+
+# A fresh key for this demo run, in the shape of a real one.
+api_key="$(head -c 256 /dev/urandom | base64 -w0 | tr -d '+/=' | head -c 171)=$(date +%Y%m%d)"
+sim_line=$(start_peer "$out/sim.log" node "$root/tools/backend-sim/server.js" --port 0 --data "$out/sim" --api-key "$api_key")
+base_url=$(grep -o 'http://[^ ]*' <<<"$sim_line")
+printer_line=$(start_peer "$out/printer.log" "$root/build/tools/escpos-sim/escpos-sim" --port 0 --out "$out/printer")
+
+cat > "$out/rukvad.ini" <<INI
+[server]
+baseUrl=$base_url
+apiKey=$api_key
+
+[geo]
+baseUrl=${base_url%/apipos}
+INI
+export RUKVAD_SETTINGS="$out/rukvad.ini"
+echo "Back-end simulator: $base_url (sign in as demo@rukvad.la / demo1234)"
+echo "Virtual printer: ${printer_line#*listening on } (jobs in $out/printer)"
+
 app="$root/build/src/app/rukvad"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$app"
+    "$app"
+    exit 0
 fi
-out="$root/demo-output/$(date +%Y%m%d-%H%M%S)"
-mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen "$app" --capture "$out" > "$out/capture.log"
-cat "$out/capture.log"
+QT_QPA_PLATFORM=offscreen "$app" --capture "$out/screens" > "$out/capture.log" 2>&1
 echo "Demo output: $out"
