@@ -161,9 +161,14 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
 
 QCoro::Task<bool> LanPrinter::printReceiptPng(QList<QByteArray> pages, QString paperWidth)
 {
+    const bool printed = co_await printReceiptPngAt(std::move(pages), m_host, m_port, paperWidth);
+    co_return printed;
+}
+
+QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString host, int port,
+                                                QString paperWidth)
+{
     const int target = paperWidth == QLatin1String("58 mm") ? 384 : 576;
-    const QString host = m_host;
-    const int port = m_port;
     for (int attempt = 1; attempt <= m_maxAttempts; ++attempt) {
         printLog(
             QStringLiteral("▶️ connect %1:%2 attempt=%3").arg(host).arg(port).arg(attempt));

@@ -28,7 +28,10 @@ public:
     // A kitchen ticket to the given printer, under the same lock and duplicate guard.
     QCoro::Task<bool> printOrderAt(NotiOrderOneItem line, QString host, int port,
                                    QString paperWidth);
+    // Receipt pages to the printer set by the last init(), or to the given one.
     QCoro::Task<bool> printReceiptPng(QList<QByteArray> pages, QString paperWidth);
+    QCoro::Task<bool> printReceiptPngAt(QList<QByteArray> pages, QString host, int port,
+                                        QString paperWidth);
     QCoro::Task<bool> openCashDrawerLan(QString host, int port);
 
     static QString resultText(int code);

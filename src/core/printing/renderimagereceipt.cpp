@@ -1,6 +1,7 @@
 #include "renderimagereceipt.h"
 
 #include "models/jsonfields.h"
+#include "printfonts.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDateTime>
@@ -19,7 +20,7 @@ constexpr int kMinHeight = 48;
 
 QFont ticketFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("NotoSansLao"));
+    QFont font(PrintFonts::ticketFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
