@@ -9,11 +9,14 @@
 #include "state/onlinebloc.h"
 #include "storage/preferencesstore.h"
 
+#include <QBuffer>
 #include <QCoroTask>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -160,6 +163,55 @@ private Q_SLOTS:
         QCOMPARE(sim.jobCount(), 1);
     }
 
+    // Lines stored by a till that died before printing them print once each after a restart.
+    void storedLinesSurviveACrash()
+    {
+        EscPosSim sim;
+        QTemporaryDir dir;
+        QProcess crashing;
+        crashing.setProgram(QCoreApplication::applicationFilePath());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUKVAD_STORE_AND_ABORT"),
+                   dir.filePath(QStringLiteral("config.db")));
+        crashing.setProcessEnvironment(env);
+        crashing.start();
+        QVERIFY(crashing.waitForFinished(30000));
+        QCOMPARE(crashing.exitStatus(), QProcess::CrashExit);
+
+        LogicBloc logic;
+        ConfigDatabase db(dir.filePath(QStringLiteral("config.db")));
+        OrderMessageDao dao(db);
+        PreferencesStore prefs(dir.filePath(QStringLiteral("prefs.ini")));
+        NotifyLocalStorage notes(prefs);
+        OnlineBloc online(logic, db, dao, notes);
+        PrintWorker worker(online, logic);
+        logic.add(addPrinterEvent{QStringLiteral("load"), {kitchenPrinter(sim.port())}});
+        const QList<NotiOrderOneItem> stored = dao.getOldestAll();
+        QCOMPARE(stored.size(), 3);
+        worker.start();
+        online.add(
+            eventOrderMsg{QStringLiteral("add"), stored, {}}); // what the sale screen does at start
+        QVERIFY(sim.waitForJob(3));
+        QTRY_VERIFY(online.state().orderoflineitem.isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(sim.jobCount(), 3);
+        QVERIFY(dao.getOldestAll().isEmpty());
+    }
+
+    void receiptToAPrinterThatHangsUpIsTriedFourTimes()
+    {
+        EscPosSim sim({QStringLiteral("--close-after"), QStringLiteral("64")});
+        QImage page(576, 200, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        page.save(&buffer, "PNG");
+        QVERIFY(!QCoro::waitFor(LanPrinter::I().printReceiptPngAt(
+            {png}, QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("80 mm"))));
+        QTRY_COMPARE(sim.jobCount(), 4);
+    }
+
     void drawerAndPaperWidths()
     {
         EscPosSim sim;
@@ -174,5 +226,24 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPrintWorker)
+// Stores three kitchen lines the way saving an order does, then dies before any printing.
+static int storeAndAbort(const QString &path)
+{
+    ConfigDatabase db(path);
+    OrderMessageDao dao(db);
+    for (const QString &ids : {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3")}) {
+        if (QCoro::waitFor(dao.insertOrders(kitchenLine(ids))) <= 0)
+            return 1;
+    }
+    std::abort();
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("RUKVAD_STORE_AND_ABORT"))
+        return storeAndAbort(qEnvironmentVariable("RUKVAD_STORE_AND_ABORT"));
+    TestPrintWorker test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_printworker.moc"
