@@ -159,6 +159,7 @@ public:
     // "status" and an optional "body"), "malformed", "close" or "stall" (with "ms").
     bool fault(Json what) { return hook(QStringLiteral("/__sim/fault"), std::move(what)); }
     bool clearFaults() { return hook(QStringLiteral("/__sim/clear-faults"), Json::object()); }
+    bool dropSockets() { return hook(QStringLiteral("/__sim/drop"), Json::object()); }
     bool emitEvent(const QString &event, Json payload, const QString &to = {})
     {
         Json body = {{"event", sstr(event)}, {"payload", std::move(payload)}};

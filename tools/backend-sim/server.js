@@ -595,6 +595,12 @@ async function handleHook(req, res, pathname, bodyText) {
     faults.clear();
     return send(res, 200, { ok: true });
   }
+  if (pathname === '/__sim/drop') {
+    // Cuts every socket's connection as a network failure would, without a goodbye.
+    const sockets = await io.fetchSockets();
+    for (const s of sockets) io.sockets.sockets.get(s.id)?.conn.close();
+    return send(res, 200, { ok: true, dropped: sockets.length });
+  }
   if (pathname === '/__sim/sockets') {
     const sockets = await io.fetchSockets();
     return send(res, 200, { ok: true, sockets: sockets.map((s) => ({ id: s.id, rooms: [...s.rooms] })) });
