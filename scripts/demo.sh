@@ -13,13 +13,17 @@ pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-# Starts a peer in the background and waits for its ready line; prints the line.
+# Starts a peer in the background (in this shell, so the exit trap can stop it) and waits
+# for its ready line, which ends up in the named variable.
 start_peer() {
-    local log="$1"; shift
+    local var="$1" log="$2"; shift 2
     "$@" > "$log" 2>&1 &
     pids+=("$!")
     for _ in $(seq 1 100); do
-        if grep -q "listening on" "$log"; then grep -m1 "listening on" "$log"; return 0; fi
+        if grep -q "listening on" "$log"; then
+            printf -v "$var" '%s' "$(grep -m1 "listening on" "$log")"
+            return 0
+        fi
         sleep 0.1
     done
     echo "demo: $1 did not start; see $log" >&2
@@ -28,9 +32,9 @@ start_peer() {
 
 # A fresh key for this demo run, in the shape of a real one.
 api_key="$(head -c 256 /dev/urandom | base64 -w0 | tr -d '+/=' | head -c 171)=$(date +%Y%m%d)"
-sim_line=$(start_peer "$out/sim.log" node "$root/tools/backend-sim/server.js" --port 0 --data "$out/sim" --api-key "$api_key")
+start_peer sim_line "$out/sim.log" node "$root/tools/backend-sim/server.js" --port 0 --data "$out/sim" --api-key "$api_key"
 base_url=$(grep -o 'http://[^ ]*' <<<"$sim_line")
-printer_line=$(start_peer "$out/printer.log" "$root/build/tools/escpos-sim/escpos-sim" --port 0 --out "$out/printer")
+start_peer printer_line "$out/printer.log" "$root/build/tools/escpos-sim/escpos-sim" --port 0 --out "$out/printer"
 
 cat > "$out/rukvad.ini" <<INI
 [server]

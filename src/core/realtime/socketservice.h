@@ -1,0 +1,55 @@
+#pragma once
+
+#include "printing/printerconfig.h"
+#include "state/realtimesession.h"
+#include "utils/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class LogicBloc;
+class OnlineBloc;
+class SocketIoClient;
+
+// The real-time session of the signed-in user: one socket at a time, "register" after every
+// (re)connect, and each server event turned into state changes, kitchen lines, cues and
+// notices. Payloads of the wrong shape stop only their own handler.
+class SocketService : public QObject, public RealtimeSession
+{
+    Q_OBJECT
+
+public:
+    static SocketService &instance();
+
+    QCoro::Task<> connect(QString userId, OnlineBloc *onlineBloc) override;
+    void disconnectCurrent();
+
+    static PrinterConfig getPrinterConfig(const QString &printerName, const LogicBloc &logicBloc);
+
+    // The sign-out a forced logout runs (the account service's logout).
+    void setLogout(std::function<QCoro::Task<>()> logout) { m_logout = std::move(logout); }
+    // Whether a dynamic Lao QR popup is waiting for the bank on this device.
+    void setLaoQrPopupOpen(std::function<bool()> isOpen) { m_laoQrPopupOpen = std::move(isOpen); }
+
+    [[nodiscard]] bool hasSocket() const { return m_socket != nullptr; }
+
+    // Handlers, reachable for tests that feed a payload directly.
+    void onRukPrivateNotify(const Json &payload);
+    void onOrderNotification(const Json &payload);
+    void onPrivateMessage(const Json &payload);
+    QCoro::Task<> onForceLogout(Json payload);
+    void onUserStatus(const Json &payload);
+
+private:
+    void dispatch(const QString &event, const Json &args);
+
+    std::unique_ptr<SocketIoClient> m_socket;
+    QPointer<OnlineBloc> m_online;
+    QString m_userId;
+    bool m_loggingOut = false;
+    std::function<QCoro::Task<>()> m_logout;
+    std::function<bool()> m_laoQrPopupOpen = [] { return false; };
+};
