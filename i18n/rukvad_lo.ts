@@ -19,4 +19,17 @@
         <translation>ເວີຊັນ %1</translation>
     </message>
 </context>
+<context>
+    <name>SignedInPage</name>
+    <message>
+        <location filename="../src/app/qml/login/SignedInPage.qml" line="30"/>
+        <source>Signed in</source>
+        <translation>ເຂົ້າສູ່ລະບົບແລ້ວ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/login/SignedInPage.qml" line="39"/>
+        <source>Version %1</source>
+        <translation>ເວີຊັນ %1</translation>
+    </message>
+</context>
 </TS>

@@ -19,4 +19,17 @@
         <translation>เวอร์ชัน %1</translation>
     </message>
 </context>
+<context>
+    <name>SignedInPage</name>
+    <message>
+        <location filename="../src/app/qml/login/SignedInPage.qml" line="30"/>
+        <source>Signed in</source>
+        <translation>เข้าสู่ระบบแล้ว</translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/login/SignedInPage.qml" line="39"/>
+        <source>Version %1</source>
+        <translation>เวอร์ชัน %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,11 +1,13 @@
 #include "app.h"
 
 #include "api/imageaddress.h"
+#include "api/servicegobal.h"
 #include "api/servicelogin.h"
 #include "settings/appsettings.h"
 #include "shell/countrylookup.h"
 #include "shell/languagechoice.h"
 #include "shell/languagerules.h"
+#include "signin/sessiongate.h"
 #include "storage/securestorefactory.h"
 
 #include <QCoreApplication>
@@ -42,10 +44,14 @@ App::~App()
     ConfigDatabase::setInstance(nullptr);
 }
 
-QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool chooseLanguage)
+QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool runGate,
+                                std::unique_ptr<SecureStore> store)
 {
     QPointer<App> self(this);
-    std::unique_ptr<SecureStore> store = co_await SecureStoreFactory::create();
+    if (!store) {
+        std::unique_ptr<SecureStore> opened = co_await SecureStoreFactory::create();
+        store = std::move(opened);
+    }
     if (!self)
         co_return;
     m_secureStore = std::move(store);
@@ -60,8 +66,22 @@ QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool chooseLangu
         },
         [this](const QString &code) { setLocale(code); },
         QLocale::languageToCode(device.language()), QLocale::territoryToCode(device.territory()));
-    if (chooseLanguage)
-        co_await m_language->start();
+    Q_EMIT readyChanged();
+    if (!runGate)
+        co_return;
+
+    SessionGate::Steps steps;
+    steps.language = [this]() { return m_language->start(); };
+    steps.loadAppConfig = [network]() -> QCoro::Task<Json> {
+        Servicegobal service(network);
+        Json policy = co_await service.loadAppConfig();
+        co_return policy;
+    };
+    steps.account = m_account.get();
+    SessionGate gate(std::move(steps));
+    const std::optional<UserModels> user = co_await gate.run(QPointer<QObject>(this));
+    if (self && user)
+        Q_EMIT sessionResumed();
 }
 
 void App::changeLanguage(const QString &code)

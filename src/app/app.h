@@ -7,6 +7,7 @@
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "storage/preferencesstore.h"
+#include "storage/securestore.h"
 
 #include <QCoro/QCoroTask>
 
@@ -23,7 +24,6 @@ class LanguageChoice;
 class QJSEngine;
 class QNetworkAccessManager;
 class QQmlEngine;
-class SecureStore;
 class ServiceLogin;
 
 // The application root: the active language and the app-wide state holders, made once
@@ -38,6 +38,7 @@ class App : public QObject
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
 public:
     // No default argument: QML must take the instance from create(), never build its own.
@@ -61,10 +62,16 @@ public:
     [[nodiscard]] PreferencesStore &preferences() { return m_preferences; }
     // Null until startSession() has opened the secure store.
     [[nodiscard]] ServiceLogin *account() { return m_account.get(); }
+    [[nodiscard]] SecureStore *secureStore() { return m_secureStore.get(); }
+    // True once the secure store is open and the account service made.
+    [[nodiscard]] bool ready() const { return m_account != nullptr; }
 
-    // Opens the secure store (keyring, else the private file), makes the account service
-    // the sale state waits on, and when asked applies the stored or country-derived language.
-    QCoro::Task<> startSession(QNetworkAccessManager *network, bool chooseLanguage);
+    // Opens the secure store (keyring, else the private file; a test hands in its own) and
+    // makes the account service the sale state waits on. With runGate it then runs the
+    // sign-in screen's start-up: the stored or country-derived language, the version gate
+    // and the stored session; a valid session ends in sessionResumed().
+    QCoro::Task<> startSession(QNetworkAccessManager *network, bool runGate,
+                               std::unique_ptr<SecureStore> store = {});
 
     // The language menu: applies the code and remembers it as "languagecode".
     Q_INVOKABLE void changeLanguage(const QString &code);
@@ -86,6 +93,9 @@ public:
 
 Q_SIGNALS:
     void localeChanged();
+    void readyChanged();
+    // The stored session is valid: the sign-in screen gives way to the main screen.
+    void sessionResumed();
 
 private:
     std::unique_ptr<LogicBloc> m_logic;

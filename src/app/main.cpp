@@ -82,7 +82,8 @@ int main(int argc, char *argv[])
     HttpCore::setDefaultManager(&network);
     App root(nullptr);
     registerScreens(root.router());
-    // A capture shows each language itself; a till starts in the remembered one.
+    // A till starts in the remembered language and resumes a stored session; a capture
+    // shows each language itself and always starts from the sign-in screen.
     root.startSession(&network, !parser.isSet(captureOption));
 
     QQmlApplicationEngine engine;

@@ -5,6 +5,7 @@
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
+#include "signin/registercontroller.h"
 
 #include <QCoroTimer>
 #include <QDir>
@@ -35,9 +36,12 @@ QCoro::Task<> ScreenCapture::settle(int ms)
     co_await timer;
 }
 
-bool ScreenCapture::callRoot(const char *function, const QVariant &arg)
+bool ScreenCapture::callRoot(const char *function, const QVariant &arg, const QVariant &second)
 {
     QVariant result;
+    if (second.isValid())
+        return QMetaObject::invokeMethod(&m_window, function, Q_RETURN_ARG(QVariant, result),
+                                         Q_ARG(QVariant, arg), Q_ARG(QVariant, second));
     if (arg.isValid())
         return QMetaObject::invokeMethod(&m_window, function, Q_RETURN_ARG(QVariant, result),
                                          Q_ARG(QVariant, arg));
@@ -82,6 +86,21 @@ QCoro::Task<int> ScreenCapture::run()
             ok &= co_await shoot(route, size);
             callRoot("popToStart");
         }
+
+        // The sign-in family's dialogs: the forced and the offered password change, and the
+        // account-created notice. The forced one arrives with the mailed code filled in.
+        callRoot("showChangePasswordPopup", QStringLiteral("login"),
+                 QVariantMap{{QStringLiteral("username"), QStringLiteral("demo@rukvad.la")},
+                             {QStringLiteral("password"), QStringLiteral("123456")}});
+        ok &= co_await shoot(QStringLiteral("dialog-change-password-login"), size);
+        callRoot("closeDialogs");
+        callRoot("showChangePasswordPopup", QStringLiteral("change"),
+                 QVariantMap{{QStringLiteral("username"), QStringLiteral("demo@rukvad.la")}});
+        ok &= co_await shoot(QStringLiteral("dialog-change-password"), size);
+        callRoot("closeDialogs");
+        callRoot("showSendMailDialog", RegisterController::createdMessage);
+        ok &= co_await shoot(QStringLiteral("dialog-account-created"), size);
+        callRoot("closeDialogs");
 
         SaveUX::showSavingDialog();
         ok &= co_await shoot(QStringLiteral("dialog-saving"), size);

@@ -25,7 +25,7 @@ public:
 private:
     QCoro::Task<bool> shoot(QString name, QSize size);
     QCoro::Task<> settle(int ms = 350);
-    bool callRoot(const char *function, const QVariant &arg = {});
+    bool callRoot(const char *function, const QVariant &arg = {}, const QVariant &second = {});
 
     App &m_app;
     QQuickWindow &m_window;

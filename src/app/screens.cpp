@@ -8,5 +8,9 @@
 // A route without a line here does not exist yet.
 void registerScreens(Approuter &router)
 {
-    Q_UNUSED(router)
+    router.registerScreen(QStringLiteral("register"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/login/RegisterScreen.qml")));
+    // Until the main screen exists, a plain signed-in page stands in for it.
+    router.registerScreen(QStringLiteral("home"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/login/SignedInPage.qml")));
 }

@@ -55,14 +55,16 @@ private Q_SLOTS:
         NavigatorKey::instance()->setMounted(true);
     }
 
-    void rootStartsInLaoOnTheStartPage()
+    void rootStartsInLaoOnTheSignInScreen()
     {
         QCOMPARE(m_window->title(), QStringLiteral("Rukvad"));
         QCOMPARE(m_app->locale(), QStringLiteral("lo"));
         QCOMPARE(m_app->supportedLocales(),
                  QStringList({QStringLiteral("lo"), QStringLiteral("th"), QStringLiteral("en")}));
         QCOMPARE(stackDepth(), 1);
-        QCOMPARE(welcomeText(), QStringLiteral("ລະບົບຂາຍໜ້າຮ້ານ ສຳລັບຮ້ານອາຫານ ແລະ ຮ້ານຄ້າ"));
+        const auto titles = m_window->findChildren<QQuickItem *>(QStringLiteral("loginTitle"));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first()->property("text").toString(), QStringLiteral("ຍິນດີຕ້ອນຮັບກັບມາ"));
     }
 
     void routeWithoutScreenIsNotPushed()

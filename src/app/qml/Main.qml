@@ -17,6 +17,17 @@ ApplicationWindow {
 
     property alias stack: stack
 
+    // showChangePasswordPopup: mode "login" or "change"; values {"username", "password"}.
+    // The result arrives as changePasswordCompleted("success") or ("") when tapped away.
+    signal changePasswordCompleted(string result)
+    function showChangePasswordPopup(mode, values) {
+        changePasswordDialog.openFor(mode, values.username || "", values.password || "")
+    }
+    function showSendMailDialog(message) {
+        sendMailDialog.message = message
+        sendMailDialog.open()
+    }
+
     // Pushes a registered route; a route without a screen is not there to push.
     function pushRoute(name) {
         const url = App.screenUrl(name)
@@ -27,6 +38,8 @@ ApplicationWindow {
     }
     function popToStart() { stack.pop(null) }
     function closeDialogs() {
+        changePasswordDialog.close()
+        sendMailDialog.close()
         glassPopup.close()
         confirmDialog.dismiss()
     }
@@ -39,7 +52,7 @@ ApplicationWindow {
         id: stack
         objectName: "stack"
         anchors.fill: parent
-        initialItem: StartPage {}
+        initialItem: LoginScreen {}
     }
 
     // Toasts float above pages and dialogs and never take input.
@@ -54,9 +67,21 @@ ApplicationWindow {
     BusyDialog { id: savingDialog; objectName: "savingDialog" }
     BusyDialog { id: printingDialog; objectName: "printingDialog" }
     GlassPopup { id: glassPopup; objectName: "glassPopup" }
+    ChangePasswordPopup {
+        id: changePasswordDialog
+        objectName: "changePasswordDialog"
+        onCompleted: (result) => window.changePasswordCompleted(result)
+    }
+    GlassSendMailDialog { id: sendMailDialog; objectName: "sendMailDialog" }
     ConfirmDialog { id: confirmDialog; objectName: "confirmDialog" }
     ProgressDialog { id: progressDialog; objectName: "progressDialog" }
     LoadingDialog { id: loadingDialog; objectName: "loadingDialog" }
+
+    // A valid stored session replaces the sign-in screen; back cannot return to it.
+    Connections {
+        target: App
+        function onSessionResumed() { stack.replace(null, App.screenUrl("home")) }
+    }
 
     Connections {
         target: FeedbackController
@@ -87,7 +112,10 @@ ApplicationWindow {
         }
         function onRouteResetRequested(route) {
             const url = App.screenUrl(route)
-            if (url.toString() !== "")
+            // The sign-in screen is the app's home, not a route: a logout starts it afresh.
+            if (route === "login")
+                stack.replace(null, Qt.resolvedUrl("login/LoginScreen.qml"))
+            else if (url.toString() !== "")
                 stack.replace(null, url)
             else
                 stack.pop(null)

@@ -7,7 +7,7 @@ Text {
 
     readonly property var glyphs: ({
         "warning": "⚠", "error": "⊗", "success": "✔", "info": "ℹ", "check": "✔",
-        "back": "‹", "search": "⌕", "scan": "▦", "image": "▨", "broken": "⊘", "close": "✕"
+        "back": "‹", "password": "⚿", "wifiOff": "⌁", "search": "⌕", "scan": "▦", "image": "▨", "broken": "⊘", "close": "✕"
     })
     text: glyphs[name] !== undefined ? glyphs[name] : name
     color: "white"

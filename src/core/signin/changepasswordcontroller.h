@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+class ServiceLogin;
+
+// The change-password popup, in mode "login" (forced after signing in with a mailed code,
+// the old password filled in) or "change" (offered from the account screen).
+class ChangePasswordController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
+    Q_PROPERTY(QString oldPassword READ oldPassword WRITE setOldPassword NOTIFY changed)
+    Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY changed)
+    Q_PROPERTY(QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY changed)
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+
+public:
+    explicit ChangePasswordController(QObject *parent = nullptr);
+    ChangePasswordController(ServiceLogin *account, QObject *parent = nullptr);
+
+    static inline const QString mismatch = QStringLiteral("❌ ລະຫັດໃໝ່ບໍ່ຕົງກັນ");
+    static inline const QString wrongOld = QStringLiteral("❌ ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ");
+
+    [[nodiscard]] QString mode() const { return m_mode; }
+    void setMode(const QString &v) { set(m_mode, v); }
+    [[nodiscard]] QString username() const { return m_username; }
+    void setUsername(const QString &v) { set(m_username, v); }
+    [[nodiscard]] QString oldPassword() const { return m_old; }
+    void setOldPassword(const QString &v) { set(m_old, v); }
+    [[nodiscard]] QString newPassword() const { return m_new; }
+    void setNewPassword(const QString &v) { set(m_new, v); }
+    [[nodiscard]] QString confirmPassword() const { return m_confirm; }
+    void setConfirmPassword(const QString &v) { set(m_confirm, v); }
+    [[nodiscard]] bool running() const { return m_running; }
+
+    // The alert's icon: red error when the message carries "❌", else the green check.
+    Q_INVOKABLE static QString alertIcon(const QString &message);
+    // Empties every field (a popup opened again starts clean).
+    Q_INVOKABLE void reset(const QString &mode, const QString &username, const QString &password);
+
+    Q_INVOKABLE void save() { saveTask(); }
+    QCoro::Task<> saveTask();
+
+Q_SIGNALS:
+    void changed();
+    void alert(const QString &message);
+    // "success": the password changed; the popup closes with it.
+    void finished(const QString &result);
+
+protected:
+    virtual ServiceLogin *account() const { return m_account; }
+
+private:
+    void set(QString &field, const QString &value);
+
+    ServiceLogin *m_account = nullptr;
+    QString m_mode = QStringLiteral("change");
+    QString m_username;
+    QString m_old;
+    QString m_new;
+    QString m_confirm;
+    bool m_running = false;
+};

@@ -1,0 +1,363 @@
+#include "logincontroller.h"
+
+#include "api/servicelogin.h"
+#include "feedback/toastui.h"
+#include "shell/languagerules.h"
+#include "signin/timebound.h"
+#include "storage/securestore.h"
+#include "storage/storekeys.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+const QString kWrongAccount = QStringLiteral("ເມວ ຊື່ບັນຊີ ບໍ່ຖຶກຕ້ອງ !");
+
+QString text(const Json &answer, const char *key)
+{
+    if (!answer.is_object() || !answer.contains(key) || !answer[key].is_string())
+        return {};
+    return QString::fromStdString(answer[key].get<std::string>());
+}
+
+// The sign-in client answers {"status": "error", "error": "Login failed: <status>"} when the
+// server answered, and "Login failed: <reason>" when no answer came at all.
+bool isConnectionFailure(const Json &answer)
+{
+    if (text(answer, "status") != QLatin1String("error"))
+        return false;
+    static const QRegularExpression withStatus(QStringLiteral("^Login failed: \\d+$"));
+    const QString error = text(answer, "error");
+    return error.startsWith(QLatin1String("Login failed: ")) && !withStatus.match(error).hasMatch();
+}
+
+QCoro::Task<> pause(int ms)
+{
+    if (ms <= 0)
+        co_return;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+} // namespace
+
+LoginController::LoginController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoginController::LoginController(ServiceLogin *account, SecureStore *store, QObject *parent)
+    : QObject(parent)
+    , m_account(account)
+    , m_store(store)
+{
+}
+
+void LoginController::setLanguage(const QString &code)
+{
+    if (code == m_language)
+        return;
+    m_language = code;
+    Q_EMIT languageChanged();
+    // A shown message follows the language.
+    if (!m_passwordError.isEmpty())
+        setPasswordError(validatePassword(m_password));
+}
+
+void LoginController::setEmail(const QString &email)
+{
+    if (email == m_email)
+        return;
+    const bool could = canSubmit();
+    m_email = email;
+    Q_EMIT emailChanged();
+    if (could != canSubmit())
+        Q_EMIT canSubmitChanged();
+}
+
+void LoginController::setPassword(const QString &password)
+{
+    if (password == m_password)
+        return;
+    const bool could = canSubmit();
+    m_password = password;
+    Q_EMIT passwordChanged();
+    if (could != canSubmit())
+        Q_EMIT canSubmitChanged();
+}
+
+void LoginController::setRememberEmail(bool on)
+{
+    if (on == m_rememberEmail)
+        return;
+    m_rememberEmail = on;
+    Q_EMIT rememberEmailChanged();
+}
+
+bool LoginController::canSubmit() const
+{
+    return !m_email.trimmed().isEmpty() && !m_password.isEmpty() && !m_loading;
+}
+
+void LoginController::setLoading(bool on)
+{
+    if (on == m_loading)
+        return;
+    const bool could = canSubmit();
+    m_loading = on;
+    Q_EMIT loadingChanged();
+    if (could != canSubmit())
+        Q_EMIT canSubmitChanged();
+}
+
+void LoginController::setResetOverlay(bool on)
+{
+    if (on == m_resetOverlay)
+        return;
+    m_resetOverlay = on;
+    Q_EMIT resetOverlayChanged();
+}
+
+void LoginController::setPasswordError(const QString &message)
+{
+    if (message == m_passwordError)
+        return;
+    m_passwordError = message;
+    Q_EMIT passwordErrorChanged();
+}
+
+void LoginController::togglePasswordHidden()
+{
+    m_passwordHidden = !m_passwordHidden;
+    Q_EMIT passwordHiddenChanged();
+}
+
+QString LoginController::choose(const QString &thai, const QString &lao,
+                                const QString &english) const
+{
+    return LanguageRules::choose(m_language, thai, lao, english);
+}
+
+QString LoginController::validatePassword(const QString &password) const
+{
+    if (password.isEmpty())
+        return choose(QStringLiteral("กรุณาใส่รหัสผ่านของคุณ"), QStringLiteral("ກະລຸນາໃສ່ລະຫັດຜ່ານຂອງທ່ານ"),
+                      QStringLiteral("Please enter your password"));
+    if (password.size() < 6)
+        return choose(QStringLiteral("อย่างน้อย 6 ตัวอักษร"), QStringLiteral("ຢ່າງໜ້ອຍ 6 ຕົວອັກສອນ"),
+                      QStringLiteral("At least 6 characters"));
+    return {};
+}
+
+QString LoginController::titleText() const
+{
+    return choose(QStringLiteral("ยินดีต้อนรับกลับมา"), QStringLiteral("ຍິນດີຕ້ອນຮັບກັບມາ"),
+                  QStringLiteral("Welcome back"));
+}
+
+QString LoginController::eyeTooltip() const
+{
+    return m_passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password");
+}
+
+QString LoginController::forgotText() const
+{
+    return choose(QStringLiteral("ลืมรหัสผ่าน?"), QStringLiteral("ລືມລະຫັດຜ່ານ ?"),
+                  QStringLiteral("Forgot password?"));
+}
+
+QString LoginController::signInText() const
+{
+    return choose(QStringLiteral("เข้าสู่ระบบ"), QStringLiteral("ເຂົ້າສູ່ລະບົບ"),
+                  QStringLiteral("Sign in"));
+}
+
+QString LoginController::signUpText() const
+{
+    return choose(QStringLiteral("สมัครสมาชิก"), QStringLiteral("ສະໝັກສະມາຊິກ"),
+                  QStringLiteral("Sign up"));
+}
+
+QString LoginController::footnoteText() const
+{
+    return choose(
+        QStringLiteral("การดำเนินการต่อหมายความว่าคุณยอมรับข้อกำหนดและนโยบายความเป็นส่วนตัวของเรา"),
+        QStringLiteral("ການສືບຕໍ່ໝາຍເຖິງທ່ານເຫັນດີນຳຂໍ້ກຳນົດ ແລະ ນະໂຍບາຍຄວາມເປັນສ່ວນຕົວຂອງພວກເຮົາ."),
+        QStringLiteral("By continuing, you agree to our Terms and Privacy Policy."));
+}
+
+QString LoginController::processingText() const
+{
+    return choose(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ກຳລັງປະມວນຜົນ..."),
+                  QStringLiteral("Processing..."));
+}
+
+QString LoginController::cancelText() const
+{
+    return choose(QStringLiteral("ยกเลิก"), QStringLiteral("ຍົກເລີກ"), QStringLiteral("Cancel"));
+}
+
+QCoro::Task<> LoginController::loadRememberedTask()
+{
+    QPointer<LoginController> self(this);
+    SecureStore *secure = store();
+    if (!secure)
+        co_return;
+    try {
+        const std::optional<QString> enabled
+            = co_await secure->read(StoreKeys::rememberEmailEnabled);
+        if (!self || enabled.value_or(QString()) != QLatin1String("true"))
+            co_return;
+        setRememberEmail(true);
+        const std::optional<QString> email = co_await secure->read(StoreKeys::rememberEmail);
+        if (self && email && !email->isEmpty())
+            setEmail(*email);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("[Login] remembered e-mail unreadable: ")
+                + QString::fromUtf8(e.what());
+    }
+}
+
+QCoro::Task<> LoginController::submitTask()
+{
+    QPointer<LoginController> self(this);
+    const QString problem = validatePassword(m_password);
+    setPasswordError(problem);
+    if (!problem.isEmpty() || m_email.trimmed().isEmpty() || m_loading)
+        co_return;
+    ServiceLogin *service = account();
+    if (!service)
+        co_return;
+    setLoading(true);
+    co_await pause(m_submitDelayMs);
+    if (!self)
+        co_return;
+
+    // A space the keyboard added is not part of the user name.
+    const QString username = m_email.trimmed();
+    const QString secret = m_password;
+    try {
+        std::optional<Json> answer
+            = co_await withTimeout(service->login(secret, username), m_loginBoundMs);
+        if (!self)
+            co_return;
+        if (!answer) {
+            setLoading(false);
+            showTopCustomToast(choose(QStringLiteral("รอนานเกินไป ตรวจสอบอินเทอร์เน็ต"),
+                                      QStringLiteral("ລໍຖ້ານານເກີນໄປ, ກວດເບິ່ງອິນເຕີເນັດ"),
+                                      QStringLiteral("Request timed out. Check your internet.")),
+                               QStringLiteral("wifiOff"));
+            co_return;
+        }
+        if (isConnectionFailure(*answer)) {
+            setLoading(false);
+            showTopCustomToast(choose(QStringLiteral("ไม่มีสัญญาณอินเทอร์เน็ต"),
+                                      QStringLiteral("ບໍ່ມີສັນຍານອິນເຕີເນັດ"),
+                                      QStringLiteral("No internet connection")),
+                               QStringLiteral("wifiOff"));
+            co_return;
+        }
+        const QString status = text(*answer, "status");
+        if (status == QLatin1String("success")) {
+            setLoading(false);
+            SecureStore *secure = store();
+            const QString remembered = m_rememberEmail ? username : QString();
+            if (secure) {
+                co_await secure->write(StoreKeys::rememberEmailEnabled,
+                                       m_rememberEmail ? QStringLiteral("true")
+                                                       : QStringLiteral("false"));
+                co_await secure->write(StoreKeys::rememberEmail, remembered);
+            }
+            co_await service->setlogin(*answer);
+            if (!self)
+                co_return;
+            setEmail(QString());
+            setPassword(QString());
+            const bool passwordChosen = answer->contains("resetp")
+                && (*answer)["resetp"].is_boolean() && (*answer)["resetp"].get<bool>();
+            if (passwordChosen)
+                Q_EMIT signedIn();
+            else
+                Q_EMIT changePasswordRequested(username, secret);
+            co_return;
+        }
+        setLoading(false);
+        if (status == QLatin1String("Invalid username or password"))
+            showTopCustomToast(choose(QStringLiteral("ชื่อบัญชีหรือรหัสผ่านไม่ถูกต้อง!"),
+                                      QStringLiteral("ຊື່ບັນຊີ ຫຼືລະຫັດບໍ່ຖືກຕ້ອງ!"),
+                                      QStringLiteral("Username or password is incorrect!")),
+                               QStringLiteral("password"));
+        else
+            showTopCustomToast(choose(QStringLiteral("เข้าสู่ระบบไม่สำเร็จ"),
+                                      QStringLiteral("ເຂົ້າສູ່ລະບົບບໍ່ສຳເລັດ"),
+                                      QStringLiteral("Login failed")),
+                               QStringLiteral("error"));
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        setLoading(false);
+        showTopCustomToast(QStringLiteral("ເກີດຂໍ້ຜິດພາດ: ") + QString::fromUtf8(e.what()),
+                           QStringLiteral("error"));
+    }
+}
+
+void LoginController::changePasswordFinished(const QString &result)
+{
+    if (result == QLatin1String("success"))
+        Q_EMIT signedIn();
+}
+
+QCoro::Task<> LoginController::forgotPasswordTask()
+{
+    QPointer<LoginController> self(this);
+    const QString email = m_email.trimmed();
+    if (email.isEmpty()) {
+        ToastUi::showGlassPopup(kWrongAccount, QStringLiteral("password"));
+        co_return;
+    }
+    ServiceLogin *service = account();
+    if (!service)
+        co_return;
+    setResetOverlay(true);
+    Json exists;
+    try {
+        exists = co_await service->checkusername(email);
+    } catch (const std::exception &) {
+        // The overlay stays until "Cancel": the user sees nothing happened.
+        co_return;
+    }
+    const QString code = ServiceLogin::generateRandomNumberCode();
+    if (text(exists, "status") != QLatin1String("exists")) {
+        if (self)
+            setResetOverlay(false);
+        co_return;
+    }
+    const Json sent = co_await service->sendResetCodeEmail(email, code);
+    const bool success = sent.is_object() && sent.contains("success")
+        && sent["success"].is_boolean() && sent["success"].get<bool>();
+    const QString data = text(sent, "data");
+    if (success && data == QLatin1String("success")) {
+        if (self)
+            setResetOverlay(false);
+        Json values = Json::object();
+        values["username"] = email.toStdString();
+        values["password"] = code.toStdString();
+        co_await service->resetpassword(values);
+        co_return;
+    }
+    // The allowance is used up whatever "success" says: the message must name the limit.
+    if (data == QLatin1String("numberiscomplete"))
+        ToastUi::showGlassPopup(QStringLiteral("ເມວ ") + email
+                                    + QStringLiteral(" ເກີນຈຳກັດ 2 ວັນຄັ້ງ !"),
+                                QStringLiteral("error"));
+    else
+        ToastUi::showGlassPopup(kWrongAccount, QStringLiteral("error"));
+    if (self)
+        setResetOverlay(false);
+}

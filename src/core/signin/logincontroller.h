@@ -1,0 +1,133 @@
+#pragma once
+
+#include "utils/json.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+class SecureStore;
+class ServiceLogin;
+
+// The sign-in screen: its form, the remembered e-mail, sign-in with its outcomes and the
+// password reset by e-mail. The screen binds its fields here and reacts to signedIn() and
+// changePasswordRequested().
+class LoginController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool resetOverlay READ resetOverlay NOTIFY resetOverlayChanged)
+    Q_PROPERTY(bool passwordHidden READ passwordHidden NOTIFY passwordHiddenChanged)
+    Q_PROPERTY(
+        bool rememberEmail READ rememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY languageChanged)
+    Q_PROPERTY(QString emailLabel READ emailLabel CONSTANT)
+    Q_PROPERTY(QString passwordLabel READ passwordLabel CONSTANT)
+    Q_PROPERTY(QString eyeTooltip READ eyeTooltip NOTIFY passwordHiddenChanged)
+    Q_PROPERTY(QString rememberText READ rememberText CONSTANT)
+    Q_PROPERTY(QString forgotText READ forgotText NOTIFY languageChanged)
+    Q_PROPERTY(QString signInText READ signInText NOTIFY languageChanged)
+    Q_PROPERTY(QString signUpText READ signUpText NOTIFY languageChanged)
+    Q_PROPERTY(QString footnoteText READ footnoteText NOTIFY languageChanged)
+    Q_PROPERTY(QString processingText READ processingText NOTIFY languageChanged)
+    Q_PROPERTY(QString cancelText READ cancelText NOTIFY languageChanged)
+
+public:
+    explicit LoginController(QObject *parent = nullptr);
+    LoginController(ServiceLogin *account, SecureStore *store, QObject *parent = nullptr);
+
+    [[nodiscard]] QString language() const { return m_language; }
+    void setLanguage(const QString &code);
+    [[nodiscard]] QString email() const { return m_email; }
+    void setEmail(const QString &email);
+    [[nodiscard]] QString password() const { return m_password; }
+    void setPassword(const QString &password);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool resetOverlay() const { return m_resetOverlay; }
+    [[nodiscard]] bool passwordHidden() const { return m_passwordHidden; }
+    [[nodiscard]] bool rememberEmail() const { return m_rememberEmail; }
+    void setRememberEmail(bool on);
+    [[nodiscard]] bool canSubmit() const;
+    [[nodiscard]] QString passwordError() const { return m_passwordError; }
+
+    [[nodiscard]] QString titleText() const;
+    [[nodiscard]] QString emailLabel() const { return QStringLiteral("Email"); }
+    [[nodiscard]] QString passwordLabel() const { return QStringLiteral("Password"); }
+    [[nodiscard]] QString eyeTooltip() const;
+    // Always Lao, whatever the language.
+    [[nodiscard]] QString rememberText() const { return QStringLiteral("ຈົດຈຳອີເມວ"); }
+    [[nodiscard]] QString forgotText() const;
+    [[nodiscard]] QString signInText() const;
+    [[nodiscard]] QString signUpText() const;
+    [[nodiscard]] QString footnoteText() const;
+    [[nodiscard]] QString processingText() const;
+    [[nodiscard]] QString cancelText() const;
+
+    // The password rule's message for a value, or "" when it passes.
+    [[nodiscard]] QString validatePassword(const QString &password) const;
+
+    Q_INVOKABLE void togglePasswordHidden();
+    Q_INVOKABLE void toggleRememberEmail() { setRememberEmail(!m_rememberEmail); }
+    // "Cancel" of the reset overlay: hides it; the reset requests go on.
+    Q_INVOKABLE void cancelResetOverlay() { setResetOverlay(false); }
+    // Fills the e-mail remembered at the last sign-in.
+    Q_INVOKABLE void loadRemembered() { loadRememberedTask(); }
+    Q_INVOKABLE void submit() { submitTask(); }
+    Q_INVOKABLE void forgotPassword() { forgotPasswordTask(); }
+    // The forced change-password popup has closed: "success" or "" (tapped outside).
+    Q_INVOKABLE void changePasswordFinished(const QString &result);
+
+    QCoro::Task<> loadRememberedTask();
+    QCoro::Task<> submitTask();
+    QCoro::Task<> forgotPasswordTask();
+
+    // How long a sign-in may take before the time-out message.
+    void setLoginBoundMs(int ms) { m_loginBoundMs = ms; }
+    void setSubmitDelayMs(int ms) { m_submitDelayMs = ms; }
+
+Q_SIGNALS:
+    void languageChanged();
+    void emailChanged();
+    void passwordChanged();
+    void loadingChanged();
+    void resetOverlayChanged();
+    void passwordHiddenChanged();
+    void rememberEmailChanged();
+    void canSubmitChanged();
+    void passwordErrorChanged();
+    // Replace the sign-in screen by the main screen.
+    void signedIn();
+    // A first sign-in with a mailed code: the password must change before going on.
+    void changePasswordRequested(const QString &username, const QString &password);
+
+protected:
+    // The services of the app; null while the secure store is still opening.
+    virtual ServiceLogin *account() const { return m_account; }
+    virtual SecureStore *store() const { return m_store; }
+
+private:
+    void setLoading(bool on);
+    void setResetOverlay(bool on);
+    void setPasswordError(const QString &text);
+    [[nodiscard]] QString choose(const QString &thai, const QString &lao,
+                                 const QString &english) const;
+    void handleAnswer(const Json &answer);
+
+    ServiceLogin *m_account = nullptr;
+    SecureStore *m_store = nullptr;
+    QString m_language = QStringLiteral("lo");
+    QString m_email;
+    QString m_password;
+    QString m_passwordError;
+    bool m_loading = false;
+    bool m_resetOverlay = false;
+    bool m_passwordHidden = true;
+    bool m_rememberEmail = false;
+    int m_loginBoundMs = 10000;
+    int m_submitDelayMs = 500;
+};
