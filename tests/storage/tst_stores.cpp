@@ -1,3 +1,4 @@
+#include "../common/syncawait.h"
 #include "models/jsonfields.h"
 #include "storage/autoidgenerator.h"
 #include "storage/constantsstorerage.h"
@@ -24,31 +25,7 @@ namespace {
 // Runs a task to its end, rethrowing its error (QCoro::waitFor would swallow it).
 template<typename T> T await(QCoro::Task<T> task)
 {
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result.emplace(true);
-            } else {
-                result.emplace(co_await std::move(task));
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    runner();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
+    return syncAwait(std::move(task));
 }
 
 PrinterConfig printer(const QString &id, const QString &name)
