@@ -22,6 +22,8 @@ const demoUser = {
   config: [],
   promotion: '',
   qrbank: '',
+  // The demo keeps the password the README gives: no forced change at first sign-in.
+  resetp: true,
 };
 
 // Two groups of categories; group "99" is the one product saves name.
