@@ -1,5 +1,8 @@
 #include "apibase.h"
 
+#include "feedback/toastui.h"
+
+#include <QDebug>
 #include <QNetworkAccessManager>
 
 ApiBase::ApiBase(QNetworkAccessManager *manager)
@@ -69,4 +72,21 @@ QCoro::Task<ApiAnswer> ApiBase::call(QByteArray verb, QString path, StatusRule r
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
     const HttpReply reply = co_await HttpCore::send(m_manager, verb, request, payload);
     co_return judge(reply, rule);
+}
+
+Json ApiBase::bodyOrStatusError(const ApiAnswer &a, Toast toast)
+{
+    if (a.ok)
+        return a.body;
+    qDebug().noquote() << a.error;
+    if (toast == Toast::Show)
+        ToastUi::showCustomToast(serverErrorText());
+    return statusErrorMap(a.error);
+}
+
+Json ApiBase::conflictOrStatusError(const ApiAnswer &a, Toast toast)
+{
+    if (a.ok && isConflict(a.status))
+        return conflictMap();
+    return bodyOrStatusError(a, toast);
 }

@@ -30,6 +30,13 @@ public:
 protected:
     explicit ApiBase(QNetworkAccessManager *manager);
 
+    enum class Toast { None, Show };
+    // The answer's body; a failed request is logged, optionally toasted, and becomes the
+    // status-error map.
+    static Json bodyOrStatusError(const ApiAnswer &a, Toast toast);
+    // The same, with a 409/400 answer turned into the conflict map.
+    static Json conflictOrStatusError(const ApiAnswer &a, Toast toast);
+
     QCoro::Task<ApiAnswer> call(QByteArray verb, QString path, StatusRule rule,
                                 std::optional<Json> body = std::nullopt, QUrlQuery query = {});
     static ApiAnswer judge(const HttpReply &reply, StatusRule rule);

@@ -15,14 +15,7 @@ QCoro::Task<Json> ApiRuk_CustomerClient::getcutomers(QString store)
     const ApiAnswer a = co_await [&] {
         return call("GET", QStringLiteral("/api/rukcustomer/") + store, StatusRule::Below500);
     }();
-    if (a.ok && isConflict(a.status))
-        co_return conflictMap();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        ToastUi::showCustomToast(serverErrorText());
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return conflictOrStatusError(a, Toast::Show);
 }
 
 QCoro::Task<Json> ApiRuk_CustomerClient::checksku(QString store, QString code)
@@ -31,13 +24,7 @@ QCoro::Task<Json> ApiRuk_CustomerClient::checksku(QString store, QString code)
         return call("POST", QStringLiteral("/api/rukcustomer/checksku/"), StatusRule::Below500,
                     Json{{"store", sstr(store)}, {"sku", sstr(code)}});
     }();
-    if (a.ok && isConflict(a.status))
-        co_return conflictMap();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return conflictOrStatusError(a, Toast::None);
 }
 
 QCoro::Task<Json> ApiRuk_CustomerClient::uploadImagesMultipart(QString mode, Json customer,

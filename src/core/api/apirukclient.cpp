@@ -38,12 +38,7 @@ QCoro::Task<Json> ApiRukClient::SaleOrderDocApi(Json orders)
         return call("POST", QStringLiteral("/api/ruksale"), StatusRule::Below500,
                     Json{{"orders", orders}});
     }();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        ToastUi::showCustomToast(serverErrorText());
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return bodyOrStatusError(a, Toast::Show);
 }
 
 QCoro::Task<Json> ApiRukClient::checkbillOrderDocApi(QString tableId, QString store)
@@ -90,12 +85,7 @@ QCoro::Task<Json> ApiRukClient::deleteItemordersApi(Json values)
         return call("POST", QStringLiteral("/api/rukorder/updateremorders"), StatusRule::Below500,
                     Json{{"values", values}});
     }();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        ToastUi::showCustomToast(serverErrorText());
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return bodyOrStatusError(a, Toast::Show);
 }
 
 QCoro::Task<Json> ApiRukClient::groupApi(GroupItem group, QString action)
@@ -109,12 +99,7 @@ QCoro::Task<Json> ApiRukClient::groupApi(GroupItem group, QString action)
                                 QStringLiteral("warning"));
         co_return conflictMap();
     }
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        ToastUi::showCustomToast(serverErrorText());
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return bodyOrStatusError(a, Toast::Show);
 }
 
 QCoro::Task<Json> ApiRukClient::deletegroupApi(QString store, QString id, QString name)
@@ -125,12 +110,7 @@ QCoro::Task<Json> ApiRukClient::deletegroupApi(QString store, QString id, QStrin
                         + QLatin1Char('/') + name,
                     StatusRule::Below500);
     }();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        ToastUi::showCustomToast(serverErrorText());
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return bodyOrStatusError(a, Toast::Show);
 }
 
 QCoro::Task<Json> ApiRukClient::checksku(QString store, QString code)
@@ -139,13 +119,7 @@ QCoro::Task<Json> ApiRukClient::checksku(QString store, QString code)
         return call("POST", QStringLiteral("/api/rukproduct/checksku/"), StatusRule::Below500,
                     Json{{"store", sstr(store)}, {"sku", sstr(code)}});
     }();
-    if (a.ok && isConflict(a.status))
-        co_return conflictMap();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return conflictOrStatusError(a, Toast::None);
 }
 
 QCoro::Task<Json> ApiRukClient::checkunitid(QString store, QString productCode)
@@ -154,13 +128,7 @@ QCoro::Task<Json> ApiRukClient::checkunitid(QString store, QString productCode)
         return call("POST", QStringLiteral("/api/rukproduct/checkunitid/"), StatusRule::Below500,
                     Json{{"store", sstr(store)}, {"sku", sstr(productCode)}});
     }();
-    if (a.ok && isConflict(a.status))
-        co_return conflictMap();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return conflictOrStatusError(a, Toast::None);
 }
 
 QCoro::Task<Json> ApiRukClient::deletesku(QString productId)
@@ -170,13 +138,7 @@ QCoro::Task<Json> ApiRukClient::deletesku(QString productId)
         return call("DELETE", QStringLiteral("/api/rukproduct/deletesku/"), StatusRule::Below500,
                     Json{{"store", ""}, {"sku", sstr(productId)}});
     }();
-    if (a.ok && isConflict(a.status))
-        co_return conflictMap();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return conflictOrStatusError(a, Toast::None);
 }
 
 QCoro::Task<Json> ApiRukClient::uploadImagesMultipart(bool unitsChanged, QString action,

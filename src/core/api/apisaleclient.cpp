@@ -23,12 +23,7 @@ QCoro::Task<Json> ApiSaleClient::post(QString path, Json values)
     const ApiAnswer a = co_await [&] {
         return call("POST", path, StatusRule::Below500, Json{{"values", values}});
     }();
-    if (!a.ok) {
-        qDebug().noquote() << a.error;
-        ToastUi::showCustomToast(serverErrorText());
-        co_return statusErrorMap(a.error);
-    }
-    co_return a.body;
+    co_return bodyOrStatusError(a, Toast::Show);
 }
 
 QCoro::Task<Json> ApiSaleClient::salebyid(QString saleId, QString store)
