@@ -33,6 +33,11 @@ void PrintWorker::registerDriver(const QString &model, KitchenDriver *driver)
     drivers().insert(model, driver);
 }
 
+KitchenDriver *PrintWorker::driverFor(const QString &model)
+{
+    return drivers().value(model, nullptr);
+}
+
 void PrintWorker::start()
 {
     QObject::disconnect(m_subscription);

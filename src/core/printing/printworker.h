@@ -19,6 +19,9 @@ class KitchenDriver
 public:
     virtual ~KitchenDriver() = default;
     virtual QCoro::Task<bool> printLine(NotiOrderOneItem line) = 0;
+    // Readies the device of one configured printer when the main screen starts; false when
+    // it cannot be reached or selected.
+    virtual QCoro::Task<bool> init(PrinterConfig config) = 0;
 };
 
 // The one consumer of the kitchen-line queue: wakes on every new online state, prints the
@@ -36,6 +39,8 @@ public:
 
     // Drivers for "Bluetooth", "USB" and "SUNMI"; a model without one fails its lines.
     static void registerDriver(const QString &model, KitchenDriver *driver);
+    // The driver registered for a model, or null.
+    static KitchenDriver *driverFor(const QString &model);
 
     [[nodiscard]] bool isRunning() const { return m_running; }
 

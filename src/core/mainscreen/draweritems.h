@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// One entry of the navigation drawer. Labels come in the three languages of the app; the
+// drawer shows the one of the active language.
+struct DrawerItem
+{
+    QString key;
+    QString thai;
+    QString lao;
+    QString english;
+    QString icon;
+    QList<DrawerItem> children;
+
+    [[nodiscard]] QString label(const QString &locale) const;
+    bool operator==(const DrawerItem &) const = default;
+};
+
+// The drawer's entries from top to bottom, before the divider.
+const QList<DrawerItem> &drawerItems();
+// After the divider: settings and help.
+const QList<DrawerItem> &drawerFooterItems();
+
+// The page each drawer key shows; any other key shows the sale page (0).
+int pageIndexForKey(const QString &key);
+
+// Pages of the main screen, in the order they are built.
+enum class MainPage {
+    Sale = 0,
+    Products = 1,
+    ReportByDocument = 2,
+    Customers = 3,
+    Settings = 4,
+    ReportByProduct = 5,
+    LaoQr = 6,
+    ExchangeRates = 7,
+};
+constexpr int mainPageCount = 8;

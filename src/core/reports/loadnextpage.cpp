@@ -1,0 +1,82 @@
+#include "loadnextpage.h"
+
+#include "api/apiruk_customerclient.h"
+#include "api/apisaleclient.h"
+#include "feedback/toastui.h"
+#include "models/listparsers.h"
+#include "state/logicbloc.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString noDataText = QStringLiteral("ບໍ່ພົບຂໍ້ມູນ");
+
+// The list under key, or an empty list when the answer holds none (an error answer).
+Json listUnder(const Json &answer, const char *key)
+{
+    if (answer.is_object() && answer.contains(key) && answer[key].is_array())
+        return answer[key];
+    return Json::array();
+}
+
+} // namespace
+
+Loadnextpage::Loadnextpage(LogicBloc &logic, QNetworkAccessManager *network)
+    : m_logic(logic)
+    , m_network(network)
+{
+}
+
+QString Loadnextpage::store() const
+{
+    const auto &users = m_logic.state().users;
+    return users.isEmpty() ? QString() : users.first().id;
+}
+
+QCoro::Task<> Loadnextpage::datacustomer()
+{
+    const QString storeId = store();
+    if (storeId.isEmpty())
+        co_return;
+    ApiRuk_CustomerClient client(m_network);
+    const Json answer = co_await client.getcutomers(storeId);
+    const Json items = listUnder(answer, "items");
+    if (items.empty()) {
+        showTopCustomToast(noDataText, QStringLiteral("error"));
+        co_return;
+    }
+    try {
+        m_logic.add(CustomersEventAdd{QStringLiteral("load"), parseCustomerList(items)});
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("customers: ") + QString::fromUtf8(e.what());
+    }
+}
+
+QCoro::Task<bool> Loadnextpage::reportDoc(FilterModel filter)
+{
+    ApiSaleClient client(m_network);
+    const Json answer = co_await client.salereportdoc(filter, store());
+    const Json items = listUnder(answer, "items");
+    ToastUi::closeProgressDialog();
+    if (items.empty()) {
+        showTopCustomToast(noDataText, QStringLiteral("error"));
+        co_return false;
+    }
+    m_logic.add(AddValueEventAdd{QStringLiteral("saledoc"), items});
+    co_return true;
+}
+
+QCoro::Task<bool> Loadnextpage::reporSalebyItem(FilterModel filter)
+{
+    ApiSaleClient client(m_network);
+    const Json answer = co_await client.salereportbyitem(filter, store());
+    const Json summary = listUnder(answer, "summary");
+    ToastUi::closeProgressDialog();
+    if (summary.empty()) {
+        showTopCustomToast(noDataText, QStringLiteral("error"));
+        co_return false;
+    }
+    m_logic.add(AddValueEventAdd{QStringLiteral("saledocbyitem"), summary});
+    co_return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/filtermodel.h"
+
+#include <QCoro/QCoroTask>
+
+class LogicBloc;
+class QNetworkAccessManager;
+
+// Fetches the store's customers and sales reports into the sale state. The store is the
+// signed-in user; with nobody signed in nothing is asked.
+class Loadnextpage
+{
+public:
+    Loadnextpage(LogicBloc &logic, QNetworkAccessManager *network);
+
+    // The customer list ("load"); an empty list shows the "no data" toast.
+    QCoro::Task<> datacustomer();
+
+    // The report for the filter's days; true when rows arrived and were stored. The caller
+    // has shown the load-progress dialog: it is closed here whatever the outcome. An empty
+    // answer shows the "no data" toast and keeps the previous rows.
+    QCoro::Task<bool> reportDoc(FilterModel filter);
+    QCoro::Task<bool> reporSalebyItem(FilterModel filter);
+
+private:
+    [[nodiscard]] QString store() const;
+
+    LogicBloc &m_logic;
+    QNetworkAccessManager *m_network;
+};

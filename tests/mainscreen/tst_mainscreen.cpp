@@ -1,0 +1,372 @@
+#include "api/apiclient.h"
+#include "api/servicelogin.h"
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
+#include "feedback/navigatorkey.h"
+#include "mainscreen/mainscreencontroller.h"
+#include "notify/notifylocalstorage.h"
+#include "printing/printworker.h"
+#include "realtime/socketservice.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "storage/filesecurestore.h"
+#include "storage/preferencesstore.h"
+#include "storage/printersecurestore.h"
+#include "storage/storekeys.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString kDemo = QStringLiteral("demo@rukvad.la");
+const QString kDemoPassword = QStringLiteral("demo1234");
+const QString kStore = QStringLiteral("demo-store-0001");
+
+// Stands in for a device driver this machine has no hardware for; records start-up calls.
+class RecordingDriver : public KitchenDriver
+{
+public:
+    QStringList initialised;
+    QCoro::Task<bool> printLine(NotiOrderOneItem) override { co_return false; }
+    QCoro::Task<bool> init(PrinterConfig config) override
+    {
+        initialised << config.name;
+        co_return true;
+    }
+};
+
+PrinterConfig printer(const QString &name, const QString &model, bool receipts, bool kitchen)
+{
+    PrinterConfig p;
+    p.id = newConfigId() + name;
+    p.name = name;
+    p.model = model;
+    p.ipAddress = QStringLiteral("127.0.0.1");
+    p.port = 9;
+    p.paperWidth = QStringLiteral("80 mm");
+    p.printReceipts = receipts;
+    p.printkitchen = kitchen;
+    return p;
+}
+
+// A signed-in terminal: sale and online state on files in a temporary folder, the real
+// socket session, and the account service signed in to the demo shop.
+struct Terminal
+{
+    QTemporaryDir dir;
+    LogicBloc logic;
+    std::unique_ptr<ConfigDatabase> db;
+    std::unique_ptr<OrderMessageDao> dao;
+    std::unique_ptr<PreferencesStore> prefs;
+    std::unique_ptr<NotifyLocalStorage> notes;
+    std::unique_ptr<OnlineBloc> online;
+    std::unique_ptr<FileSecureStore> store;
+    std::unique_ptr<ServiceLogin> account;
+    QStringList locales;
+
+    explicit Terminal(QNetworkAccessManager *network)
+    {
+        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
+        dao = std::make_unique<OrderMessageDao>(*db);
+        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
+        notes = std::make_unique<NotifyLocalStorage>(*prefs);
+        online = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes, &SocketService::instance());
+        store = std::make_unique<FileSecureStore>(dir.filePath(QStringLiteral("secure.json")));
+        account = std::make_unique<ServiceLogin>(store.get(), &logic, network);
+    }
+
+    bool signIn()
+    {
+        const Json answer = syncAwait(account->login(kDemoPassword, kDemo));
+        const QString outcome = syncAwait(account->setlogin(answer));
+        return outcome == QLatin1String("Login successful")
+               && QTest::qWaitFor([this] { return !logic.state().users.isEmpty(); }, 5000);
+    }
+
+    MainScreenServices services(QNetworkAccessManager *network)
+    {
+        MainScreenServices s;
+        s.logic = &logic;
+        s.online = online.get();
+        s.secureStore = store.get();
+        s.network = network;
+        s.logout = [this]() { return account->logout(); };
+        s.setLocale = [this](const QString &code) { locales << code; };
+        s.keepDisplayAwake = false;
+        return s;
+    }
+};
+
+} // namespace
+
+class TestMainScreen : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+    QNetworkAccessManager m_network;
+    RecordingDriver m_bluetooth;
+
+    // The API paths the terminal asked for since mark, in order, without the "/apipos" base.
+    QStringList pathsSince(qsizetype mark) const
+    {
+        QStringList out;
+        const QList<Json> all = m_sim.requests();
+        for (qsizetype i = mark; i < all.size(); ++i) {
+            if (all[i].contains("path"))
+                out << qstr(all[i]["path"].get<std::string>()).mid(7);
+        }
+        return out;
+    }
+
+    // Starts a main screen and waits until the catalogue load and the one-second wait are over.
+    static bool startAndWait(MainScreenController &screen, MainScreenServices services)
+    {
+        QSignalSpy finished(&screen, &MainScreenController::dataLoadFinished);
+        screen.start(std::move(services));
+        return finished.wait(10000)
+               && QTest::qWaitFor([&] { return !screen.loading() && screen.printerStartupDone(); },
+                                  5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        HttpCore::setDefaultManager(&m_network);
+        NavigatorKey::instance()->setMounted(true);
+        PrintWorker::registerDriver(QStringLiteral("Bluetooth"), &m_bluetooth);
+    }
+
+    void init()
+    {
+        QVERIFY(m_sim.clearFaults());
+        m_bluetooth.initialised.clear();
+    }
+
+    void demoShopLoadsInOrder()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        // An order waits on the first table; the printers were set up on an earlier day.
+        const Json saved = syncAwait(ApiClient(&m_network).postordersApi(Json::parse(R"([{
+            "store":"demo-store-0001","table":"1","docno":"","total":70000,
+            "productorders":[{"uid":"L1","id":"P001","name":"ເຂົ້າຜັດໄກ່","unit":"ຈານ",
+            "qty":2,"sale":35000,"total":70000}]}])")));
+        QVERIFY(!saved.empty());
+        PrinterSecureStore printers(t.store.get());
+        syncAwait(printers.upsert(printer(QStringLiteral("Kitchen"), QStringLiteral("Bluetooth"), true, true)));
+        syncAwait(printers.upsert(printer(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), true, false)));
+        syncAwait(printers.upsert(printer(QStringLiteral("Grill"), QStringLiteral("Bluetooth"), true, true)));
+
+        const qsizetype mark = m_sim.requests().size();
+        MainScreenController screen;
+        QVERIFY(screen.loading());
+        QVERIFY(startAndWait(screen, t.services(&m_network)));
+
+        const QStringList expected = {
+            QStringLiteral("/api/rukcustomer/") + kStore,
+            QStringLiteral("/api/ruktable/") + kStore,
+            QStringLiteral("/api/rukorder/1/") + kStore,
+            QStringLiteral("/api/rukgroup/") + kStore,
+            QStringLiteral("/api/rukproduct/") + kStore,
+            QStringLiteral("/api/notify/laoqrconfig"),
+        };
+        QCOMPARE(pathsSince(mark), expected);
+
+        const LogicState &s = t.logic.state();
+        QCOMPARE(s.printers.size(), 3);
+        QVERIFY(!s.customers.isEmpty());
+        QVERIFY(s.tables.size() > 1);
+        QCOMPARE(s.tableopen, s.tables.first().id);
+        QCOMPARE(s.ordersdoc.size(), 1);
+        const QList<OrderModel> &lines = s.ordersdoc.first().productorders;
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const OrderModel &l) { return l.uid == QLatin1String("L1"); }));
+        QVERIFY(!s.groupmodel.isEmpty());
+        QVERIFY(!s.products.isEmpty());
+        QCOMPARE(s.paymentall, PaymentMethod::paymentMethods());
+        QCOMPARE(s.filter.size(), 1);
+        QCOMPARE(s.filter.first().name, QStringLiteral("All Selected"));
+        QVERIFY(t.online->state().configbankqr.contains("status"));
+
+        // Only printers before the first one without both switches are readied.
+        QCOMPARE(m_bluetooth.initialised, QStringList{QStringLiteral("Kitchen")});
+        QVERIFY(screen.printWorker() && screen.printWorker()->isRunning() == false);
+
+        // The socket session was started for the signed-in user.
+        QVERIFY(QTest::qWaitFor([&] {
+            const QList<Json> all = m_sim.requests();
+            return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
+                return r.value("event", "") == "register" && r.value("userId", "") == sstr(kStore);
+            });
+        }, 5000));
+
+        // The profile the drawer header shows.
+        QVERIFY(screen.hasUser());
+        QCOMPARE(screen.shopName(), s.users.first().lastname);
+        QVERIFY(!screen.versionText().isEmpty());
+        syncAwait(ApiClient(&m_network).deleteOrderDocApi(QStringLiteral("1"), kStore));
+    }
+
+    void shopWithoutGroupsGetsNoProducts()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukgroup/*"}, {"status", 200},
+                             {"body", {{"items", Json::array()}}}}));
+        const qsizetype mark = m_sim.requests().size();
+        MainScreenController screen;
+        QVERIFY(startAndWait(screen, t.services(&m_network)));
+
+        const QStringList paths = pathsSince(mark);
+        QVERIFY(!paths.contains(QStringLiteral("/api/rukproduct/") + kStore));
+        QVERIFY(!paths.contains(QStringLiteral("/api/notify/laoqrconfig")));
+        QVERIFY(t.logic.state().products.isEmpty());
+        QVERIFY(!t.logic.state().tables.isEmpty());
+        QVERIFY(QTest::qWaitFor([&] {
+            const QList<Json> all = m_sim.requests();
+            return std::any_of(all.begin() + mark, all.end(),
+                               [](const Json &r) { return r.value("event", "") == "register"; });
+        }, 5000));
+        // The print worker still starts once the first page shows.
+        QVERIFY(screen.printWorker());
+    }
+
+    void failedTableRequestDoesNotStopTheCatalogue()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/ruktable/*"}, {"status", 500}}));
+        MainScreenController screen;
+        QVERIFY(startAndWait(screen, t.services(&m_network)));
+        QVERIFY(t.logic.state().tables.isEmpty());
+        QVERIFY(!t.logic.state().products.isEmpty());
+    }
+
+    void damagedPrinterListLeavesNoPrinters()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        syncAwait(t.store->write(StoreKeys::printerConfigs, QStringLiteral("{not a list")));
+        MainScreenController screen;
+        QVERIFY(startAndWait(screen, t.services(&m_network)));
+        QVERIFY(t.logic.state().printers.isEmpty());
+        QVERIFY(!t.logic.state().products.isEmpty());
+    }
+
+    void drawerSelection_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("page");
+        QTest::newRow("products") << "dataproduct" << "dataproduct" << 1;
+        QTest::newRow("customers") << "MASTERAR" << "MASTERAR" << 3;
+        QTest::newRow("settings") << "setting" << "setting" << 4;
+        QTest::newRow("exchange rates") << "ExchangeRate" << "ExchangeRate" << 7;
+        QTest::newRow("stock value") << "proby2" << "proby2" << 0;
+        QTest::newRow("purchases") << "proby" << "proby" << 0;
+        QTest::newRow("trimmed") << "  MASTERAR " << "MASTERAR" << 3;
+        QTest::newRow("search") << "search:ເຂົ້າ" << "search:ເຂົ້າ" << 0;
+        QTest::newRow("help") << "help" << "home" << 0;
+    }
+
+    void drawerSelection()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, selected);
+        QFETCH(int, page);
+        Terminal t(&m_network);
+        MainScreenServices services = t.services(&m_network);
+        QList<QUrl> opened;
+        services.helpUrl = QStringLiteral("https://help.example.la/pos");
+        services.openUrl = [&](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        MainScreenController screen;
+        screen.start(std::move(services));
+        screen._onDrawerSelect(QStringLiteral("ExchangeRate")); // start away from the sale page
+        QSignalSpy closed(&screen, &MainScreenController::drawerCloseRequested);
+        QSignalSpy filterAsked(&screen, &MainScreenController::reportFilterRequested);
+        screen._onDrawerSelect(key);
+        QCOMPARE(screen.selectedKey(), selected);
+        QCOMPARE(screen.pageIndex(), page);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(filterAsked.size(), 0);
+        QCOMPARE(opened.size(), key == QLatin1String("help") ? 1 : 0);
+    }
+
+    void helpThatCannotOpenSaysSo()
+    {
+        Terminal t(&m_network);
+        MainScreenServices services = t.services(&m_network);
+        services.helpUrl = QStringLiteral("https://help.example.la/pos");
+        services.openUrl = [](const QUrl &) { return false; };
+        QStringList toasts;
+        auto c = connect(NavigatorKey::instance(), &NavigatorKey::toastRequested, this,
+                         [&](const QString &, const QString &message) { toasts << message; });
+        MainScreenController screen;
+        screen.start(std::move(services));
+        screen._onDrawerSelect(QStringLiteral("help"));
+        disconnect(c);
+        QCOMPARE(toasts, QStringList{QStringLiteral("Could not launch https://help.example.la/pos")});
+        QCOMPARE(screen.pageIndex(), 0);
+    }
+
+    void reportKeysAskForAFilterFirst()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        MainScreenController screen;
+        screen.start(t.services(&m_network));
+        QSignalSpy closed(&screen, &MainScreenController::drawerCloseRequested);
+        QSignalSpy filterAsked(&screen, &MainScreenController::reportFilterRequested);
+        screen._onDrawerSelect(QStringLiteral("saledoc"));
+        QCOMPARE(filterAsked.size(), 1);
+        QCOMPARE(filterAsked.first().first().toString(), QStringLiteral("saledoc"));
+        QCOMPARE(screen.pageIndex(), 0);
+        QCOMPARE(closed.size(), 0);
+
+        // The demo shop has sales on record: the rows arrive and the drawer closes.
+        const QDateTime from(QDate(2020, 1, 1), QTime(0, 0));
+        const QDateTime to = QDateTime::currentDateTime();
+        const qsizetype mark = m_sim.requests().size();
+        screen.confirmReportFilter(QStringLiteral("saledoc"), from, to);
+        QCOMPARE(screen.pageIndex(), 2);
+        QVERIFY(closed.wait(5000));
+        QVERIFY(!t.logic.state().saledoc.isEmpty());
+        QCOMPARE(t.logic.state().filter.first().date1, from);
+        const QList<Json> all = m_sim.requests();
+        const auto sent = std::find_if(all.begin() + mark, all.end(), [](const Json &r) {
+            return r.value("path", "") == "/apipos/api/ruksale/saledoc";
+        });
+        QVERIFY(sent != all.end());
+        QCOMPARE(qstr((*sent)["body"]["values"].value("date1", "")), QStringLiteral("2020-01-01"));
+    }
+
+    void logoutReturnsToLaoSignIn()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        QVERIFY(syncAwait(t.store->read(StoreKeys::token)).has_value());
+        MainScreenController screen;
+        QVERIFY(startAndWait(screen, t.services(&m_network)));
+        QSignalSpy reset(NavigatorKey::instance(), &NavigatorKey::routeResetRequested);
+        syncAwait(screen.logout());
+        QCOMPARE(t.locales, QStringList{QStringLiteral("lo")});
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset.first().first().toString(), QStringLiteral("login"));
+        QVERIFY(!syncAwait(t.store->read(StoreKeys::token)).has_value());
+        QVERIFY(QTest::qWaitFor([&] { return t.logic.state() == LogicInitial(); }, 2000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"
