@@ -1,5 +1,7 @@
 #include "escposbuilder.h"
 
+#include <algorithm>
+
 namespace {
 constexpr char ESC = 0x1B;
 constexpr char GS = 0x1D;
@@ -49,9 +51,14 @@ EscPosBuilder &EscPosBuilder::rasterImage(const QImage &source)
     for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         char *dst = out + qsizetype(y) * widthBytes;
-        for (int x = 0; x < image.width(); ++x) {
-            if (isDot(row[x]))
-                dst[x >> 3] = char(dst[x >> 3] | (0x80 >> (x & 7)));
+        // Each byte is built from its eight dots without branching on the pixels.
+        for (int bx = 0; bx < widthBytes; ++bx) {
+            const int x0 = bx * 8;
+            const int dots = std::min(8, image.width() - x0);
+            unsigned byte = 0;
+            for (int k = 0; k < dots; ++k)
+                byte |= unsigned(isDot(row[x0 + k])) << (7 - k);
+            dst[bx] = char(byte);
         }
     }
     return *this;
