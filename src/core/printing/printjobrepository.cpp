@@ -1,5 +1,7 @@
 #include "printjobrepository.h"
 
+#include <QHash>
+
 #include "db/ordermessagedao.h"
 #include "models/jsonfields.h"
 #include "shell/possound.h"
@@ -47,6 +49,9 @@ QCoro::Task<> PrintJobRepositoryImpl::initOneitem(Json message, OnlineBloc *onli
     const QList<PrinterConfig> printers = logicBloc->state().printers;
 
     QList<NotiOrderOneItem> lines;
+    // The same product twice in one order (two notes, two portions) makes two tickets: the
+    // second and later get their place as a suffix, or the queue would keep only one.
+    QHash<QString, int> seen;
     for (const Json &item : items) {
         const QString printer = readText(item, "printer");
         if (printer.isEmpty())
@@ -59,6 +64,8 @@ QCoro::Task<> PrintJobRepositoryImpl::initOneitem(Json message, OnlineBloc *onli
             continue;
         NotiOrderOneItem line;
         line.ids = sender + QLatin1Char('_') + group + QLatin1Char('_') + readText(item, "id");
+        if (const int earlier = seen[line.ids]++; earlier > 0)
+            line.ids += QLatin1Char('_') + QString::number(earlier + 1);
         line.toUser = group;
         line.sender = sender;
         line.createdAt = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
