@@ -3,6 +3,7 @@
 #include "api/imageaddress.h"
 #include "api/servicegobal.h"
 #include "api/servicelogin.h"
+#include "realtime/socketservice.h"
 #include "settings/appsettings.h"
 #include "shell/countrylookup.h"
 #include "shell/languagechoice.h"
@@ -27,7 +28,8 @@ App::App(QObject *parent)
     , m_database(ConfigDatabase::defaultPath())
     , m_orderMessages(m_database)
     , m_notifications(m_preferences)
-    , m_online(std::make_unique<OnlineBloc>(*m_logic, m_database, m_orderMessages, m_notifications))
+    , m_online(std::make_unique<OnlineBloc>(*m_logic, m_database, m_orderMessages, m_notifications,
+                                          &SocketService::instance()))
 {
     s_instance = this;
     ConfigDatabase::setInstance(&m_database);
@@ -39,6 +41,8 @@ App::~App()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    SocketService::instance().disconnectCurrent();
+    SocketService::instance().setLogout({});
     m_logic->setAccountService(nullptr);
     OrderMessageDao::setInstance(nullptr);
     ConfigDatabase::setInstance(nullptr);
@@ -54,9 +58,17 @@ QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool runGate,
     }
     if (!self)
         co_return;
+    m_network = network;
     m_secureStore = std::move(store);
     m_account = std::make_unique<ServiceLogin>(m_secureStore.get(), m_logic.get(), network);
     m_logic->setAccountService(m_account.get());
+    // A forced logout from the server forgets the session and returns to sign-in; the
+    // language stays as it is.
+    SocketService::instance().setLogout([self]() -> QCoro::Task<> {
+        if (!self || !self->m_account)
+            co_return;
+        co_await self->m_account->logout();
+    });
 
     const QLocale device = QLocale::system();
     m_language = std::make_unique<LanguageChoice>(

@@ -63,6 +63,8 @@ public:
     // Null until startSession() has opened the secure store.
     [[nodiscard]] ServiceLogin *account() { return m_account.get(); }
     [[nodiscard]] SecureStore *secureStore() { return m_secureStore.get(); }
+    // The network access the session was started with; null before.
+    [[nodiscard]] QNetworkAccessManager *network() const { return m_network; }
     // True once the secure store is open and the account service made.
     [[nodiscard]] bool ready() const { return m_account != nullptr; }
 
@@ -104,6 +106,7 @@ private:
     OrderMessageDao m_orderMessages;
     NotifyLocalStorage m_notifications;
     std::unique_ptr<OnlineBloc> m_online;
+    QNetworkAccessManager *m_network = nullptr;
     std::unique_ptr<SecureStore> m_secureStore;
     std::unique_ptr<ServiceLogin> m_account;
     std::unique_ptr<LanguageChoice> m_language;

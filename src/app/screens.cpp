@@ -10,7 +10,6 @@ void registerScreens(Approuter &router)
 {
     router.registerScreen(QStringLiteral("register"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/login/RegisterScreen.qml")));
-    // Until the main screen exists, a plain signed-in page stands in for it.
     router.registerScreen(QStringLiteral("home"),
-                          QUrl(QStringLiteral("qrc:/Rukvad/qml/login/SignedInPage.qml")));
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/main/MainScreen.qml")));
 }

@@ -15,7 +15,8 @@
 Q_IMPORT_QML_PLUGIN(RukvadPlugin)
 
 // The app as main() builds it, offscreen, against the simulator: sign in with the demo
-// account, land on the signed-in screen, and come back signed in after a restart.
+// account, land on the main screen, and come back signed in after a restart; the drawer
+// reaches the pages and its logout returns to sign-in.
 class TestSigninEndToEnd : public QObject
 {
     Q_OBJECT
@@ -103,7 +104,7 @@ private Q_SLOTS:
         // An account still on a generated password changes it first; the demo keeps its own.
         auto *popup = m_window->findChild<QObject *>(QStringLiteral("changePasswordPopup"));
         QVERIFY(popup);
-        QTRY_VERIFY_WITH_TIMEOUT(currentScreen() == QLatin1String("signedInPage")
+        QTRY_VERIFY_WITH_TIMEOUT(currentScreen() == QLatin1String("mainScreen")
                                      || popup->property("opened").toBool(),
                                  8000);
         if (popup->property("opened").toBool()) {
@@ -113,7 +114,7 @@ private Q_SLOTS:
             change->setProperty("confirmPassword", QStringLiteral("demo1234"));
             QVERIFY(QMetaObject::invokeMethod(change, "save"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("signedInPage"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("mainScreen"), 8000);
         QCOMPARE(stack()->property("depth").toInt(), 1); // replaced: back cannot reach sign-in
         QVERIFY(!m_app->logicBloc().state().users.isEmpty());
         stopApp();
@@ -122,10 +123,59 @@ private Q_SLOTS:
     void restartKeepsTheSession()
     {
         startApp();
-        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("signedInPage"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("mainScreen"), 8000);
         QCOMPARE(stack()->property("depth").toInt(), 1);
         QCOMPARE(m_app->logicBloc().state().users.first().username,
                  QStringLiteral("demo@rukvad.la"));
+        stopApp();
+    }
+
+    void drawerReachesThePagesAndLogsOut()
+    {
+        startApp();
+        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("mainScreen"), 8000);
+        auto *screen = stack()->property("currentItem").value<QObject *>();
+        auto *controller = screen->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        // The demo shop's data arrives and the loading view gives way to the pages.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->property("loading").toBool(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->logicBloc().state().products.isEmpty(), 8000);
+        QVERIFY(!m_app->logicBloc().state().tables.isEmpty());
+        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("mainScreenPages"));
+        QVERIFY(pages && pages->isVisible());
+
+        auto *drawer = screen->property("drawer").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(screen, "openDrawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        auto *shopName = m_window->findChild<QQuickItem *>(QStringLiteral("drawerShopName"));
+        QVERIFY(shopName);
+        QCOMPARE(shopName->property("text").toString(),
+                 m_app->logicBloc().state().users.first().lastname);
+
+        // Every page that exists is reachable; each keeps its place in the stack.
+        const QList<QPair<QString, int>> keys = {{"dataproduct", 1}, {"MASTERAR", 3},
+                                                 {"ExchangeRate", 7}, {"setting", 4},
+                                                 {"home", 0}};
+        for (const auto &[key, index] : keys) {
+            QVERIFY(QMetaObject::invokeMethod(drawer, "open"));
+            QVERIFY(QMetaObject::invokeMethod(controller, "_onDrawerSelect", Q_ARG(QString, key)));
+            QCOMPARE(pages->property("currentIndex").toInt(), index);
+            QTRY_VERIFY(!drawer->property("opened").toBool());
+        }
+        // A report entry asks for its rows first and then shows its page.
+        QVERIFY(QMetaObject::invokeMethod(controller, "_onDrawerSelect",
+                                          Q_ARG(QString, QStringLiteral("saledoc"))));
+        QTRY_COMPARE(pages->property("currentIndex").toInt(), 2);
+
+        // Logging out in Thai returns to a Lao sign-in screen and empties the sale state.
+        m_app->setLocale(QStringLiteral("th"));
+        auto *logout = m_window->findChild<QQuickItem *>(QStringLiteral("drawerLogout"));
+        QVERIFY(logout);
+        QVERIFY(QMetaObject::invokeMethod(logout, "clicked"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("loginScreen"), 8000);
+        QCOMPARE(m_app->locale(), QStringLiteral("lo"));
+        QCOMPARE(stack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(m_app->logicBloc().state().users.isEmpty());
         stopApp();
     }
 

@@ -23,14 +23,16 @@ Json listUnder(const Json &answer, const char *key)
 } // namespace
 
 Loadnextpage::Loadnextpage(LogicBloc &logic, QNetworkAccessManager *network)
-    : m_logic(logic)
+    : m_logic(&logic)
     , m_network(network)
 {
 }
 
 QString Loadnextpage::store() const
 {
-    const auto &users = m_logic.state().users;
+    if (!m_logic)
+        return {};
+    const auto &users = m_logic->state().users;
     return users.isEmpty() ? QString() : users.first().id;
 }
 
@@ -41,13 +43,15 @@ QCoro::Task<> Loadnextpage::datacustomer()
         co_return;
     ApiRuk_CustomerClient client(m_network);
     const Json answer = co_await client.getcutomers(storeId);
+    if (!m_logic)
+        co_return;
     const Json items = listUnder(answer, "items");
     if (items.empty()) {
         showTopCustomToast(noDataText, QStringLiteral("error"));
         co_return;
     }
     try {
-        m_logic.add(CustomersEventAdd{QStringLiteral("load"), parseCustomerList(items)});
+        m_logic->add(CustomersEventAdd{QStringLiteral("load"), parseCustomerList(items)});
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("customers: ") + QString::fromUtf8(e.what());
     }
@@ -63,7 +67,9 @@ QCoro::Task<bool> Loadnextpage::reportDoc(FilterModel filter)
         showTopCustomToast(noDataText, QStringLiteral("error"));
         co_return false;
     }
-    m_logic.add(AddValueEventAdd{QStringLiteral("saledoc"), items});
+    if (!m_logic)
+        co_return false;
+    m_logic->add(AddValueEventAdd{QStringLiteral("saledoc"), items});
     co_return true;
 }
 
@@ -77,6 +83,8 @@ QCoro::Task<bool> Loadnextpage::reporSalebyItem(FilterModel filter)
         showTopCustomToast(noDataText, QStringLiteral("error"));
         co_return false;
     }
-    m_logic.add(AddValueEventAdd{QStringLiteral("saledocbyitem"), summary});
+    if (!m_logic)
+        co_return false;
+    m_logic->add(AddValueEventAdd{QStringLiteral("saledocbyitem"), summary});
     co_return true;
 }

@@ -3,6 +3,7 @@
 #include "models/filtermodel.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 class LogicBloc;
 class QNetworkAccessManager;
@@ -26,6 +27,7 @@ public:
 private:
     [[nodiscard]] QString store() const;
 
-    LogicBloc &m_logic;
+    // The sale state may go away while a request is out (the app closing).
+    QPointer<LogicBloc> m_logic;
     QNetworkAccessManager *m_network;
 };

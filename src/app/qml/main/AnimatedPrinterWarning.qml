@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Rukvad
+
+// Shown while kitchen tickets fail: a pill that pulses between red and dark red.
+Rectangle {
+    id: pill
+    signal tapped()
+
+    implicitWidth: row.implicitWidth + 36
+    implicitHeight: 48
+    radius: height / 2
+    color: "#E53935"
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.35)
+
+    SequentialAnimation on color {
+        running: pill.visible
+        loops: Animation.Infinite
+        ColorAnimation { to: "#8E0000"; duration: 500 }
+        PauseAnimation { duration: 200 }
+        ColorAnimation { to: "#E53935"; duration: 500 }
+        PauseAnimation { duration: 200 }
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 10
+        Text {
+            // A printer with a stroke through it.
+            text: "🖶"
+            color: "white"
+            font.pixelSize: 22
+            anchors.verticalCenter: parent.verticalCenter
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width + 4
+                height: 2
+                rotation: -35
+                color: "white"
+            }
+        }
+        Label {
+            text: "ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມ !"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.bold: true
+            font.pixelSize: 16
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    TapHandler { onTapped: pill.tapped() }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Rukvad
+
+// The signed-in user's screen: eight pages chosen from the drawer, all kept alive, the menu
+// button and, while kitchen tickets fail, the printer warning.
+Page {
+    id: screen
+    objectName: "mainScreen"
+    background: GlassBackground {}
+
+    readonly property alias controller: controller
+    readonly property alias drawer: drawer
+    readonly property bool largeWindow: Math.min(width, height) >= 600
+    readonly property int toolbarHeight: 56
+
+    function openDrawer() {
+        screen.forceActiveFocus()
+        drawer.open()
+    }
+
+    MainScreenController {
+        id: controller
+        onDrawerCloseRequested: drawer.close()
+        // Until the date sheet exists, a report covers today, the filter every day starts with.
+        onReportFilterRequested: (key) => controller.confirmReportFilter(key, new Date(), new Date())
+    }
+    Component.onCompleted: controller.begin()
+
+    ProgressBar {
+        objectName: "mainScreenWaiting"
+        anchors.centerIn: parent
+        width: parent.width * 0.6
+        indeterminate: true
+        visible: !controller.hasUser
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: controller.hasUser
+
+        ProductsLoadingView {
+            objectName: "mainScreenLoading"
+            anchors.fill: parent
+            visible: controller.loading
+        }
+
+        StackLayout {
+            id: pages
+            objectName: "mainScreenPages"
+            anchors.fill: parent
+            visible: !controller.loading
+            currentIndex: controller.pageIndex
+            Repeater {
+                model: 8
+                delegate: PlaceholderPage {
+                    required property int index
+                    title: controller.pageTitle(index, App.locale)
+                }
+            }
+        }
+
+        GlassIconButton {
+            objectName: "menuButton"
+            iconName: "☰"
+            width: screen.largeWindow ? 60 : 45
+            height: 55
+            radius: 16
+            x: 8
+            y: screen.largeWindow ? screen.toolbarHeight - 10 : screen.toolbarHeight
+            onClicked: screen.openDrawer()
+        }
+
+        AnimatedPrinterWarning {
+            objectName: "printerWarning"
+            visible: controller.printerWarning
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+            onTapped: ApplicationWindow.window.pushRoute("setprinter")
+        }
+    }
+
+    BeautifulDrawer {
+        id: drawer
+        parent: screen
+        controller: controller
+        onSettingsRequested: ApplicationWindow.window.pushRoute("acount")
+    }
+}
