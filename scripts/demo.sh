@@ -53,5 +53,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$app"
     exit 0
 fi
-QT_QPA_PLATFORM=offscreen "$app" --capture "$out/screens" > "$out/capture.log" 2>&1
+RUKVAD_CAPTURE_ACCOUNT=demo@rukvad.la RUKVAD_CAPTURE_PASSWORD=demo1234 \
+    QT_QPA_PLATFORM=offscreen "$app" --capture "$out/screens" > "$out/capture.log" 2>&1
 echo "Demo output: $out"

@@ -3,6 +3,7 @@
 #include "api/servicelogin.h"
 #include "app.h"
 #include "settings/appsettings.h"
+#include "state/logicbloc.h"
 
 #include <QDesktopServices>
 
@@ -40,6 +41,16 @@ void AppMainScreenController::begin()
     App *app = App::instance();
     if (!app)
         return;
+    // The screen loads the signed-in shop's data: until a user is there it only waits.
+    if (app->logicBloc().state().users.isEmpty()) {
+        if (!m_waitingForUser) {
+            m_waitingForUser = connect(&app->logicBloc(), &LogicBloc::stateChanged, this,
+                                       &AppMainScreenController::begin);
+        }
+        return;
+    }
+    disconnect(m_waitingForUser);
+    m_waitingForUser = {};
     MainScreenServices services;
     services.logic = &app->logicBloc();
     services.online = &app->onlineBloc();

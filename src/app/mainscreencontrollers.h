@@ -25,4 +25,7 @@ public:
     Q_INVOKABLE QVariantList drawerFooterModel(const QString &locale) const;
     // The title of a page that has no screen of its own yet.
     Q_INVOKABLE QString pageTitle(int index, const QString &locale) const;
+
+private:
+    QMetaObject::Connection m_waitingForUser;
 };

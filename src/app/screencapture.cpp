@@ -1,5 +1,6 @@
 #include "screencapture.h"
 
+#include "api/servicelogin.h"
 #include "app.h"
 #include "feedback/printprogressux.h"
 #include "feedback/progressnotifier.h"
@@ -147,5 +148,36 @@ QCoro::Task<int> ScreenCapture::run()
         ok &= co_await shoot(QStringLiteral("toast-failed"), size);
         callRoot("clearToasts");
     }
+    ok &= co_await shootMainScreen();
     co_return ok ? 0 : 1;
+}
+
+QCoro::Task<bool> ScreenCapture::shootMainScreen()
+{
+    // The main screen needs a signed-in shop: the demo hands the capture its account.
+    const QString account = qEnvironmentVariable("RUKVAD_CAPTURE_ACCOUNT");
+    const QString password = qEnvironmentVariable("RUKVAD_CAPTURE_PASSWORD");
+    if (account.isEmpty() || !m_app.account()) {
+        std::printf("main screen not captured: no capture account set\n");
+        co_return true;
+    }
+    const Json answer = co_await m_app.account()->login(password, account);
+    const QString outcome = co_await m_app.account()->setlogin(answer);
+    if (outcome != QLatin1String("Login successful")) {
+        std::fprintf(stderr, "main screen not captured: %s\n", qPrintable(outcome));
+        co_return false;
+    }
+    bool ok = true;
+    for (const QSize &size : sizes()) {
+        m_window.resize(size);
+        callRoot("pushRoute", QStringLiteral("home"));
+        // The catalogue arrives and the loading view gives way after its one-second wait.
+        co_await settle(2500);
+        ok &= co_await shoot(QStringLiteral("main"), size);
+        callRoot("setMainDrawerOpen", true);
+        ok &= co_await shoot(QStringLiteral("main-drawer"), size);
+        callRoot("setMainDrawerOpen", false);
+        callRoot("popToStart");
+    }
+    co_return ok;
 }

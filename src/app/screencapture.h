@@ -24,6 +24,8 @@ public:
 
 private:
     QCoro::Task<bool> shoot(QString name, QSize size);
+    // Signs in with the capture account and shoots the main screen with its drawer shut and open.
+    QCoro::Task<bool> shootMainScreen();
     QCoro::Task<> settle(int ms = 350);
     bool callRoot(const char *function, const QVariant &arg = {}, const QVariant &second = {});
 

@@ -37,6 +37,17 @@ ApplicationWindow {
         return true
     }
     function popToStart() { stack.pop(null) }
+    // The main screen's drawer, for the screenshots.
+    function setMainDrawerOpen(open) {
+        const item = stack.currentItem
+        if (!item || !item.drawer)
+            return false
+        if (open)
+            item.openDrawer()
+        else
+            item.drawer.close()
+        return true
+    }
     function closeDialogs() {
         changePasswordDialog.close()
         sendMailDialog.close()

@@ -209,7 +209,12 @@ Drawer {
                 flat: true
                 text: "⎋  " + App.choose("ออกจากระบบ", "ອອກລະບົບ", "Logout")
                 font.family: Theme.fontFamily
-                palette.buttonText: "white"
+                contentItem: Label {
+                    text: parent.text
+                    font: parent.font
+                    color: "white"
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: drawer.controller.requestLogout()
             }
         }

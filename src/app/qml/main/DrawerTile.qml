@@ -21,7 +21,7 @@ Rectangle {
 
     readonly property var glyphs: ({
         "home": "⌂", "folder": "▤", "inventory": "▦", "people": "☺", "exchange": "⇄",
-        "chart": "▥", "list": "☰", "receipt": "🧾", "cart": "🛒", "money": "₭",
+        "chart": "▥", "list": "☰", "receipt": "✉", "cart": "⊞", "money": "₭",
         "settings": "⚙", "help": "?"
     })
 
