@@ -132,6 +132,8 @@ public:
     bool fault(Json what) { return hook(QStringLiteral("/__sim/fault"), std::move(what)); }
     bool clearFaults() { return hook(QStringLiteral("/__sim/clear-faults"), Json::object()); }
     bool dropSockets() { return hook(QStringLiteral("/__sim/drop"), Json::object()); }
+    // The server disconnects every socket on purpose (not a network loss).
+    bool kickSockets() { return hook(QStringLiteral("/__sim/kick"), Json::object()); }
     bool emitEvent(const QString &event, Json payload, const QString &to = {})
     {
         Json body = {{"event", sstr(event)}, {"payload", std::move(payload)}};

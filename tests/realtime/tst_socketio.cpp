@@ -130,12 +130,19 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(registrations, 1, 10000);
         QVERIFY(m_sim.dropSockets());
         QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+        QCOMPARE(disconnected.last().first().toString(), QStringLiteral("transport close"));
         QTRY_COMPARE_WITH_TIMEOUT(registrations, 2, 10000);
+
+        // The server ending the session is reported too, and the till comes back.
+        QVERIFY(m_sim.kickSockets());
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 2, 10000);
+        QCOMPARE(disconnected.last().first().toString(), QStringLiteral("io server disconnect"));
+        QTRY_COMPARE_WITH_TIMEOUT(registrations, 3, 10000);
 
         // A deliberate disconnect stays disconnected.
         client.disconnectFromServer();
         QTest::qWait(2500);
-        QCOMPARE(registrations, 2);
+        QCOMPARE(registrations, 3);
         QVERIFY(!client.isConnected());
     }
 };

@@ -601,6 +601,12 @@ async function handleHook(req, res, pathname, bodyText) {
     for (const s of sockets) io.sockets.sockets.get(s.id)?.conn.close();
     return send(res, 200, { ok: true, dropped: sockets.length });
   }
+  if (pathname === '/__sim/kick') {
+    // The server ends every socket's session itself (a Socket.IO DISCONNECT packet).
+    const sockets = await io.fetchSockets();
+    for (const s of sockets) s.disconnect(true);
+    return send(res, 200, { ok: true, kicked: sockets.length });
+  }
   if (pathname === '/__sim/sockets') {
     const sockets = await io.fetchSockets();
     return send(res, 200, { ok: true, sockets: sockets.map((s) => ({ id: s.id, rooms: [...s.rooms] })) });

@@ -1,5 +1,7 @@
 #include "socketioclient.h"
 
+#include <utility>
+
 #include <QDebug>
 #include <QRandomGenerator>
 #include <QUrlQuery>
@@ -175,7 +177,8 @@ void SocketIoClient::handlePacket(const QString &packet)
         socketLog(QStringLiteral("connect error"));
         Q_EMIT connectError(body);
     } else if (type == QLatin1Char('1')) { // DISCONNECT from the server
-        m_namespaceConnected = false;
+        // Reported like any other loss; the till keeps trying to come back.
+        m_serverDisconnected = true;
         m_socket.close();
     } else if (type == QLatin1Char('2')) { // EVENT
         if (!body.is_array() || body.empty() || !body.front().is_string()) {
@@ -194,10 +197,12 @@ void SocketIoClient::onSocketClosed()
     m_pingWatch.stop();
     const bool was = m_namespaceConnected;
     m_namespaceConnected = false;
+    const bool byServer = std::exchange(m_serverDisconnected, false);
     if (was) {
         socketLog(QStringLiteral("disconnected"));
-        Q_EMIT disconnected(m_wanted ? QStringLiteral("transport close")
-                                     : QStringLiteral("io client disconnect"));
+        Q_EMIT disconnected(byServer  ? QStringLiteral("io server disconnect")
+                            : m_wanted ? QStringLiteral("transport close")
+                                       : QStringLiteral("io client disconnect"));
     }
     if (m_wanted && m_options.reconnect)
         scheduleReconnect();

@@ -62,4 +62,5 @@ private:
     int m_attempt = 0;
     bool m_wanted = false;
     bool m_namespaceConnected = false;
+    bool m_serverDisconnected = false; // the server sent DISCONNECT
 };
