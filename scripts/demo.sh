@@ -36,6 +36,7 @@ start_peer sim_line "$out/sim.log" node "$root/tools/backend-sim/server.js" --po
 base_url=$(grep -o 'http://[^ ]*' <<<"$sim_line")
 start_peer printer_line "$out/printer.log" "$root/build/tools/escpos-sim/escpos-sim" --port 0 --out "$out/printer"
 
+printer_addr="${printer_line#*listening on }"
 cat > "$out/rukvad.ini" <<INI
 [server]
 baseUrl=$base_url
@@ -43,6 +44,9 @@ apiKey=$api_key
 
 [geo]
 baseUrl=${base_url%/apipos}
+
+[printers]
+preset="Kitchen=$printer_addr;Bar=$printer_addr"
 INI
 export RUKVAD_SETTINGS="$out/rukvad.ini"
 echo "Back-end simulator: $base_url (sign in as demo@rukvad.la / demo1234)"

@@ -2,6 +2,7 @@
 
 #include "api/servicelogin.h"
 #include "app.h"
+#include "printing/printerpreset.h"
 #include "settings/appsettings.h"
 #include "state/logicbloc.h"
 
@@ -67,6 +68,7 @@ void AppMainScreenController::begin()
     };
     services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     services.helpUrl = AppSettings::current().helpUrl;
+    services.presetPrinters = presetPrinters(AppSettings::current().presetPrinters);
     start(std::move(services));
 }
 

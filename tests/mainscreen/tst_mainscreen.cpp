@@ -5,6 +5,7 @@
 #include "feedback/navigatorkey.h"
 #include "mainscreen/mainscreencontroller.h"
 #include "notify/notifylocalstorage.h"
+#include "printing/printerpreset.h"
 #include "printing/printworker.h"
 #include "realtime/socketservice.h"
 #include "simulator.h"
@@ -259,6 +260,55 @@ private Q_SLOTS:
         QVERIFY(startAndWait(screen, t.services(&m_network)));
         QVERIFY(t.logic.state().printers.isEmpty());
         QVERIFY(!t.logic.state().products.isEmpty());
+    }
+
+    void presetPrintersReadOnlyWhatTheyCan()
+    {
+        const QList<PrinterConfig> read = presetPrinters(
+            QStringLiteral(" Kitchen=127.0.0.1:9100 ; Bar=10.0.0.5:9101;broken;NoPort=1.2.3.4;"
+                           "=1.2.3.4:9100;Big=1.2.3.4:70000"));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].name, QStringLiteral("Kitchen"));
+        QCOMPARE(read[0].ipAddress, QStringLiteral("127.0.0.1"));
+        QCOMPARE(read[0].port, 9100);
+        QCOMPARE(read[0].model, QStringLiteral("Ethernet"));
+        QVERIFY(read[0].printkitchen && read[0].printReceipts && read[0].autoPrint);
+        QCOMPARE(read[1].name, QStringLiteral("Bar"));
+        QCOMPARE(read[1].port, 9101);
+        QVERIFY(!read[1].autoPrint);
+        QVERIFY(read[0].id != read[1].id);
+    }
+
+    void presetPrintersComeFromTheSettingsFile()
+    {
+        // The demo writes the preset quoted; a ";" is a comment mark in an INI file otherwise.
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("rukvad.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[printers]\npreset=\"Kitchen=127.0.0.1:9100;Bar=127.0.0.1:9101\"\n");
+        file.close();
+        const AppSettings s = AppSettings::load(file.fileName());
+        QCOMPARE(presetPrinters(s.presetPrinters).size(), 2);
+    }
+
+    void presetPrintersFillOnlyAnEmptyTill()
+    {
+        Terminal t(&m_network);
+        QVERIFY(t.signIn());
+        MainScreenServices services = t.services(&m_network);
+        services.presetPrinters = presetPrinters(QStringLiteral("Kitchen=127.0.0.1:9100"));
+        {
+            MainScreenController screen;
+            QVERIFY(startAndWait(screen, services));
+            QCOMPARE(t.logic.state().printers.size(), 1);
+            QCOMPARE(syncAwait(PrinterSecureStore(t.store.get()).loadAll()).size(), 1);
+        }
+        // A till that has its own printers keeps them.
+        services.presetPrinters = presetPrinters(QStringLiteral("Other=127.0.0.1:9100"));
+        MainScreenController again;
+        QVERIFY(startAndWait(again, services));
+        QCOMPARE(t.logic.state().printers.size(), 1);
+        QCOMPARE(t.logic.state().printers.first().name, QStringLiteral("Kitchen"));
     }
 
     void drawerSelection_data()

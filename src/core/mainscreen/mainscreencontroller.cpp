@@ -103,6 +103,11 @@ QCoro::Task<> MainScreenController::dataLoad()
         try {
             co_await printers.runMigrationIfNeeded();
             QList<PrinterConfig> configs = co_await printers.loadAll();
+            if (configs.isEmpty() && !m_services.presetPrinters.isEmpty()) {
+                for (const PrinterConfig &preset : std::as_const(m_services.presetPrinters))
+                    co_await printers.upsert(preset);
+                configs = co_await printers.loadAll();
+            }
             if (!self)
                 co_return;
             logic->add(addPrinterEvent{QStringLiteral("load"), configs});

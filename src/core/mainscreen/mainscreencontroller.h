@@ -2,6 +2,7 @@
 
 #include "draweritems.h"
 #include "models/filtermodel.h"
+#include "printing/printerconfig.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -33,6 +34,8 @@ struct MainScreenServices
     // Opens an address in the browser; false when nothing could open it.
     std::function<bool(const QUrl &)> openUrl;
     QString helpUrl;
+    // Printers stored for a till that has none yet (the deployment's preset).
+    QList<PrinterConfig> presetPrinters;
     bool keepDisplayAwake = true;
 };
 

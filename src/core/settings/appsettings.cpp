@@ -42,11 +42,13 @@ AppSettings AppSettings::load(const QString &path)
     s.geoBaseUrl = ini.value(QStringLiteral("geo/baseUrl"), s.geoBaseUrl).toString();
     s.helpUrl = ini.value(QStringLiteral("help/url"), s.helpUrl).toString();
     s.removalUrl = ini.value(QStringLiteral("account/removalUrl"), s.removalUrl).toString();
+    s.presetPrinters = ini.value(QStringLiteral("printers/preset"), s.presetPrinters).toString();
     overrideFromEnv(s.baseUrl, "RUKVAD_BASE_URL");
     overrideFromEnv(s.apiKey, "RUKVAD_API_KEY");
     overrideFromEnv(s.geoBaseUrl, "RUKVAD_GEO_URL");
     overrideFromEnv(s.helpUrl, "RUKVAD_HELP_URL");
     overrideFromEnv(s.removalUrl, "RUKVAD_REMOVAL_URL");
+    overrideFromEnv(s.presetPrinters, "RUKVAD_PRINTERS");
     return s;
 }
 

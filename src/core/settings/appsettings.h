@@ -12,6 +12,9 @@ struct AppSettings
     QString geoBaseUrl; // [geo] baseUrl      / RUKVAD_GEO_URL, the IP-geolocation service
     QString helpUrl; // [help] url         / RUKVAD_HELP_URL
     QString removalUrl; // [account] removalUrl / RUKVAD_REMOVAL_URL
+    // [printers] preset / RUKVAD_PRINTERS: network printers a till without any starts with,
+    // "Name=host:port" separated by ";" (e.g. "Kitchen=10.0.0.20:9100;Bar=10.0.0.21:9100").
+    QString presetPrinters;
 
     // The file named by RUKVAD_SETTINGS, else rukvad.ini in the app's config folder.
     static QString defaultPath();
