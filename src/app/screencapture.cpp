@@ -2,6 +2,8 @@
 
 #include "api/servicelogin.h"
 #include "app.h"
+#include "salecontrollers.h"
+#include "state/logicbloc.h"
 #include "feedback/printprogressux.h"
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
@@ -177,6 +179,25 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
         callRoot("setMainDrawerOpen", true);
         ok &= co_await shoot(QStringLiteral("main-drawer"), size);
         callRoot("setMainDrawerOpen", false);
+
+        // The sale page with an order open on table 1, then its sheets and pushed screens.
+        AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
+        LogicBloc &logic = m_app.logicBloc();
+        logic.add(isTableLoad{QStringLiteral("1")});
+        const QList<ProductModel> products = logic.state().products;
+        for (const int index : {0, 0, 1, 2}) {
+            if (index < products.size())
+                sale->addToCart(products[index]);
+        }
+        ok &= co_await shoot(QStringLiteral("sale-order"), size);
+        sale->openScanner();
+        ok &= co_await shoot(QStringLiteral("sale-scanner"), size);
+        sale->closeScanner();
+        callRoot("pushRoute", QStringLiteral("orders"));
+        ok &= co_await shoot(QStringLiteral("sale-orders"), size);
+        sale->editQuantity(0);
+        ok &= co_await shoot(QStringLiteral("sale-keypad"), size);
+        logic.add(ClearOrderEventload{});
         callRoot("popToStart");
     }
     co_return ok;

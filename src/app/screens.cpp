@@ -12,4 +12,8 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/login/RegisterScreen.qml")));
     router.registerScreen(QStringLiteral("home"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/main/MainScreen.qml")));
+    router.registerScreen(QStringLiteral("orders"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/OrderScreen.qml")));
+    router.registerScreen(QStringLiteral("keyboard"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/GlassKeypadPage.qml")));
 }

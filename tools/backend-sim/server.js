@@ -298,11 +298,13 @@ route('POST', '/api/rukorder', ({ body }) => {
     const store = storeOf(doc.store);
     const table = String(doc.table ?? '');
     const existing = openOrder(table, store);
+    // A stored line is no longer "new": the till tells saved lines from unsaved ones by it.
+    const stored = (l) => ({ ...l, status: l.status === 'new' ? '1' : l.status });
     if (existing) {
-      const merged = [...(existing.productorders || []), ...(doc.productorders || [])].map((l) => ({ _id: l._id ?? l.uid ?? crypto.randomUUID(), ...l }));
+      const merged = [...(existing.productorders || []), ...(doc.productorders || []).map(stored)].map((l) => ({ _id: l._id || l.uid || crypto.randomUUID(), ...l }));
       Object.assign(existing, { ...doc, _id: existing._id, productorders: merged });
     } else {
-      const lines = (doc.productorders || []).map((l) => ({ _id: l.uid || crypto.randomUUID(), ...l }));
+      const lines = (doc.productorders || []).map(stored).map((l) => ({ _id: l.uid || crypto.randomUUID(), ...l }));
       state.orders.push({ ...doc, _id: crypto.randomUUID(), store, table, docno: doc.docno || nextDocNo(store), productorders: lines });
     }
     setTableStatus(store, table, '2', openOrder(table, store));

@@ -54,9 +54,14 @@ Page {
             currentIndex: controller.pageIndex
             Repeater {
                 model: 8
-                delegate: PlaceholderPage {
+                delegate: Loader {
                     required property int index
-                    title: controller.pageTitle(index, App.locale)
+                    sourceComponent: index === 0 ? salePage : placeholder
+                    Component { id: salePage; RootPage {} }
+                    Component {
+                        id: placeholder
+                        PlaceholderPage { title: controller.pageTitle(index, App.locale) }
+                    }
                 }
             }
         }

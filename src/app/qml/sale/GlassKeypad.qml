@@ -1,0 +1,36 @@
+import QtQuick
+import Rukvad
+
+// The glass keypad: 1–9, ".", 0 and backspace on 90 × 90 keys; no submit key.
+Grid {
+    id: keypad
+    required property KeypadEntry entry
+    columns: 3
+    spacing: 10
+
+    Repeater {
+        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "⌫"]
+        delegate: Rectangle {
+            required property string modelData
+            objectName: "key_" + modelData
+            width: 90
+            height: 90
+            radius: 20
+            color: tap.pressed ? Qt.rgba(1, 1, 1, 0.30) : Qt.rgba(1, 1, 1, 0.15)
+            border.color: Theme.glassBorder
+            scale: tap.pressed ? 0.97 : 1
+            Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
+            Text {
+                anchors.centerIn: parent
+                text: modelData
+                color: "white"
+                font.pixelSize: 28
+                font.weight: Font.DemiBold
+            }
+            TapHandler {
+                id: tap
+                onTapped: modelData === "⌫" ? keypad.entry.backspace() : keypad.entry.press(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import Rukvad
+
+// The order on a phone-sized window (route "orders"): the numbered lines and the dock with
+// the sums, back, save and pay.
+Page {
+    id: screen
+    objectName: "orderScreen"
+    background: GlassBackground {}
+    readonly property bool narrow: width < 600
+
+    Connections {
+        target: SaleController
+        function onOrderScreenCloseRequested() {
+            if (StackView.view && StackView.view.currentItem === screen)
+                StackView.view.pop()
+        }
+    }
+
+    Text {
+        objectName: "orderScreenEmpty"
+        visible: !SaleController.hasOrder
+        anchors.centerIn: parent
+        text: App.choose("ไม่มีรายการ", "ບໍ່ມີລາຍການ", "No items")
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 18
+    }
+
+    ListView {
+        id: lines
+        objectName: "orderScreenLines"
+        visible: SaleController.hasOrder
+        anchors.top: parent.top
+        anchors.bottom: dock.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        anchors.topMargin: 56
+        spacing: 8
+        clip: true
+        model: SaleController.orderLines
+        delegate: OrderLineRow { width: ListView.view.width }
+    }
+
+    Rectangle {
+        id: dock
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        height: column.implicitHeight + 24
+        radius: 24
+        color: Qt.rgba(0.1, 0.35, 0.15, 0.85)
+        border.color: Theme.glassBorder
+        Column {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 16
+            y: 12
+            spacing: 6
+            SumRow { label: "ລວມ"; value: SaleController.orderAmountText + "₭" }
+            SumRow { label: "ຫລຸດ"; value: "0.₭" }
+            SumRow { objectName: "orderScreenTotal"; label: "ລວມຍອດ"; value: SaleController.orderTotalText + " ₭"; bold: true }
+            Row {
+                spacing: 8
+                width: parent.width
+                readonly property int buttons: screen.narrow ? 3 : 2
+                GlassButton {
+                    visible: screen.narrow
+                    width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
+                    text: "ກັບຄືນ"
+                    onClicked: {
+                        SaleController.closeCue()
+                        screen.StackView.view.pop()
+                    }
+                }
+                GlassButton {
+                    objectName: "saveButton"
+                    width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
+                    text: "ບັນທຶກ"
+                    enabled: !SaleController.saving
+                    onClicked: SaleController.save()
+                }
+                GlassButton {
+                    objectName: "payButton"
+                    width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
+                    text: "ຊຳລະເງິນ"
+                    palette.button: Theme.danger
+                    onClicked: SaleController.pay()
+                }
+            }
+        }
+    }
+
+    GlassIconButton {
+        x: 12
+        y: 8
+        iconName: "back"
+        onClicked: {
+            SaleController.closeCue()
+            screen.StackView.view.pop()
+        }
+    }
+
+    component SumRow: Item {
+        property string label
+        property string value
+        property bool bold: false
+        width: parent ? parent.width : 0
+        height: 26
+        Text { text: parent.label; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: parent.bold }
+        Text {
+            anchors.right: parent.right
+            text: parent.value
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: parent.bold ? 18 : 15
+            font.bold: parent.bold
+        }
+    }
+}

@@ -1,0 +1,698 @@
+#include "api/apiclient.h"
+#include "api/httpcore.h"
+#include "api/servicelogin.h"
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
+#include "feedback/navigatorkey.h"
+#include "notify/notifylocalstorage.h"
+#include "sale/salepagecontroller.h"
+#include "shell/possound.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "storage/filesecurestore.h"
+#include "storage/preferencesstore.h"
+#include "utils/numberformat.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString kDemo = QStringLiteral("demo@rukvad.la");
+const QString kDemoPassword = QStringLiteral("demo1234");
+const QString kStore = QStringLiteral("demo-store-0001");
+
+// Keeps the cue files played, in order.
+class CueLog : public CuePlayer
+{
+public:
+    explicit CueLog(QStringList &log)
+        : m_log(log)
+    {
+    }
+    void play(const QString &cue, double) override { m_log.append(cue); }
+    void stop() override { }
+
+private:
+    QStringList &m_log;
+};
+
+QString cue(int which)
+{
+    return PosSound::cueFiles().at(
+        which); // notify, food, load-complete, click, close, cash, error, remove
+}
+const int kLoadComplete = 2;
+const int kError = 6;
+const int kRemove = 7;
+
+ProductModel product(const QString &sku, double price, const QString &printer,
+                     const QString &unitId = {})
+{
+    ProductModel p;
+    p.id = QStringLiteral("id-") + sku;
+    p.sku = sku;
+    p.name = QStringLiteral("ສິນຄ້າ ") + sku;
+    p.subunit = QStringLiteral("ຈານ");
+    p.category = sku.startsWith(QLatin1Char('D')) ? QStringLiteral("C04") : QStringLiteral("C01");
+    p.salePrice = price;
+    p.printer = printer;
+    PriceUnit unit;
+    unit.unitid = unitId.isEmpty() ? QStringLiteral("U-") + sku : unitId;
+    unit.unit = p.subunit;
+    unit.unitq = 1;
+    unit.price = price;
+    p.prices = {unit};
+    return p;
+}
+
+PrinterConfig printer(const QString &name, bool kitchen)
+{
+    PrinterConfig p;
+    p.id = newConfigId() + name;
+    p.name = name;
+    p.model = QStringLiteral("Ethernet");
+    p.ipAddress = QStringLiteral("127.0.0.1");
+    p.port = 9;
+    p.paperWidth = QStringLiteral("80 mm");
+    p.printkitchen = kitchen;
+    return p;
+}
+
+// A signed-in till: the sale and online state on files in a temporary folder, a small
+// catalogue with three kitchen printers' worth of products, and the sale page on top.
+struct Till
+{
+    QTemporaryDir dir;
+    LogicBloc logic;
+    std::unique_ptr<ConfigDatabase> db;
+    std::unique_ptr<OrderMessageDao> dao;
+    std::unique_ptr<PreferencesStore> prefs;
+    std::unique_ptr<NotifyLocalStorage> notes;
+    std::unique_ptr<OnlineBloc> online;
+    std::unique_ptr<FileSecureStore> store;
+    std::unique_ptr<ServiceLogin> account;
+    std::unique_ptr<SalePageController> page;
+    QStringList routes;
+    QString locale = QStringLiteral("lo");
+    QStringList screens = {QStringLiteral("orders"), QStringLiteral("table"),
+                           QStringLiteral("keyboard"), QStringLiteral("salereceipt")};
+
+    QList<ProductModel> catalogue = {
+        product(QStringLiteral("F001"), 35000, QStringLiteral("Kitchen")),
+        product(QStringLiteral("F002"), 40000, QStringLiteral("Grill")),
+        product(QStringLiteral("D001"), 12000, QStringLiteral("Bar"), QStringLiteral("8850001")),
+        product(QStringLiteral("D002"), 8000, QString()),
+    };
+
+    explicit Till(QNetworkAccessManager *network)
+    {
+        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
+        dao = std::make_unique<OrderMessageDao>(*db);
+        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
+        notes = std::make_unique<NotifyLocalStorage>(*prefs);
+        online = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes);
+        store = std::make_unique<FileSecureStore>(dir.filePath(QStringLiteral("secure.json")));
+        account = std::make_unique<ServiceLogin>(store.get(), &logic, network);
+
+        GroupItem group;
+        group.id = QStringLiteral("99");
+        group.categories = {CategoryItem{QStringLiteral("C01"), QStringLiteral("ອາຫານ")},
+                            CategoryItem{QStringLiteral("C04"), QStringLiteral("ເຄື່ອງດື່ມ")}};
+        logic.add(onlineEventload{catalogue, PaymentMethod::paymentMethods(), {group}});
+        // Bar is not a kitchen printer here; "Nowhere" names no product.
+        logic.add(addPrinterEvent{QStringLiteral("load"),
+                                  {printer(QStringLiteral("Kitchen"), true),
+                                   printer(QStringLiteral("Grill"), true),
+                                   printer(QStringLiteral("Bar"), false)}});
+
+        page = std::make_unique<SalePageController>();
+        SalePageServices s;
+        s.logic = &logic;
+        s.online = online.get();
+        s.network = network;
+        s.messages = dao.get();
+        s.navigate = [this](const QString &route) {
+            routes << route;
+            return screens.contains(route);
+        };
+        s.locale = [this] { return locale; };
+        page->setServices(std::move(s));
+    }
+
+    bool signIn()
+    {
+        const Json answer = syncAwait(account->login(kDemoPassword, kDemo));
+        const QString outcome = syncAwait(account->setlogin(answer));
+        return outcome == QLatin1String("Login successful")
+            && QTest::qWaitFor([this] { return !logic.state().users.isEmpty(); }, 5000);
+    }
+
+    int rowOf(const QString &sku) const
+    {
+        const QList<ProductModel> &shown = page->catalogue()->products();
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown[i].sku == sku)
+                return i;
+        }
+        return -1;
+    }
+
+    void tap(const QString &sku, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            page->addToCart(QStringLiteral("id-") + sku);
+    }
+
+    [[nodiscard]] const QList<OrderModel> &lines() const
+    {
+        return logic.state().ordersdoc.first().productorders;
+    }
+
+    // Table mode from the settings as the shop switches it.
+    void setTableMode(bool on)
+    {
+        online->add(IsconfirmPrint{QStringLiteral("configtablebool")});
+        if (on)
+            online->add(IsconfirmPrint{QStringLiteral("configtablebool")});
+    }
+
+    // A saved order on the server for the table, loaded as the main screen loads it.
+    void loadSavedOrder(const QString &table, const Json &lines)
+    {
+        Json doc = {{"store", sstr(kStore)},
+                    {"table", sstr(table)},
+                    {"docno", ""},
+                    {"total", 0},
+                    {"productorders", lines}};
+        syncAwait(ApiClient().postordersApi(Json::array({doc})));
+        const Json loaded = syncAwait(ApiClient().getordersApi(table, kStore));
+        QList<ModelOrderDoc> docs;
+        for (const Json &d : loaded)
+            docs.append(ModelOrderDoc::fromJson(d));
+        logic.add(isTableLoad{table});
+        logic.add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
+    }
+};
+
+// The order requests the till posted since mark.
+QList<Json> orderPosts(const BackendSimulator &sim, qsizetype mark, const QString &path)
+{
+    QList<Json> out;
+    const QList<Json> all = sim.requests();
+    for (qsizetype i = mark; i < all.size(); ++i) {
+        if (all[i].value("method", "") == "POST" && all[i].value("path", "") == sstr(path))
+            out.append(all[i]);
+    }
+    return out;
+}
+
+const QString kOrderPath = QStringLiteral("/apipos/api/rukorder");
+const QString kItemPath = QStringLiteral("/apipos/api/rukorder/updateremorders");
+
+QStringList keysOf(const Json &object)
+{
+    QStringList keys;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        keys << qstr(it.key());
+    return keys;
+}
+
+} // namespace
+
+class TestSalePage : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+    QNetworkAccessManager m_network;
+    QStringList m_cues;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        HttpCore::setDefaultManager(&m_network);
+        NavigatorKey::instance()->setMounted(true);
+        PosSound::init(std::make_unique<CueLog>(m_cues));
+    }
+
+    void init()
+    {
+        QVERIFY(m_sim.clearFaults());
+        m_cues.clear();
+        QVERIFY(!SalePageController::saving());
+    }
+
+    void threeTapsMakeOneLineOfThree()
+    {
+        Till t(&m_network);
+        QAbstractItemModelTester gridTester(t.page->catalogue());
+        QAbstractItemModelTester linesTester(t.page->orderLines());
+        const int row = t.rowOf(QStringLiteral("F001"));
+        QVERIFY(row >= 0);
+        QSignalSpy resets(t.page->catalogue(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(t.page->catalogue(), &QAbstractItemModel::dataChanged);
+        QSignalSpy lineResets(t.page->orderLines(), &QAbstractItemModel::modelReset);
+
+        t.tap(QStringLiteral("F001"), 3);
+
+        QCOMPARE(t.logic.state().ordersdoc.size(), 1);
+        QCOMPARE(t.lines().size(), 1);
+        QCOMPARE(t.lines().first().qty, 3.0);
+        QCOMPARE(t.page->catalogue()
+                     ->data(t.page->catalogue()->index(row), CatalogueModel::BadgeTextRole)
+                     .toString(),
+                 QStringLiteral("3"));
+        QCOMPARE(t.page->dockTotalText(), QStringLiteral("₭") + formatNumber(3 * 35000));
+        QCOMPARE(t.page->dockTotalText(), QStringLiteral("₭105,000"));
+        QCOMPARE(t.page->orderLines()->count(), 1);
+
+        // Every tap touched the tapped card only.
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(lineResets.size(), 0);
+        QVERIFY(changed.size() >= 3);
+        for (const QList<QVariant> &signal : std::as_const(changed)) {
+            QCOMPARE(signal.at(0).toModelIndex().row(), row);
+            QCOMPARE(signal.at(1).toModelIndex().row(), row);
+        }
+    }
+
+    void tableModeWithoutOpenTableOpensTheChooser()
+    {
+        Till t(&m_network);
+        t.setTableMode(true);
+        QVERIFY(t.page->tableMode());
+        t.logic.add(isTableLoad{QString()});
+        QCOMPARE(t.page->tableLabel(), QStringLiteral("!"));
+        QSignalSpy focus(t.page.get(), &SalePageController::focusClearRequested);
+
+        QVERIFY(!t.page->addToCart(QStringLiteral("id-F001")));
+        QCOMPARE(t.routes, QStringList{QStringLiteral("table")});
+        QCOMPARE(focus.size(), 1);
+        QVERIFY(t.logic.state().ordersdoc.isEmpty());
+
+        // Once a table is open the same tap adds.
+        t.logic.add(isTableLoad{QStringLiteral("3")});
+        QCOMPARE(t.page->tableLabel(), QStringLiteral("ໂຕະ 3"));
+        QVERIFY(t.page->addToCart(QStringLiteral("id-F001")));
+        QCOMPARE(t.lines().size(), 1);
+    }
+
+    // Two kitchen printers named by lines, one printer that is not a kitchen printer, one line
+    // without a printer: a save posts the document once however often it is pressed, and the
+    // two kitchen lines are stored and queued together.
+    void saveOncePostsTheOrderAndMakesKitchenLines()
+    {
+        Till t(&m_network);
+        QVERIFY(t.signIn());
+        t.logic.add(isTableLoad{QStringLiteral("4")});
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("4"), kStore));
+        t.tap(QStringLiteral("F001"), 2);
+        t.tap(QStringLiteral("F002"));
+        t.tap(QStringLiteral("D001"));
+        t.tap(QStringLiteral("D002"));
+        const QList<ModelOrderDoc> docs = t.logic.state().ordersdoc;
+
+        QSignalSpy snacks(NavigatorKey::instance(), &NavigatorKey::resultSnackRequested);
+        QSignalSpy dialogs(NavigatorKey::instance(), &NavigatorKey::busyDialogRequested);
+        QSignalSpy queued(t.page.get(), &SalePageController::kitchenLinesQueued);
+        QSignalSpy closeScreen(t.page.get(), &SalePageController::orderScreenCloseRequested);
+        const qsizetype mark = m_sim.requestCount();
+
+        QCoro::Task<SalePageController::SaveOutcome> first = t.page->orderinsertorder(docs);
+        QVERIFY(SalePageController::saving());
+        const auto second = syncAwait(t.page->orderinsertorder(docs));
+        QCOMPARE(second, SalePageController::SaveOutcome::Busy);
+        const auto outcome = syncAwait(std::move(first));
+        QCOMPARE(outcome, SalePageController::SaveOutcome::Saved);
+        QVERIFY(!SalePageController::saving());
+
+        const QList<Json> posts = orderPosts(m_sim, mark, kOrderPath);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(snacks.size(), 1);
+        QCOMPARE(snacks.first().at(0).toBool(), true);
+        QCOMPARE(snacks.first().at(1).toString(), QStringLiteral("บันทึกสำเร็จ"));
+        QVERIFY(m_cues.contains(cue(kLoadComplete)));
+        QCOMPARE(closeScreen.size(), 1); // the test's window is a phone's
+
+        // The posted document, its keys in the wire order.
+        const Json raw = Json::parse(posts.first()["bodyRaw"].get<std::string>());
+        QCOMPARE(keysOf(raw), QStringList{QStringLiteral("orders")});
+        const Json &doc = raw["orders"][0];
+        QCOMPARE(
+            keysOf(doc),
+            (QStringList{"id", "table", "docno", "docdate", "custcode", "custname", "amount",
+                         "distext", "disamount", "total", "remark", "productorders", "store"}));
+        QVERIFY(doc["store"] == Json(sstr(kStore)));
+        QVERIFY(doc["table"] == Json("4"));
+        QCOMPARE(doc["total"].get<double>(), 2 * 35000.0 + 40000 + 12000 + 8000);
+        QCOMPARE(doc["productorders"].size(), 4u);
+        QCOMPARE(keysOf(doc["productorders"][0]),
+                 (QStringList{"uid", "id", "name", "unit", "qty", "coste", "sale", "total",
+                              "printname", "remark", "status"}));
+
+        // The order is off the screen, the table seated with the order's total.
+        QVERIFY(t.logic.state().ordersdoc.isEmpty());
+        QVERIFY(!t.page->hasOrder());
+        const Json held = syncAwait(ApiClient().getordersApi(QStringLiteral("4"), kStore));
+        QCOMPARE(held.size(), 1u);
+        QCOMPARE(held[0]["productorders"].size(), 4u);
+
+        // Kitchen lines for Kitchen and Grill only, stored and queued as one "add".
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.first().at(0).toInt(), 2);
+        const QList<NotiOrderOneItem> stored = t.dao->getOldestAll();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored[0].printer, QStringLiteral("Kitchen"));
+        QCOMPARE(stored[0].item, QStringLiteral("F001"));
+        QCOMPARE(formatStringtoNumber(stored[0].qty), 2.0);
+        QCOMPARE(stored[0].sender, QStringLiteral("4"));
+        QCOMPARE(stored[0].toUser, kStore);
+        QVERIFY(stored[0].ids.startsWith(QStringLiteral("4_")));
+        QCOMPARE(stored[1].printer, QStringLiteral("Grill"));
+        QVERIFY(stored[0].ids != stored[1].ids);
+        QCOMPARE(t.online->state().orderoflineitem, stored);
+        QCOMPARE(t.page->ordersCount(), 2);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("4"), kStore));
+    }
+
+    void failedSaveKeepsTheOrderAndStillStoresKitchenLines_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << 500;
+        QTest::newRow("no success") << 200;
+    }
+
+    void failedSaveKeepsTheOrderAndStillStoresKitchenLines()
+    {
+        QFETCH(int, status);
+        Json fault = {{"status", status}};
+        if (status == 200)
+            fault["body"] = {{"success", false}};
+        Till t(&m_network);
+        QVERIFY(t.signIn());
+        t.logic.add(isTableLoad{QStringLiteral("5")});
+        t.tap(QStringLiteral("F001"));
+        t.tap(QStringLiteral("D001"));
+        const QList<ModelOrderDoc> before = t.logic.state().ordersdoc;
+        fault["path"] = sstr(kOrderPath);
+        QVERIFY(m_sim.fault(fault));
+        QSignalSpy snacks(NavigatorKey::instance(), &NavigatorKey::resultSnackRequested);
+
+        const auto outcome = syncAwait(t.page->orderinsertorder(before));
+        QCOMPARE(outcome, SalePageController::SaveOutcome::Failed);
+        QCOMPARE(snacks.size(), 1);
+        QCOMPARE(snacks.first().at(0).toBool(), false);
+        QCOMPARE(snacks.first().at(1).toString(), QStringLiteral("บันทึกไม่สำเร็จ"));
+        QVERIFY(m_cues.contains(cue(kError)));
+        QVERIFY(!m_cues.contains(cue(kLoadComplete)));
+        QCOMPARE(t.logic.state().ordersdoc, before);
+        QCOMPARE(t.logic.state().tableopen, QStringLiteral("5"));
+
+        const QList<NotiOrderOneItem> stored = t.dao->getOldestAll();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().printer, QStringLiteral("Kitchen"));
+        QCOMPARE(t.online->state().orderoflineitem, stored);
+    }
+
+    void saveWithOnlySavedLinesPostsNothing()
+    {
+        Till t(&m_network);
+        QVERIFY(t.signIn());
+        t.loadSavedOrder(QStringLiteral("6"), Json::parse(R"([{"uid":"S1","id":"F001",
+            "name":"ເຂົ້າ","unit":"ຈານ","qty":2,"sale":35000,"total":70000,"printname":"Kitchen"}])"));
+        QCOMPARE(t.lines().size(), 2); // the saved line and the divider
+        QSignalSpy snacks(NavigatorKey::instance(), &NavigatorKey::resultSnackRequested);
+        const qsizetype mark = m_sim.requestCount();
+
+        const auto outcome = syncAwait(t.page->orderinsertorder(t.logic.state().ordersdoc));
+        QCOMPARE(outcome, SalePageController::SaveOutcome::NothingNew);
+        QVERIFY(orderPosts(m_sim, mark, kOrderPath).isEmpty());
+        QVERIFY(t.logic.state().ordersdoc.isEmpty());
+        QVERIFY(t.logic.state().tableopen.isEmpty());
+        QCOMPARE(snacks.size(), 1);
+        QCOMPARE(snacks.first().at(0).toBool(), true);
+        QVERIFY(t.dao->getOldestAll().isEmpty());
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("6"), kStore));
+    }
+
+    void payWithNewLinesSavesInstead()
+    {
+        Till t(&m_network);
+        QVERIFY(t.signIn());
+        t.logic.add(isTableLoad{QStringLiteral("7")});
+        t.tap(QStringLiteral("D002"));
+        const qsizetype mark = m_sim.requestCount();
+        syncAwait(t.page->gotopayerscreen());
+        QCOMPARE(orderPosts(m_sim, mark, kOrderPath).size(), 1);
+        QVERIFY(!t.routes.contains(QStringLiteral("cashpayer")));
+
+        // An order of saved lines only goes on to payment.
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("7"), kStore));
+        t.loadSavedOrder(QStringLiteral("7"), Json::parse(R"([{"uid":"S7","id":"D002",
+            "name":"ນ້ຳ","unit":"ແກ້ວ","qty":1,"sale":8000,"total":8000}])"));
+        syncAwait(t.page->gotopayerscreen());
+        QCOMPARE(t.routes.count(QStringLiteral("cashpayer")), 1);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("7"), kStore));
+    }
+
+    void deleteNewLine()
+    {
+        Till t(&m_network);
+        t.tap(QStringLiteral("F001"), 2);
+        t.tap(QStringLiteral("F002"));
+        const qsizetype mark = m_sim.requestCount();
+        QSignalSpy prompts(t.page.get(), &SalePageController::quantityPromptRequested);
+
+        t.page->removeLine(0);
+        QCOMPARE(t.lines().size(), 1);
+        QCOMPARE(t.lines().first().id, QStringLiteral("F002"));
+        QCOMPARE(t.page->catalogue()
+                     ->data(t.page->catalogue()->index(t.rowOf(QStringLiteral("F001"))),
+                            CatalogueModel::BadgeTextRole)
+                     .toString(),
+                 QString());
+        QCOMPARE(m_cues, QStringList{cue(kRemove)});
+        QCOMPARE(prompts.size(), 0);
+        QCOMPARE(m_sim.requestCount(), mark);
+    }
+
+    void deleteSavedLine_data()
+    {
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("action"); // "" when nothing is asked of the server
+        QTest::addColumn<double>("qtyAfter");
+        QTest::addColumn<bool>("lineStays");
+
+        QTest::newRow("more than there are") << 3.0 << "5"
+                                             << "update" << 0.0 << true;
+        QTest::newRow("some") << 3.0 << "1"
+                              << "update" << 2.0 << true;
+        QTest::newRow("the last one") << 1.0 << "1"
+                                      << "delete" << 0.0 << false;
+        QTest::newRow("cancelled") << 3.0 << ""
+                                   << "" << 3.0 << true;
+        QTest::newRow("not a number") << 3.0 << "two"
+                                      << "" << 3.0 << true;
+        QTest::newRow("negative") << 3.0 << "-2"
+                                  << "" << 3.0 << true;
+        QTest::newRow("zero") << 3.0 << "0"
+                              << "" << 3.0 << true;
+    }
+
+    void deleteSavedLine()
+    {
+        QFETCH(double, qty);
+        QFETCH(QString, answer);
+        QFETCH(QString, action);
+        QFETCH(double, qtyAfter);
+        QFETCH(bool, lineStays);
+
+        Till t(&m_network);
+        QVERIFY(t.signIn());
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("8"), kStore));
+        Json line = Json::parse(R"({"uid":"S8","id":"F002","name":"ປີ້ງ","unit":"ຈານ",
+            "sale":40000,"printname":"Grill"})");
+        line["qty"] = qty;
+        line["total"] = qty * 40000;
+        t.loadSavedOrder(QStringLiteral("8"), Json::array({line}));
+        const OrderModel saved = t.lines().first();
+        const QString docId = t.page->orderDocId();
+        QVERIFY(!docId.isEmpty());
+        QCOMPARE(saved.uid, QStringLiteral("S8"));
+
+        QStringList titles;
+        connect(t.page.get(), &SalePageController::quantityPromptRequested, this,
+                [&](const QString &title) {
+                    titles << title;
+                    QMetaObject::invokeMethod(
+                        t.page.get(), [&] { t.page->answerQuantityPrompt(answer); },
+                        Qt::QueuedConnection);
+                });
+        const qsizetype mark = m_sim.requestCount();
+        const bool ok = syncAwait(t.page->deleteItemorders(docId, saved));
+        QCOMPARE(titles, QStringList{saved.name});
+
+        const QList<Json> posts = orderPosts(m_sim, mark, kItemPath);
+        if (action.isEmpty()) {
+            QVERIFY(!ok);
+            QVERIFY(posts.isEmpty());
+        } else {
+            QVERIFY(ok);
+            QCOMPARE(posts.size(), 1);
+            const Json raw = Json::parse(posts.first()["bodyRaw"].get<std::string>());
+            const Json &values = raw["values"];
+            QCOMPARE(keysOf(values),
+                     (QStringList{"action", "store", "uid", "pid", "qty", "saletotal", "total"}));
+            QVERIFY(values["action"] == Json(sstr(action)));
+            QVERIFY(values["store"] == Json(sstr(kStore)));
+            QVERIFY(values["uid"] == Json(sstr(docId)));
+            QVERIFY(values["pid"] == Json("S8"));
+            QCOMPARE(values["qty"].get<double>(), qtyAfter);
+            QCOMPARE(values["saletotal"].get<double>(), qtyAfter * 40000);
+        }
+        const QList<OrderModel> lines = t.lines();
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [](const OrderModel &l) { return l.uid == "S8"; });
+        QCOMPARE(it != lines.end(), lineStays);
+        if (lineStays)
+            QCOMPARE(it->qty, qtyAfter);
+        QCOMPARE(m_cues.contains(cue(kRemove)), !lineStays);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("8"), kStore));
+    }
+
+    void scanOpensTheOrderScreenOnlyOnAUnitId_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("unit id") << "8850001" << true;
+        QTest::newRow("part of a unit id") << "885000" << false;
+        QTest::newRow("a product code") << "D001" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+
+    void scanOpensTheOrderScreenOnlyOnAUnitId()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, opens);
+        Till t(&m_network);
+        QCOMPARE(t.page->scanned(code), opens);
+        QCOMPARE(t.routes, opens ? QStringList{QStringLiteral("orders")} : QStringList{});
+        QVERIFY(t.logic.state().ordersdoc.isEmpty());
+    }
+
+    void viewListWithEmptyOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("th") << "th"
+                            << "ไม่มีรายการที่จะบันทึก";
+        QTest::newRow("lo") << "lo"
+                            << "ບໍ່ມີລາຍການທີ່ຈະບັນທຶກ";
+        QTest::newRow("en") << "en"
+                            << "No items to save";
+    }
+
+    void viewListWithEmptyOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        Till t(&m_network);
+        t.locale = locale;
+        QSignalSpy popups(NavigatorKey::instance(), &NavigatorKey::glassPopupRequested);
+        t.page->viewList();
+        QCOMPARE(popups.size(), 1);
+        QCOMPARE(popups.first().at(0).toString(), text);
+        QCOMPARE(popups.first().at(1).toString(), QStringLiteral("error"));
+        QVERIFY(t.routes.isEmpty());
+
+        t.tap(QStringLiteral("F001"));
+        t.page->viewList();
+        QCOMPARE(popups.size(), 1);
+        QCOMPARE(t.routes, QStringList{QStringLiteral("orders")});
+    }
+
+    // A search narrows the grid by removing rows; the all-categories chip brings the whole
+    // catalogue back although the search text stays.
+    void searchAndChipsMoveRowsNotTheModel()
+    {
+        Till t(&m_network);
+        t.page->start(false);
+        QAbstractItemModelTester tester(t.page->catalogue());
+        QSignalSpy resets(t.page->catalogue(), &QAbstractItemModel::modelReset);
+        QCOMPARE(t.page->categories().size(), 2);
+        QCOMPARE(t.page->selectedCategory(), 0);
+
+        t.page->search(QStringLiteral("D00"));
+        QCOMPARE(t.page->catalogue()->count(), 2);
+        t.page->selectCategory(0);
+        QCOMPARE(t.page->selectedCategory(), 0);
+        QCOMPARE(t.page->catalogue()->count(), 2);
+        QCOMPARE(t.page->catalogue()->products().first().category, QStringLiteral("C01"));
+        t.page->selectCategory(-1);
+        QCOMPARE(t.page->catalogue()->count(), t.catalogue.size());
+        QCOMPARE(t.page->searchText(), QStringLiteral("D00"));
+        QCOMPARE(resets.size(), 0);
+    }
+
+    void storedKitchenLinesAreQueuedAtStart_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("phone") << false;
+        QTest::newRow("large screen") << true;
+    }
+
+    void storedKitchenLinesAreQueuedAtStart()
+    {
+        QFETCH(bool, large);
+        Till t(&m_network);
+        NotiOrderOneItem line;
+        line.ids = QStringLiteral("2_17000000000001234");
+        line.sender = QStringLiteral("2");
+        line.item = QStringLiteral("F001");
+        line.qty = QStringLiteral("1");
+        line.printer = QStringLiteral("Kitchen");
+        QVERIFY(syncAwait(t.dao->insertOrders(line)) > 0);
+        QVERIFY(t.online->state().orderoflineitem.isEmpty());
+
+        t.page->start(large);
+        QCOMPARE(t.online->state().orderoflineitem, QList<NotiOrderOneItem>{line});
+        QCOMPARE(t.page->ordersCount(), 1);
+        QCOMPARE(t.page->largeScreen(), large);
+    }
+
+    void receiptsOfTheLastFiveDays()
+    {
+        Till t(&m_network);
+        QVERIFY(t.signIn());
+        QVERIFY(syncAwait(t.page->loadDataSaleReceipt()));
+        QVERIFY(!t.logic.state().receiptdoc.isEmpty());
+        QCOMPARE(t.routes, QStringList{QStringLiteral("salereceipt")});
+        const auto sent = m_sim.lastRequest(QStringLiteral("POST"),
+                                            QStringLiteral("/apipos/api/ruksale/saledoc"));
+        QVERIFY(sent);
+        QVERIFY((*sent)["body"]["values"]["store"] == Json(sstr(kStore)));
+
+        // Nothing in the range: the pop-up, and no receipt list.
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/ruksale/saledoc"},
+                             {"status", 200},
+                             {"body", {{"items", Json::array()}}}}));
+        QSignalSpy popups(NavigatorKey::instance(), &NavigatorKey::glassPopupRequested);
+        QVERIFY(!syncAwait(t.page->loadDataSaleReceipt()));
+        QCOMPARE(popups.size(), 1);
+        QCOMPARE(popups.first().at(0).toString(), QStringLiteral("ບໍ່ພົບຂໍ້ມູນ"));
+        QCOMPARE(t.routes.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSalePage)
+#include "tst_salepage.moc"
