@@ -59,6 +59,7 @@ void BM_SaleFilterGrid(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         sale.page.search(texts.at(i++ % texts.size()));
+        sale.page.settleSearch(); // the grid update the pause would run
         benchmark::DoNotOptimize(sale.page.catalogue()->count());
     }
 }

@@ -633,7 +633,9 @@ private Q_SLOTS:
         QCOMPARE(t.page->selectedCategory(), 0);
 
         t.page->search(QStringLiteral("D00"));
-        QCOMPARE(t.page->catalogue()->count(), 2);
+        // The grid waits for the typist's pause before it follows.
+        QCOMPARE(t.page->catalogue()->count(), t.catalogue.size());
+        QTRY_COMPARE_WITH_TIMEOUT(t.page->catalogue()->count(), 2, 2000);
         t.page->selectCategory(0);
         QCOMPARE(t.page->selectedCategory(), 0);
         QCOMPARE(t.page->catalogue()->count(), 2);

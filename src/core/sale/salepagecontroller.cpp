@@ -57,6 +57,9 @@ SalePageController::SalePageController(QObject *parent)
         return true;
     }();
     Q_UNUSED(listening);
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(300);
+    connect(&m_searchPause, &QTimer::timeout, this, &SalePageController::settleSearch);
     controllers().append(this);
 }
 
@@ -121,7 +124,8 @@ void SalePageController::onLogicState()
     if (!m_services.logic)
         return;
     const LogicState &s = m_services.logic->state();
-    m_catalogue.setProducts(s.products);
+    if (!m_searchPause.isActive())
+        m_catalogue.setProducts(s.products);
 
     if (s.groupmodel != m_groups) {
         m_groups = s.groupmodel;
@@ -301,8 +305,16 @@ void SalePageController::search(const QString &text)
         m_searchText = text;
         Q_EMIT searchTextChanged();
     }
+    m_searchPause.start();
     if (m_services.logic)
         m_services.logic->add(Filterproduct{QStringLiteral("name"), text});
+}
+
+void SalePageController::settleSearch()
+{
+    m_searchPause.stop();
+    if (m_services.logic)
+        m_catalogue.setProducts(m_services.logic->state().products);
 }
 
 bool SalePageController::submitSearch(const QString &text)

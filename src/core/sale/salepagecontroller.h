@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
+#include <QTimer>
 #include <QVariantList>
 
 #include <functional>
@@ -106,8 +107,11 @@ public:
     // The window's size; the order screen closes after a save only on small windows.
     Q_INVOKABLE void setWindowSize(double width, double height);
 
-    // Catalogue. A change of the search text filters by name at once.
+    // Catalogue. A change of the search text filters by name at once; the grid follows 300 ms
+    // after the last change, so a fast typist does not redraw it on every keystroke.
     Q_INVOKABLE void search(const QString &text);
+    // Brings the grid to the current filter now instead of after the search pause.
+    Q_INVOKABLE void settleSearch();
     // The keyboard's enter key; returns true when the field should be cleared (large screen).
     Q_INVOKABLE bool submitSearch(const QString &text);
     // index -1 is the all-categories chip.
@@ -196,6 +200,7 @@ private:
     QMetaObject::Connection m_logicConnection;
     QMetaObject::Connection m_onlineConnection;
     CatalogueModel m_catalogue;
+    QTimer m_searchPause;
     OrderLinesModel m_lines;
     QList<GroupItem> m_groups;
     int m_selectedCategory = 0;
