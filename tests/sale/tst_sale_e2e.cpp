@@ -6,6 +6,7 @@
 #include "salecontrollers.h"
 #include "screens.h"
 #include "shellfonts.h"
+#include "escpossim.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -85,6 +86,11 @@ private Q_SLOTS:
     void sellInBothLayouts()
     {
         m_app = std::make_unique<App>(nullptr);
+        // The app's data folder outlives a run: start without kitchen lines of earlier runs.
+        QStringList leftOver;
+        for (const NotiOrderOneItem &line : OrderMessageDao::I().getOldestAll())
+            leftOver << line.ids;
+        OrderMessageDao::I().deleteByIds(leftOver);
         registerScreens(m_app->router());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -137,7 +143,9 @@ private Q_SLOTS:
         kitchen.name = QStringLiteral("Kitchen");
         kitchen.model = QStringLiteral("Ethernet");
         kitchen.ipAddress = QStringLiteral("127.0.0.1");
-        kitchen.port = 9;
+        EscPosSim printer;
+        QVERIFY(printer.port());
+        kitchen.port = printer.port();
         kitchen.paperWidth = QStringLiteral("80 mm");
         kitchen.printkitchen = true;
         logic.add(addPrinterEvent{QStringLiteral("load"), {kitchen}});
@@ -162,7 +170,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!OrderMessageDao::I().getOldestAll().isEmpty()
                                      || !m_app->onlineBloc().state().orderoflineitem.isEmpty(),
                                  8000);
-        QVERIFY(!m_app->onlineBloc().state().orderoflineitem.isEmpty());
+        // The main screen's print worker sends the line's ticket to the virtual printer, once.
+        QVERIFY(printer.waitForJob(1, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->onlineBloc().state().orderoflineitem.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(OrderMessageDao::I().getOldestAll().isEmpty(), 5000);
+        QVERIFY(!printer.waitForJob(2, 1500));
 
         // A phone-sized window: the phone layout, the order screen and the quantity page.
         m_window->resize(390, 844);
