@@ -6,6 +6,7 @@
 #include "db/ordermessagedao.h"
 #include "feedback/saveux.h"
 #include "models/jsonfields.h"
+#include "payments/salebusy.h"
 #include "shell/possound.h"
 #include "state/carttotals.h"
 #include "state/logicbloc.h"
@@ -25,36 +26,40 @@ namespace OrderActions {
 
 namespace {
 
-bool g_saving = false;
 std::function<void()> &savingListener()
 {
     static std::function<void()> listener;
     return listener;
 }
 
-void setSaving(bool saving)
-{
-    if (g_saving == saving)
-        return;
-    g_saving = saving;
-    if (savingListener())
-        savingListener()();
-}
-
-// Clears the process-wide save flag on every way out of a save.
+// Holds the app-wide busy flag (shared with settlement) for one save, and tells the screens.
 struct SavingScope
 {
-    SavingScope() { setSaving(true); }
-    ~SavingScope() { setSaving(false); }
+    SavingScope()
+        : m_held(SaleBusy::tryAcquire())
+    {
+        if (m_held && savingListener())
+            savingListener()();
+    }
+    ~SavingScope()
+    {
+        if (!m_held)
+            return;
+        SaleBusy::release();
+        if (savingListener())
+            savingListener()();
+    }
     SavingScope(const SavingScope &) = delete;
     SavingScope &operator=(const SavingScope &) = delete;
+
+    bool m_held;
 };
 
 } // namespace
 
 bool saving()
 {
-    return g_saving;
+    return SaleBusy::isBusy();
 }
 
 void setSavingListener(std::function<void()> listener)
@@ -113,6 +118,10 @@ QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc>
     if (ordersdoc.isEmpty() || !services.logic)
         co_return result;
     SavingScope flag;
+    if (!flag.m_held) {
+        result.outcome = SaveOutcome::Busy;
+        co_return result;
+    }
     SaveUX::showSavingDialog();
 
     LogicBloc *logic = services.logic;
