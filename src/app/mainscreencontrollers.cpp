@@ -84,11 +84,7 @@ QVariantList AppMainScreenController::drawerFooterModel(const QString &locale) c
 
 QString AppMainScreenController::pageTitle(int index, const QString &locale) const
 {
-    static const QStringList keys = {QStringLiteral("home"),    QStringLiteral("dataproduct"),
-                                     QStringLiteral("saledoc"), QStringLiteral("MASTERAR"),
-                                     QStringLiteral("setting"), QStringLiteral("salebyproduct"),
-                                     QStringLiteral("laoqr"),   QStringLiteral("ExchangeRate")};
-    const QString key = keys.value(index);
+    const QString key = keyForPage(index);
     QList<DrawerItem> all = drawerItems() + drawerFooterItems();
     for (int i = 0; i < all.size(); ++i) {
         if (all[i].key == key)

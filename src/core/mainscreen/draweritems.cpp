@@ -64,7 +64,9 @@ const QList<DrawerItem> &drawerFooterItems()
     return items;
 }
 
-int pageIndexForKey(const QString &key)
+namespace {
+
+const QHash<QString, int> &pageOfKey()
 {
     static const QHash<QString, int> pages = {
         {QStringLiteral("home"), int(MainPage::Sale)},
@@ -76,5 +78,17 @@ int pageIndexForKey(const QString &key)
         {QStringLiteral("laoqr"), int(MainPage::LaoQr)},
         {QStringLiteral("ExchangeRate"), int(MainPage::ExchangeRates)},
     };
-    return pages.value(key, int(MainPage::Sale));
+    return pages;
+}
+
+} // namespace
+
+int pageIndexForKey(const QString &key)
+{
+    return pageOfKey().value(key, int(MainPage::Sale));
+}
+
+QString keyForPage(int index)
+{
+    return pageOfKey().key(index);
 }

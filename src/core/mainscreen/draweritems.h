@@ -26,6 +26,8 @@ const QList<DrawerItem> &drawerFooterItems();
 
 // The page each drawer key shows; any other key shows the sale page (0).
 int pageIndexForKey(const QString &key);
+// The drawer key that shows a page (the inverse of pageIndexForKey).
+QString keyForPage(int index);
 
 // Pages of the main screen, in the order they are built.
 enum class MainPage {

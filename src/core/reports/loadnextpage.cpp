@@ -61,30 +61,26 @@ QCoro::Task<bool> Loadnextpage::reportDoc(FilterModel filter)
 {
     ApiSaleClient client(m_network);
     const Json answer = co_await client.salereportdoc(filter, store());
-    const Json items = listUnder(answer, "items");
-    ToastUi::closeProgressDialog();
-    if (items.empty()) {
-        showTopCustomToast(noDataText, QStringLiteral("error"));
-        co_return false;
-    }
-    if (!m_logic)
-        co_return false;
-    m_logic->add(AddValueEventAdd{QStringLiteral("saledoc"), items});
-    co_return true;
+    co_return storeReport(answer, "items", QStringLiteral("saledoc"));
 }
 
 QCoro::Task<bool> Loadnextpage::reporSalebyItem(FilterModel filter)
 {
     ApiSaleClient client(m_network);
     const Json answer = co_await client.salereportbyitem(filter, store());
-    const Json summary = listUnder(answer, "summary");
+    co_return storeReport(answer, "summary", QStringLiteral("saledocbyitem"));
+}
+
+bool Loadnextpage::storeReport(const Json &answer, const char *listKey, const QString &stateKey)
+{
+    const Json rows = listUnder(answer, listKey);
     ToastUi::closeProgressDialog();
-    if (summary.empty()) {
+    if (rows.empty()) {
         showTopCustomToast(noDataText, QStringLiteral("error"));
-        co_return false;
+        return false;
     }
     if (!m_logic)
-        co_return false;
-    m_logic->add(AddValueEventAdd{QStringLiteral("saledocbyitem"), summary});
-    co_return true;
+        return false;
+    m_logic->add(AddValueEventAdd{stateKey, rows});
+    return true;
 }

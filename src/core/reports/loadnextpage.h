@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/filtermodel.h"
+#include "utils/json.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -26,6 +27,9 @@ public:
 
 private:
     [[nodiscard]] QString store() const;
+    // Closes the load-progress dialog; stores the answer's rows under stateKey, or shows the
+    // "no data" toast when there are none.
+    bool storeReport(const Json &answer, const char *listKey, const QString &stateKey);
 
     // The sale state may go away while a request is out (the app closing).
     QPointer<LogicBloc> m_logic;
