@@ -16,4 +16,6 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/OrderScreen.qml")));
     router.registerScreen(QStringLiteral("keyboard"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/GlassKeypadPage.qml")));
+    router.registerScreen(QStringLiteral("cashpayer"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
 }

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import Rukvad
+
+// The payment screen (route "cashpayer"): the method, what was sold and what is still owed,
+// the amount keypad and "ຕົກລົງ".
+Page {
+    id: screen
+    objectName: "receiptScreen"
+    background: GlassBackground {}
+
+    readonly property ReceiptScreenController controller: ReceiptScreenController {
+        onMethodSheetRequested: sheet.open()
+        onMethodSheetCloseRequested: sheet.close()
+    }
+
+    Component.onCompleted: {
+        // Closures over locals, not ids: a settlement may pop after this screen is gone.
+        const view = screen.StackView.view
+        const win = screen.Window.window
+        controller.begin({
+            pop: () => { if (!view || view.depth < 1) return false; view.pop(); return true },
+            canPop: () => !!view && view.depth > 1,
+            width: () => win ? win.width : screen.width,
+            height: () => win ? win.height : screen.height
+        })
+    }
+
+    GlassIconButton {
+        objectName: "payBack"
+        x: 12
+        y: 8
+        z: 2
+        iconName: "back"
+        onClicked: screen.controller.back()
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: !screen.controller.hasOrder
+        text: ""
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: 56
+        contentHeight: card.height + 40
+        clip: true
+        visible: screen.controller.hasOrder
+
+        GlassCard {
+            id: card
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(screen.width - 32, 420)
+            height: column.implicitHeight + 40
+
+            Column {
+                id: column
+                anchors.fill: parent
+                anchors.margins: 20
+                spacing: 14
+
+                GlassButton {
+                    objectName: "payType"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: screen.controller.methodName + "  ▾"
+                    onClicked: screen.controller.openMethodSheet()
+                }
+
+                Row {
+                    width: parent.width
+                    Text {
+                        width: parent.width / 2
+                        text: "ຍອດຂາຍ"
+                        color: Theme.secondaryOnGlass
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 18
+                    }
+                    Text {
+                        objectName: "saleTotal"
+                        width: parent.width / 2
+                        horizontalAlignment: Text.AlignRight
+                        text: screen.controller.saleTotalText
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 18
+                    }
+                }
+                Row {
+                    width: parent.width
+                    Text {
+                        width: parent.width / 2
+                        text: "ຍອດຄ້າງ"
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    Text {
+                        objectName: "remaining"
+                        width: parent.width / 2
+                        horizontalAlignment: Text.AlignRight
+                        text: screen.controller.remainingText
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 16
+                    Rectangle {
+                        objectName: "fullOrClear"
+                        width: 72
+                        height: 72
+                        radius: 36
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: fullTap.pressed ? Qt.rgba(1, 1, 1, 0.32) : Qt.rgba(1, 1, 1, 0.18)
+                        border.color: Theme.glassBorder
+                        Text {
+                            anchors.centerIn: parent
+                            visible: screen.controller.showsFullAmount
+                            text: "ຈ່າຍເຕັມ"
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                        }
+                        Icon {
+                            anchors.centerIn: parent
+                            visible: !screen.controller.showsFullAmount
+                            name: "close"
+                            size: 26
+                        }
+                        TapHandler { id: fullTap; onTapped: screen.controller.fullOrClear() }
+                    }
+                    Text {
+                        objectName: "amount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: screen.controller.amountText
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 48
+                        font.bold: true
+                    }
+                }
+
+                Grid {
+                    objectName: "payKeypad"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 3
+                    spacing: 10
+                    Repeater {
+                        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "back"]
+                        delegate: Rectangle {
+                            required property string modelData
+                            objectName: "payKey_" + modelData
+                            width: 90
+                            height: 90
+                            radius: 20
+                            color: keyTap.pressed ? Qt.rgba(1, 1, 1, 0.30) : Qt.rgba(1, 1, 1, 0.15)
+                            border.color: Theme.glassBorder
+                            scale: keyTap.pressed ? 0.97 : 1
+                            Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
+                            Text {
+                                anchors.centerIn: parent
+                                text: modelData === "back" ? "⌫" : modelData
+                                color: "white"
+                                font.pixelSize: 28
+                                font.weight: Font.DemiBold
+                            }
+                            TapHandler { id: keyTap; onTapped: screen.controller.press(modelData) }
+                        }
+                    }
+                }
+
+                GradientButton {
+                    objectName: "payOk"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 290
+                    height: 70
+                    text: "ຕົກລົງ"
+                    enabled: !screen.controller.settling
+                    onClicked: screen.controller.confirm()
+                }
+            }
+        }
+    }
+
+    PayScreenSimbers {
+        id: sheet
+        controller: screen.controller
+        onClosed: screen.forceActiveFocus()
+    }
+}

@@ -1,0 +1,198 @@
+#include "settlement.h"
+
+#include "amountentry.h"
+#include "api/api_rukconfig_client.h"
+#include "api/apirukclient.h"
+#include "api/apisaleclient.h"
+#include "feedback/navigatorkey.h"
+#include "models/jsonfields.h"
+#include "models/listparsers.h"
+#include "paymentmethod.h"
+#include "printing/printjobdomain.h"
+#include "salebusy.h"
+#include "shell/possound.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "utils/helpers.h"
+
+#include <exception>
+
+namespace {
+
+const QString kDividerId = QStringLiteral("-----");
+
+bool isTrue(const Json &answer, const char *key)
+{
+    const Json *value = jsonField(answer, key);
+    return value && value->is_boolean() && value->get<bool>();
+}
+
+QString storeOf(const LogicState &state)
+{
+    return state.users.isEmpty() ? QString() : state.users.first().id;
+}
+
+} // namespace
+
+Settlement::Settlement(SettlementServices services)
+    : m_services(std::move(services))
+{
+}
+
+bool Settlement::isPhone(QSizeF window)
+{
+    return qMin(window.width(), window.height()) <= 600;
+}
+
+QList<PrinterConfig> Settlement::autoReceiptPrinters(const QList<PrinterConfig> &printers)
+{
+    QList<PrinterConfig> out;
+    for (const PrinterConfig &p : printers) {
+        if (p.printReceipts && p.autoPrint)
+            out.append(p);
+    }
+    return out;
+}
+
+Json Settlement::saleMaps(const QList<ModelOrderDoc> &docs, const QString &tableopen,
+                          const QString &docsale, const QString &cashtype, const QString &pay,
+                          double paid, const QString &store)
+{
+    Json maps = Json::array();
+    for (const ModelOrderDoc &doc : docs) {
+        QList<OrderModel> lines = doc.productorders;
+        lines.removeIf([](const OrderModel &l) { return l.id == kDividerId; });
+        Json map = doc.copyWith({.productorders = lines}).toJson();
+        const QString table = readText(map, "table");
+        map["table"] = sstr(table.isEmpty() ? tableopen : table);
+        map["docsale"] = sstr(docsale);
+        map["cashtype"] = sstr(cashtype);
+        // The amount goes out as typed; the change is computed from its value.
+        map["pay"] = sstr(pay);
+        map["change"] = paid - readTolerantNumber(map, "total");
+        map["store"] = sstr(store);
+        maps.push_back(std::move(map));
+    }
+    return maps;
+}
+
+QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString cashtype)
+{
+    // An entry that is not a number (a lone ".") cannot be settled: there is no change to
+    // give. It is refused like an empty one, before anything is sent.
+    const std::optional<double> paid = AmountEntry::value(pay);
+    if (!paid)
+        co_return Outcome::Ignored;
+    SaleBusy::Guard busy;
+    if (!busy.held())
+        co_return Outcome::Busy;
+
+    try {
+        const LogicState state = m_services.logic->state();
+        if (state.ordersdoc.isEmpty())
+            co_return Outcome::Ignored;
+        const QString store = storeOf(state);
+
+        Api_RukConfig_Client config(m_services.network);
+        const Json number = co_await config.apiGenerateBankConfig(
+            store, QString(), QString(), QStringLiteral("0"), state.tableopen);
+        if (!isTrue(number, "status")) {
+            PosSound::playError();
+            co_return Outcome::DocNumberFailed;
+        }
+
+        const Json maps = saleMaps(state.ordersdoc, state.tableopen, readText(number, "docno"),
+                                   cashtype, pay, *paid, store);
+        ApiRukClient sales(m_services.network);
+        const Json answer = co_await sales.SaleOrderDocApi(maps);
+        if (!isTrue(answer, "success")) {
+            PosSound::playError();
+            co_return Outcome::PostFailed;
+        }
+
+        PosSound::playCash();
+        TableModel freed;
+        freed.id = readText(maps.at(0), "table");
+        freed.status = QStringLiteral("1");
+        freed.list = 0;
+        freed.total = 0;
+        m_services.logic->add(TableEventload{QStringLiteral("update"), {freed}});
+        m_services.logic->add(ClearOrderEventload{});
+
+        // The sale stands whatever the printer does: the receipt print runs on by itself
+        // once its request is out, and the drawer is opened even when it fails.
+        const QList<PrinterConfig> receiptPrinters = autoReceiptPrinters(state.printers);
+        if (!receiptPrinters.isEmpty())
+            reprintbill(readText(answer, "id"), receiptPrinters);
+        openDrawer(state.printers);
+
+        leavePaymentScreen();
+        co_return Outcome::Settled;
+    } catch (const std::exception &e) {
+        logapp(QStringLiteral("submitpayer error: ") + QString::fromUtf8(e.what()));
+        PosSound::playError();
+        co_return Outcome::PostFailed;
+    }
+}
+
+void Settlement::leavePaymentScreen() const
+{
+    if (!NavigatorKey::instance()->isMounted() || !m_services.pop)
+        return;
+    const QSizeF window = m_services.windowSize ? m_services.windowSize() : QSizeF();
+    if (!window.isEmpty() && isPhone(window))
+        m_services.pop();
+    if (m_services.canPop && m_services.canPop())
+        m_services.pop();
+}
+
+QCoro::Task<> Settlement::openDrawer(QList<PrinterConfig> printers)
+{
+    try {
+        const bool opened = co_await PrintJobDomain::I().enqueueOpenDrawerPrint(printers);
+        if (!opened)
+            logapp(QStringLiteral("cash drawer did not open"));
+    } catch (const std::exception &e) {
+        logapp(QStringLiteral("cash drawer: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<bool> Settlement::reprintbill(QString documentId, QList<PrinterConfig> printers)
+{
+    // Everything the print needs is taken now: the settlement that started it may be long
+    // gone when the sale arrives.
+    const LogicState &logic = m_services.logic->state();
+    const QString store = storeOf(logic);
+    const UserModels user = logic.users.isEmpty() ? UserModels{} : logic.users.first();
+    const QList<PaymentMethod> methods = logic.paymentall;
+    const QList<PrinterConfig> configured = logic.printers;
+    QList<ModelRate> rates;
+    bool tableMode = false;
+    if (m_services.online) {
+        for (const ModelRate &rate : m_services.online->state().exchangerates) {
+            if (rate.active)
+                rates.append(rate);
+        }
+        tableMode = m_services.online->state().configTableOpen();
+    }
+    QNetworkAccessManager *network = m_services.network;
+
+    try {
+        ApiSaleClient client(network);
+        const Json answer = co_await client.salebyid(documentId, store);
+        const Json *summary = jsonField(answer, "summary");
+        if (!summary || !summary->is_array() || summary->empty())
+            co_return false;
+        QList<ReceiptSaleModel> receipts = parseReceiptSale(*summary);
+        if (receipts.isEmpty())
+            co_return false;
+        receipts.first().cashtype = getPaymentMethod(methods, receipts.first().cashtype).name;
+        const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
+            rates, tableMode, receipts, QStringLiteral("receipt"), configured, user);
+        co_await PrintJobDomain::I().enqueuePrint(pages, printers);
+        co_return true;
+    } catch (const std::exception &e) {
+        logapp(QStringLiteral("receipt print: ") + QString::fromUtf8(e.what()));
+        co_return false;
+    }
+}

@@ -1,0 +1,734 @@
+#include "api/servicelogin.h"
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
+#include "escpossim.h"
+#include "feedback/navigatorkey.h"
+#include "models/receiptsalemodel.h"
+#include "notify/notifylocalstorage.h"
+#include "payments/receiptscreencontroller.h"
+#include "payments/salebusy.h"
+#include "payments/settlement.h"
+#include "printing/lanprinter.h"
+#include "printing/printjobdomain.h"
+#include "realtime/socketservice.h"
+#include "shell/possound.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "storage/constantsstorerage.h"
+#include "storage/filesecurestore.h"
+#include "storage/preferencesstore.h"
+#include "storage/storekeys.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+
+// A job that carried a cut receipt rather than a bare drawer pulse.
+bool isReceipt(const nlohmann::ordered_json &log)
+{
+    return log.value("cut", false);
+}
+
+const QString kDemo = QStringLiteral("demo@rukvad.la");
+const QString kDemoPassword = QStringLiteral("demo1234");
+const QString kStore = QStringLiteral("demo-store-0001");
+const QString kDocDate = QStringLiteral("2026-12-15T10:30:00.000+07:00");
+
+// Keeps the cue files played, in order.
+class CueLog : public CuePlayer
+{
+public:
+    explicit CueLog(QStringList &log)
+        : m_log(log)
+    {
+    }
+    void play(const QString &cue, double) override { m_log.append(cue); }
+    void stop() override { }
+
+private:
+    QStringList &m_log;
+};
+
+QString dumpOf(const Json &j)
+{
+    return qstr(j.dump());
+}
+
+const QString kClickCue = QStringLiteral("clickapp.wav");
+const QString kCashCue = QStringLiteral("cashdrawer.wav");
+const QString kErrorCue = QStringLiteral("error.wav");
+const QString kRemoveCue = QStringLiteral("emptytrash.wav");
+
+OrderModel line(const QString &id, const QString &name, double qty, double sale)
+{
+    OrderModel l;
+    l.uid = QStringLiteral("uid-") + id;
+    l.id = id;
+    l.name = name;
+    l.unit = QStringLiteral("ຈານ");
+    l.qty = qty;
+    l.sale = sale;
+    l.coste = sale / 2;
+    l.total = qty * sale;
+    l.printname = QStringLiteral("Kitchen");
+    return l;
+}
+
+// A saved order of three lines; the total is what the cashier is asked for.
+ModelOrderDoc order(const QString &table, double total)
+{
+    ModelOrderDoc doc;
+    doc.id = QStringLiteral("order-1");
+    doc.table = table;
+    doc.docno = QStringLiteral("ORD-0042");
+    doc.docdate = kDocDate;
+    doc.custcode = QStringLiteral("C0001");
+    doc.custname = QStringLiteral("ລູກຄ້າທົ່ວໄປ");
+    doc.productorders = {line(QStringLiteral("P001"), QStringLiteral("ເຂົ້າຜັດໄກ່"), 2, 100),
+                         line(QStringLiteral("P026"), QStringLiteral("ເບຍລາວ"), 1, 150),
+                         line(QStringLiteral("P041"), QStringLiteral("ກາເຟລາວ"), 1, 150)};
+    doc.amount = 500;
+    doc.total = total;
+    doc.distext = QStringLiteral("0");
+    return doc;
+}
+
+PrinterConfig receiptPrinter(quint16 port, bool autoPrint = true)
+{
+    PrinterConfig p;
+    p.id = QStringLiteral("front");
+    p.name = QStringLiteral("Front");
+    p.model = QStringLiteral("Ethernet");
+    p.ipAddress = QStringLiteral("127.0.0.1");
+    p.port = port;
+    p.paperWidth = QStringLiteral("80 mm");
+    p.printReceipts = true;
+    p.autoPrint = autoPrint;
+    return p;
+}
+
+QList<TableModel> tables()
+{
+    QList<TableModel> out;
+    for (int i = 1; i <= 8; ++i) {
+        TableModel t;
+        t.id = QString::number(i);
+        t.name = QStringLiteral("ໂຕະ ") + t.id;
+        t.status = i == 3 || i == 5 ? QStringLiteral("2") : QStringLiteral("1");
+        t.total = i == 3 || i == 5 ? 500 : 0;
+        t.list = i == 3 || i == 5 ? 3 : 0;
+        out << t;
+    }
+    return out;
+}
+
+// A signed-in till with an open order on a table, its stores in a temporary folder and a
+// navigation stack that the settlement pops.
+struct Till
+{
+    QTemporaryDir dir;
+    LogicBloc logic;
+    std::unique_ptr<ConfigDatabase> db;
+    std::unique_ptr<OrderMessageDao> dao;
+    std::unique_ptr<PreferencesStore> prefs;
+    std::unique_ptr<NotifyLocalStorage> notes;
+    std::unique_ptr<OnlineBloc> online;
+    std::unique_ptr<FileSecureStore> store;
+    std::unique_ptr<ServiceLogin> account;
+    std::unique_ptr<Settlement> settlement;
+    QStringList stack{QStringLiteral("main"), QStringLiteral("orders"),
+                      QStringLiteral("cashpayer")};
+    QSizeF window{390, 844};
+
+    explicit Till(QNetworkAccessManager *network)
+    {
+        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
+        dao = std::make_unique<OrderMessageDao>(*db);
+        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
+        notes = std::make_unique<NotifyLocalStorage>(*prefs);
+        online = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes, &SocketService::instance());
+        store = std::make_unique<FileSecureStore>(dir.filePath(QStringLiteral("secure.json")));
+        account = std::make_unique<ServiceLogin>(store.get(), &logic, network);
+        SettlementServices s;
+        s.logic = &logic;
+        s.online = online.get();
+        s.network = network;
+        s.pop = [this] {
+            if (stack.isEmpty())
+                return false;
+            stack.removeLast();
+            return true;
+        };
+        s.canPop = [this] { return stack.size() > 1; };
+        s.windowSize = [this] { return window; };
+        settlement = std::make_unique<Settlement>(std::move(s));
+    }
+
+    // Signs in and opens table 3 with an order of the given total.
+    bool open(const ModelOrderDoc &doc, const QList<PrinterConfig> &printers,
+              const QString &table = QStringLiteral("3"))
+    {
+        const Json answer = syncAwait(account->login(kDemoPassword, kDemo));
+        const QString outcome = syncAwait(account->setlogin(answer));
+        if (outcome != QLatin1String("Login successful")
+            || !QTest::qWaitFor([this] { return !logic.state().users.isEmpty(); }, 5000))
+            return false;
+        logic.add(onlineEventload{{}, PaymentMethod::paymentMethods(), {}});
+        logic.add(TableEventload{QStringLiteral("load"), tables()});
+        logic.add(addPrinterEvent{QStringLiteral("load"), printers});
+        logic.add(isTableLoad{table});
+        logic.add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
+        return logic.state().ordersdoc.size() == 1;
+    }
+
+    [[nodiscard]] TableModel table(const QString &id) const
+    {
+        for (const TableModel &t : logic.state().tables) {
+            if (t.id == id)
+                return t;
+        }
+        return {};
+    }
+
+    ReceiptScreenServices screenServices()
+    {
+        ReceiptScreenServices s;
+        s.logic = &logic;
+        s.online = online.get();
+        s.secureStore = store.get();
+        s.settlement = settlement.get();
+        s.pop = [this] {
+            stack.removeLast();
+            return true;
+        };
+        return s;
+    }
+};
+
+} // namespace
+
+class TestSettlement : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+    QNetworkAccessManager m_network;
+    QStringList m_cues;
+
+    QList<Json> requestsSince(qsizetype mark) const { return m_sim.requests().mid(mark); }
+
+    QList<Json> posted(qsizetype mark, const QString &path) const
+    {
+        QList<Json> out;
+        for (const Json &r : requestsSince(mark)) {
+            if (r.value("path", "") == sstr(QStringLiteral("/apipos") + path))
+                out << r;
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale::c());
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        HttpCore::setDefaultManager(&m_network);
+        NavigatorKey::instance()->setMounted(true);
+        PosSound::init(std::make_unique<CueLog>(m_cues));
+    }
+
+    void init()
+    {
+        QVERIFY(m_sim.clearFaults());
+        m_cues.clear();
+        QVERIFY(!SaleBusy::isBusy());
+    }
+
+    void cleanup() { QVERIFY(!SaleBusy::isBusy()); }
+
+    // "ຈ່າຍເຕັມ" fills the whole total, the clear icon takes it back.
+    void fullAmountAndClear()
+    {
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        ReceiptScreenController screen;
+        screen.setServices(till.screenServices());
+        QVERIFY(screen.hasOrder());
+        QCOMPARE(screen.saleTotalText(), QStringLiteral("500"));
+        QVERIFY(screen.showsFullAmount());
+        QCOMPARE(screen.remainingText(), QStringLiteral("500"));
+
+        screen.fullOrClear();
+        QCOMPARE(screen.entry(), QStringLiteral("500.0"));
+        QCOMPARE(screen.amountText(), QStringLiteral("500"));
+        QCOMPARE(screen.remainingText(), QStringLiteral("0"));
+        QVERIFY(!screen.showsFullAmount());
+        QCOMPARE(m_cues, QStringList{kClickCue});
+
+        screen.fullOrClear();
+        QCOMPARE(screen.entry(), QString());
+        QVERIFY(screen.showsFullAmount());
+        QCOMPARE(m_cues, (QStringList{kClickCue, kRemoveCue}));
+
+        // More paid than owed: what is owed goes negative.
+        for (const QString &key : {"8", "0", "0"})
+            screen.press(key);
+        QCOMPARE(screen.remainingText(), QStringLiteral("-300"));
+        // The keypad never holds more than 12 characters.
+        for (int i = 0; i < 20; ++i)
+            screen.press(QStringLiteral("9"));
+        QCOMPARE(screen.entry(), QStringLiteral("800999999999"));
+    }
+
+    // The stored method is read back, shown, and becomes the sale's cash type.
+    void storedMethodIsReadBack()
+    {
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        {
+            ReceiptScreenController screen;
+            screen.setServices(till.screenServices());
+            syncAwait(screen.open());
+            // Nothing stored yet: the first method.
+            QCOMPARE(screen.methodName(), QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"));
+            QSignalSpy closed(&screen, &ReceiptScreenController::methodSheetCloseRequested);
+            syncAwait(screen.choose(QStringLiteral("04")));
+            QCOMPARE(closed.size(), 1);
+            QCOMPARE(screen.methodName(), QStringLiteral("ຈ່າຍຜ່ານທະນາຄານ"));
+            // Lao QR hands over to its own flow and is not stored.
+            QSignalSpy laoQr(&screen, &ReceiptScreenController::laoQrRequested);
+            syncAwait(screen.choose(QStringLiteral("06")));
+            QCOMPARE(laoQr.size(), 1);
+        }
+        ConstantsStorerage stored(till.store.get());
+        QCOMPARE(qstr(syncAwait(stored.readstorerage(StoreKeys::paymentId)).dump()),
+                 QStringLiteral(R"({"status":"04"})"));
+
+        // A new screen (a later payment, or after a restart) starts from the stored method.
+        till.logic.add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("x")});
+        ReceiptScreenController again;
+        again.setServices(till.screenServices());
+        syncAwait(again.open());
+        QCOMPARE(again.methodName(), QStringLiteral("ຈ່າຍຜ່ານທະນາຄານ"));
+        QCOMPARE(again.methods()->selectedId(), QStringLiteral("04"));
+
+        EscPosSim printer;
+        till.logic.add(addPrinterEvent{QStringLiteral("load"), {receiptPrinter(printer.port())}});
+        const qsizetype mark = m_sim.requestCount();
+        for (const QString &key : {"5", "0", "0"})
+            again.press(key);
+        QCOMPARE(syncAwait(again.submit()), Settlement::Outcome::Settled);
+        const QList<Json> sales = posted(mark, QStringLiteral("/api/ruksale"));
+        QCOMPARE(sales.size(), 1);
+        QCOMPARE(dumpOf(sales.first()["body"]["orders"][0]["cashtype"]), dumpOf(Json("04")));
+    }
+
+    // The sheet offers Lao QR only while the shop has it switched on.
+    void sheetFollowsTheShopFlag()
+    {
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        ReceiptScreenController screen;
+        screen.setServices(till.screenServices());
+        // A flag never loaded reads off.
+        QCOMPARE(screen.methods()->rowCount(), 5);
+        // The first switch of a setting never loaded turns it off; the second turns it on.
+        till.online->add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+        QCOMPARE(screen.methods()->rowCount(), 5);
+        till.online->add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+        QVERIFY(till.online->state().laoqrcodepayer());
+        QCOMPARE(screen.methods()->rowCount(), 6);
+        QCOMPARE(screen.methods()->index(5).data(PaymentMethodsModel::IdRole).toString(),
+                 QStringLiteral("06"));
+        till.online->add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+        QCOMPARE(screen.methods()->rowCount(), 5);
+    }
+
+    void postsPayAndChange_data()
+    {
+        QTest::addColumn<QString>("pay");
+        QTest::addColumn<double>("change");
+        QTest::addColumn<QString>("table"); // the order's own table field
+        QTest::addColumn<QString>("openTable");
+        QTest::newRow("800 for 500") << "800" << 300.0 << "3"
+                                     << "3";
+        QTest::newRow("exact, full-amount text") << "500.0" << 0.0 << "3"
+                                                 << "3";
+        QTest::newRow("short paid") << "450.5" << -49.5 << "3"
+                                    << "3";
+        QTest::newRow("empty table field takes the open table") << "800" << 300.0 << ""
+                                                                << "5";
+    }
+
+    void postsPayAndChange()
+    {
+        QFETCH(QString, pay);
+        QFETCH(double, change);
+        QFETCH(QString, table);
+        QFETCH(QString, openTable);
+        Till till(&m_network);
+        QVERIFY(till.open(order(table, 500), {}, openTable));
+        const qsizetype mark = m_sim.requestCount();
+
+        const Settlement::Outcome outcome
+            = syncAwait(till.settlement->submitpayer(pay, QStringLiteral("01")));
+        QCOMPARE(outcome, Settlement::Outcome::Settled);
+
+        const QList<Json> numbers = posted(mark, QStringLiteral("/api/notify/generatelaoqr"));
+        QCOMPARE(numbers.size(), 1);
+        const Json query = numbers.first()["query"];
+        const Json wanted = {{"userid", sstr(kStore)},
+                             {"amount", ""},
+                             {"lastname", ""},
+                             {"productcount", "0"},
+                             {"uuid", sstr(openTable)}};
+        QCOMPARE(dumpOf(query), dumpOf(wanted));
+
+        const QList<Json> sales = posted(mark, QStringLiteral("/api/ruksale"));
+        QCOMPARE(sales.size(), 1);
+        const Json &orders = sales.first()["body"]["orders"];
+        QCOMPARE(orders.size(), size_t(1));
+        const Json &doc = orders[0];
+        QStringList keys;
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            keys << qstr(it.key());
+        QCOMPARE(keys,
+                 QString("id table docno docdate custcode custname amount distext disamount "
+                         "total remark productorders docsale cashtype pay change store")
+                     .split(' '));
+        QCOMPARE(dumpOf(doc["table"]), dumpOf(Json(sstr(openTable))));
+        QCOMPARE(dumpOf(doc["pay"]), dumpOf(Json(sstr(pay))));
+        QVERIFY(doc["change"].is_number());
+        QCOMPARE(doc["change"].get<double>(), change);
+        QCOMPARE(dumpOf(doc["cashtype"]), QStringLiteral("\"01\""));
+        QCOMPARE(dumpOf(doc["store"]), dumpOf(Json(sstr(kStore))));
+        QVERIFY(QRegularExpression(QStringLiteral("^RUK-\\d{4}-\\d\\d-\\d\\d-\\d{4}$"))
+                    .match(qstr(doc["docsale"].get<std::string>()))
+                    .hasMatch());
+        // The divider between saved and new lines stays on the till.
+        QCOMPARE(doc["productorders"].size(), size_t(3));
+        for (const Json &l : doc["productorders"])
+            QVERIFY(l["id"] != Json("-----"));
+
+        // The table is free, the order gone, the cash cue played.
+        const LogicState &s = till.logic.state();
+        QVERIFY(s.ordersdoc.isEmpty());
+        QCOMPARE(s.tableopen, QString());
+        QCOMPARE(till.table(openTable).status, QStringLiteral("1"));
+        QCOMPARE(till.table(openTable).total, 0.0);
+        QCOMPARE(m_cues, QStringList{kCashCue});
+    }
+
+    void entryThatIsNotAnAmountSendsNothing_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("empty") << QStringList{};
+        QTest::newRow("lone point") << QStringList{"."};
+        QTest::newRow("two points") << QStringList{".", "."};
+        QTest::newRow("typed and erased") << QStringList{"5", "back"};
+    }
+
+    void entryThatIsNotAnAmountSendsNothing()
+    {
+        QFETCH(QStringList, keys);
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        ReceiptScreenController screen;
+        screen.setServices(till.screenServices());
+        for (const QString &key : keys)
+            screen.press(key);
+        QCOMPARE(screen.remainingText(), QStringLiteral("500"));
+        const LogicState before = till.logic.state();
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Ignored);
+        QCOMPARE(m_sim.requestCount(), mark);
+        QVERIFY(m_cues.isEmpty());
+        QVERIFY(till.logic.state() == before);
+        QCOMPARE(till.stack.size(), 3);
+        QVERIFY(!screen.settling());
+    }
+
+    // A second tap, or a Lao QR confirmation, while a settlement or an order save runs.
+    void secondSettlementIsIgnored()
+    {
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(m_sim.fault(Json{{"path", "/apipos/api/ruksale"},
+                                 {"method", "POST"},
+                                 {"mode", "stall"},
+                                 {"ms", 1500},
+                                 {"count", 1}}));
+        std::optional<Settlement::Outcome> first;
+        // The closure must outlive the coroutine: it holds the captures the frame reads.
+        const auto settle = [&]() -> QCoro::Task<> {
+            first = co_await till.settlement->submitpayer(QStringLiteral("800"),
+                                                          QStringLiteral("01"));
+        };
+        QCoro::Task<> running = settle();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return posted(mark, QStringLiteral("/api/ruksale")).size() == 1; }, 5000));
+        QVERIFY(SaleBusy::isBusy());
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("06"))),
+            Settlement::Outcome::Busy);
+        QVERIFY(QTest::qWaitFor([&] { return first.has_value(); }, 10000));
+        // The stalled post answers without "success": the one settlement failed.
+        QCOMPARE(*first, Settlement::Outcome::PostFailed);
+        QCOMPARE(posted(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
+        QCOMPARE(posted(mark, QStringLiteral("/api/ruksale")).size(), 1);
+        QVERIFY(!SaleBusy::isBusy());
+
+        // An order save holding the flag keeps a settlement out too.
+        QVERIFY(SaleBusy::tryAcquire());
+        const qsizetype before = m_sim.requestCount();
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            Settlement::Outcome::Busy);
+        QCOMPARE(m_sim.requestCount(), before);
+        SaleBusy::release();
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+    }
+
+    void failureLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<Json>("fault");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("salePosts");
+        const auto status = [](int code, Json body) {
+            return Json{{"mode", "status"}, {"status", code}, {"body", std::move(body)}};
+        };
+        QTest::newRow("number: server error") << "/apipos/api/notify/generatelaoqr"
+                                              << "GET" << status(500, {{"status", "error"}})
+                                              << int(Settlement::Outcome::DocNumberFailed) << 0;
+        QTest::newRow("number: status not true")
+            << "/apipos/api/notify/generatelaoqr"
+            << "GET" << status(200, {{"status", "true"}, {"docno", "RUK-x"}})
+            << int(Settlement::Outcome::DocNumberFailed) << 0;
+        QTest::newRow("number: connection dropped")
+            // The network stack sends a GET again once when the connection drops.
+            << "/apipos/api/notify/generatelaoqr"
+            << "GET" << Json{{"mode", "close"}, {"count", 2}}
+            << int(Settlement::Outcome::DocNumberFailed) << 0;
+        QTest::newRow("sale: server error") << "/apipos/api/ruksale"
+                                            << "POST" << status(500, {{"message", "down"}})
+                                            << int(Settlement::Outcome::PostFailed) << 1;
+        QTest::newRow("sale: success false") << "/apipos/api/ruksale"
+                                             << "POST" << status(200, {{"success", false}})
+                                             << int(Settlement::Outcome::PostFailed) << 1;
+        QTest::newRow("sale: malformed answer")
+            << "/apipos/api/ruksale"
+            << "POST" << Json{{"mode", "malformed"}} << int(Settlement::Outcome::PostFailed) << 1;
+    }
+
+    void failureLeavesEverythingAsItWas()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, method);
+        QFETCH(Json, fault);
+        QFETCH(int, outcome);
+        QFETCH(int, salePosts);
+        EscPosSim printer;
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {receiptPrinter(printer.port())}));
+        fault["path"] = sstr(path);
+        fault["method"] = sstr(method);
+        if (!fault.contains("count"))
+            fault["count"] = 1;
+        QVERIFY(m_sim.fault(fault));
+
+        ReceiptScreenController screen;
+        screen.setServices(till.screenServices());
+        for (const QString &key : {"8", "0", "0"})
+            screen.press(key);
+        const LogicState before = till.logic.state();
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(int(syncAwait(screen.submit())), outcome);
+
+        QVERIFY(till.logic.state() == before);
+        QCOMPARE(till.table(QStringLiteral("3")).status, QStringLiteral("2"));
+        QCOMPARE(till.stack.size(), 3);
+        QCOMPARE(screen.entry(), QStringLiteral("800"));
+        QVERIFY(!screen.settling());
+        QCOMPARE(m_cues.count(kErrorCue), 1);
+        QVERIFY(!m_cues.contains(kCashCue));
+        QCOMPARE(posted(mark, QStringLiteral("/api/ruksale")).size(), salePosts);
+        QCOMPARE(posted(mark, QStringLiteral("/api/ruksale/reprint")).size(), 0);
+
+        // The cashier tries again and it goes through; the printer's first two jobs are this
+        // settlement's receipt and its one drawer pulse, so the failed try opened nothing.
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
+        QVERIFY(till.logic.state().ordersdoc.isEmpty());
+        QVERIFY(printer.waitForJob(2, 15000));
+        int pulses = 0;
+        int receipts = 0;
+        for (int n = 1; n <= 2; ++n) {
+            pulses += int(printer.jobLog(n)["drawerPulses"].size());
+            receipts += isReceipt(printer.jobLog(n)) ? 1 : 0;
+        }
+        QCOMPARE(pulses, 1);
+        QCOMPARE(receipts, 1);
+    }
+
+    void navigationAfterSuccess_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QStringList>("stack");
+        QTest::addColumn<QStringList>("after");
+        const QStringList phoneStack{"main", "orders", "cashpayer"};
+        QTest::newRow("phone") << QSizeF(390, 844) << phoneStack << QStringList{"main"};
+        QTest::newRow("phone, landscape") << QSizeF(844, 390) << phoneStack << QStringList{"main"};
+        QTest::newRow("shorter side 600 is a phone")
+            << QSizeF(600, 1024) << phoneStack << QStringList{"main"};
+        QTest::newRow("tablet") << QSizeF(1280, 800) << QStringList{"main", "cashpayer"}
+                                << QStringList{"main"};
+        QTest::newRow("tablet leaves only the payment screen")
+            << QSizeF(601, 1024) << phoneStack << QStringList{"main", "orders"};
+        QTest::newRow("phone never pops the root")
+            << QSizeF(390, 844) << QStringList{"main", "cashpayer"} << QStringList{"main"};
+    }
+
+    void navigationAfterSuccess()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(QStringList, stack);
+        QFETCH(QStringList, after);
+        Till till(&m_network);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        till.window = window;
+        till.stack = stack;
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("500"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+        QCOMPARE(till.stack, after);
+
+        // Without a navigator nothing is popped.
+        NavigatorKey::instance()->setMounted(false);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        till.stack = stack;
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("500"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+        NavigatorKey::instance()->setMounted(true);
+        QCOMPARE(till.stack, stack);
+    }
+
+    // The settled sale's receipt and the drawer pulse reach the receipt printer; the paper
+    // shows the rows, the payment's name, the change and the active exchange rates.
+    void receiptAndDrawerOnPaper()
+    {
+        EscPosSim printer;
+        EscPosSim kitchen;
+        Till till(&m_network);
+        PrinterConfig kitchenOnly = receiptPrinter(kitchen.port());
+        kitchenOnly.name = QStringLiteral("Kitchen");
+        kitchenOnly.printReceipts = false;
+        kitchenOnly.printkitchen = true;
+        QVERIFY(till.open(order(QStringLiteral("3"), 500),
+                          {kitchenOnly, receiptPrinter(printer.port())}));
+        const QList<ModelRate> rates{
+            {QStringLiteral("THB"), QStringLiteral("ບາດ"), 600, 625, true},
+            {QStringLiteral("USD"), QStringLiteral("ໂດລາ"), 21000, 25, true},
+            {QStringLiteral("CNY"), QStringLiteral("ຢວນ"), 3000, 3100, false}};
+        till.online->add(Eventloadcxchangerate{rates});
+        const qsizetype mark = m_sim.requestCount();
+
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+        QVERIFY(printer.waitForJob(2, 15000));
+        QCOMPARE(kitchen.jobCount(), 0);
+        QCOMPARE(posted(mark, QStringLiteral("/api/ruksale/reprint")).size(), 1);
+
+        // One job is the pulse alone, the other the receipt.
+        int receiptJob = 0;
+        int pulses = 0;
+        for (int n = 1; n <= 2; ++n) {
+            const auto log = printer.jobLog(n);
+            pulses += int(log["drawerPulses"].size());
+            if (isReceipt(log))
+                receiptJob = n;
+        }
+        QCOMPARE(pulses, 1);
+        QVERIFY(receiptJob != 0);
+
+        // The same receipt written out by hand, printed through the same driver to a second
+        // printer: its paper must match the settlement's dot for dot.
+        const auto paperOf = [&](const QString &cashtype, double pay, double change) {
+            const Json sale = {{"_id", "x"},
+                               {"docno", "ORD-0042"},
+                               {"docdate", sstr(kDocDate)},
+                               {"table", "3"},
+                               {"custname", "ລູກຄ້າທົ່ວໄປ"},
+                               {"total", 500},
+                               {"pay", pay},
+                               {"change", change},
+                               {"cashtype", sstr(cashtype)},
+                               {"products", Json::parse(R"([
+                    {"id":"P001","name":"ເຂົ້າຜັດໄກ່","qty":2,"unit":"ຈານ","price":100,"total":200},
+                    {"id":"P026","name":"ເບຍລາວ","qty":1,"unit":"ຈານ","price":150,"total":150},
+                    {"id":"P041","name":"ກາເຟລາວ","qty":1,"unit":"ຈານ","price":150,"total":150}])")}};
+            const QList<ModelRate> active{rates.at(0), rates.at(1)};
+            const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
+                active, false, {ReceiptSaleModel::fromJson(sale)}, QStringLiteral("receipt"),
+                till.logic.state().printers, till.logic.state().users.first());
+            EscPosSim reference;
+            if (!syncAwait(LanPrinter::I().printReceiptPngAt(
+                    pages, QStringLiteral("127.0.0.1"), reference.port(), QStringLiteral("80 mm")))
+                || !reference.waitForJob(1))
+                return QImage();
+            return reference.jobImage(1);
+        };
+        const QImage paper = printer.jobImage(receiptJob);
+        const QImage expected = paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 300);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(paper.size(), expected.size());
+        QVERIFY(paper == expected);
+        // The comparison sees a wrong change, a raw method code and a missing rate.
+        QVERIFY(paper != paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 0));
+        QVERIFY(paper != paperOf(QStringLiteral("01"), 800, 300));
+    }
+
+    // A till whose printers do not print receipts by themselves still settles: no receipt is
+    // asked for, the drawer of the receipt printer opens.
+    void withoutAutoPrintOnlyTheDrawerOpens()
+    {
+        EscPosSim printer;
+        Till till(&m_network);
+        QVERIFY(
+            till.open(order(QStringLiteral("3"), 500), {receiptPrinter(printer.port(), false)}));
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(
+            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+        QVERIFY(printer.waitForJob(1));
+        QCOMPARE(printer.jobLog(1)["drawerPulses"].size(), size_t(1));
+        QCOMPARE(posted(mark, QStringLiteral("/api/ruksale/reprint")).size(), 0);
+
+        // And one without any receipt printer settles too, with the cash cue and no error.
+        Till bare(&m_network);
+        QVERIFY(bare.open(order(QStringLiteral("3"), 500), {}));
+        m_cues.clear();
+        QCOMPARE(
+            syncAwait(bare.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+        QCOMPARE(m_cues, QStringList{kCashCue});
+        QCOMPARE(bare.stack, QStringList{"main"});
+    }
+};
+
+QTEST_MAIN(TestSettlement)
+#include "tst_settlement.moc"
