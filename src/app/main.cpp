@@ -2,6 +2,7 @@
 #include "app.h"
 #include "feedback/navigatorkey.h"
 #include "screencapture.h"
+#include "walkthrough.h"
 #include "screens.h"
 #include "settings/appsettings.h"
 #include "shell/possound.h"
@@ -66,6 +67,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Write screenshots of every screen and dialog to <dir> and exit."),
         QStringLiteral("dir"));
     parser.addOption(captureOption);
+    QCommandLineOption walkthroughOption(
+        QStringLiteral("walkthrough"),
+        QStringLiteral("Run a scripted cashier session (sign in with RUKVAD_CAPTURE_ACCOUNT and "
+                       "RUKVAD_CAPTURE_PASSWORD, sell, pay in cash), write a screenshot of "
+                       "every step to <dir> and exit."),
+        QStringLiteral("dir"));
+    parser.addOption(walkthroughOption);
     parser.process(app);
 
     AppSettings::setCurrent(AppSettings::load());
@@ -82,9 +90,10 @@ int main(int argc, char *argv[])
     HttpCore::setDefaultManager(&network);
     App root(nullptr);
     registerScreens(root.router());
-    // A till starts in the remembered language and resumes a stored session; a capture
-    // shows each language itself and always starts from the sign-in screen.
-    root.startSession(&network, !parser.isSet(captureOption));
+    // A till starts in the remembered language and resumes a stored session; a capture or a
+    // walkthrough always starts from the sign-in screen.
+    const bool scripted = parser.isSet(captureOption) || parser.isSet(walkthroughOption);
+    root.startSession(&network, !scripted);
 
     QQmlApplicationEngine engine;
     // The module is linked in statically; its qmldir lives in the resources.
@@ -108,6 +117,17 @@ int main(int argc, char *argv[])
         capture = std::make_unique<ScreenCapture>(root, *window, parser.value(captureOption));
         QTimer::singleShot(0, window, [&capture] {
             capture->run().then([](int status) { QCoreApplication::exit(status); });
+        });
+    }
+    std::unique_ptr<Walkthrough> walkthrough;
+    if (parser.isSet(walkthroughOption)) {
+        Walkthrough::Script script;
+        script.account = qEnvironmentVariable("RUKVAD_CAPTURE_ACCOUNT");
+        script.password = qEnvironmentVariable("RUKVAD_CAPTURE_PASSWORD");
+        walkthrough = std::make_unique<Walkthrough>(root, *window, parser.value(walkthroughOption),
+                                                    std::move(script));
+        QTimer::singleShot(0, window, [&walkthrough] {
+            walkthrough->run().then([](int status) { QCoreApplication::exit(status); });
         });
     }
 

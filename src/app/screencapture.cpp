@@ -39,6 +39,13 @@ QCoro::Task<> ScreenCapture::settle(int ms)
     co_await timer;
 }
 
+QObject *ScreenCapture::screenController() const
+{
+    auto *stack = m_window.findChild<QObject *>(QStringLiteral("stack"));
+    auto *screen = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+    return screen ? screen->property("controller").value<QObject *>() : nullptr;
+}
+
 bool ScreenCapture::callRoot(const char *function, const QVariant &arg, const QVariant &second)
 {
     QVariant result;
@@ -197,6 +204,21 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
         ok &= co_await shoot(QStringLiteral("sale-orders"), size);
         sale->editQuantity(0);
         ok &= co_await shoot(QStringLiteral("sale-keypad"), size);
+
+        // The payment screen with some cash typed, and its method sheet.
+        callRoot("pushRoute", QStringLiteral("cashpayer"));
+        co_await settle();
+        if (QObject *pay = screenController()) {
+            for (const QString &key : {"5", "0", "0", "0", "0"})
+                QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, key));
+            ok &= co_await shoot(QStringLiteral("payment"), size);
+            QMetaObject::invokeMethod(pay, "openMethodSheet");
+            ok &= co_await shoot(QStringLiteral("payment-methods"), size);
+            QMetaObject::invokeMethod(pay, "closeMethodSheet");
+        } else {
+            std::fprintf(stderr, "payment screen not captured\n");
+            ok = false;
+        }
         logic.add(ClearOrderEventload{});
         callRoot("popToStart");
     }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class App;
+class QObject;
 class QQuickWindow;
 
 // --capture DIR: shoots the start screen, every registered route and the feedback dialogs
@@ -27,6 +28,8 @@ private:
     // Signs in with the capture account and shoots the main screen with its drawer shut and open.
     QCoro::Task<bool> shootMainScreen();
     QCoro::Task<> settle(int ms = 350);
+    // The controller of the screen on top of the stack, or null.
+    [[nodiscard]] QObject *screenController() const;
     bool callRoot(const char *function, const QVariant &arg = {}, const QVariant &second = {});
 
     App &m_app;

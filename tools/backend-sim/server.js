@@ -298,8 +298,8 @@ route('POST', '/api/rukorder', ({ body }) => {
     const store = storeOf(doc.store);
     const table = String(doc.table ?? '');
     const existing = openOrder(table, store);
-    // A stored line is no longer "new": the till tells saved lines from unsaved ones by it.
-    const stored = (l) => ({ ...l, status: l.status === 'new' ? '1' : l.status });
+    // A stored line has no status: the till takes a line with one for a line not yet saved.
+    const stored = (l) => ({ ...l, status: '' });
     if (existing) {
       const merged = [...(existing.productorders || []), ...(doc.productorders || []).map(stored)].map((l) => ({ _id: l._id || l.uid || crypto.randomUUID(), ...l }));
       Object.assign(existing, { ...doc, _id: existing._id, productorders: merged });

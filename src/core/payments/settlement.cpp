@@ -148,6 +148,7 @@ void Settlement::leavePaymentScreen() const
 
 QCoro::Task<> Settlement::openDrawer(QList<PrinterConfig> printers)
 {
+    const PrintingScope printing(m_printing);
     try {
         const bool opened = co_await PrintJobDomain::I().enqueueOpenDrawerPrint(printers);
         if (!opened)
@@ -159,6 +160,7 @@ QCoro::Task<> Settlement::openDrawer(QList<PrinterConfig> printers)
 
 QCoro::Task<bool> Settlement::reprintbill(QString documentId, QList<PrinterConfig> printers)
 {
+    const PrintingScope printing(m_printing);
     // Everything the print needs is taken now: the settlement that started it may be long
     // gone when the sale arrives.
     const LogicState &logic = m_services.logic->state();

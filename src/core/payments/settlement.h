@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class LogicBloc;
 class OnlineBloc;
@@ -62,9 +63,31 @@ public:
 
     [[nodiscard]] static bool isPhone(QSizeF window);
 
+    // Whether a receipt print or a drawer opening started by this settlement still runs.
+    [[nodiscard]] bool isPrinting() const { return *m_printing > 0; }
+
 private:
     void leavePaymentScreen() const;
-    static QCoro::Task<> openDrawer(QList<PrinterConfig> printers);
+    QCoro::Task<> openDrawer(QList<PrinterConfig> printers);
+
+    // Counts one print job for as long as it lives. The count is shared: a print may outlive
+    // the settlement that started it.
+    class PrintingScope
+    {
+    public:
+        explicit PrintingScope(std::shared_ptr<int> count)
+            : m_count(std::move(count))
+        {
+            ++*m_count;
+        }
+        ~PrintingScope() { --*m_count; }
+        PrintingScope(const PrintingScope &) = delete;
+        PrintingScope &operator=(const PrintingScope &) = delete;
+
+    private:
+        std::shared_ptr<int> m_count;
+    };
 
     SettlementServices m_services;
+    std::shared_ptr<int> m_printing = std::make_shared<int>(0);
 };

@@ -1,0 +1,268 @@
+#include "walkthrough.h"
+
+#include "app.h"
+#include "payments/salebusy.h"
+#include "payments/settlement.h"
+#include "paymentcontrollers.h"
+#include "salecontrollers.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+
+#include <QCoroTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+double orderTotal(const LogicState &state)
+{
+    double total = 0;
+    for (const ModelOrderDoc &doc : state.ordersdoc)
+        total += doc.total;
+    return total;
+}
+
+bool hasUnsavedLine(const LogicState &state)
+{
+    for (const ModelOrderDoc &doc : state.ordersdoc) {
+        for (const OrderModel &line : doc.productorders) {
+            if (!line.status.isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Walkthrough::Walkthrough(App &app, QQuickWindow &window, QString dir, Script script)
+    : m_app(app)
+    , m_window(window)
+    , m_dir(std::move(dir))
+    , m_script(std::move(script))
+{
+}
+
+double Walkthrough::cashFor(double total)
+{
+    return (std::floor(total / 50000) + 1) * 50000;
+}
+
+QCoro::Task<> Walkthrough::settle(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+QCoro::Task<bool> Walkthrough::waitFor(QString what, std::function<bool()> done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) {
+            std::fprintf(stderr, "walkthrough: %s did not happen within %d ms\n",
+                         qPrintable(what), ms);
+            co_return false;
+        }
+        co_await settle(50);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> Walkthrough::reach(QString what, std::function<bool()> done, QString shot,
+                                     int ms)
+{
+    // One await per statement: GCC 12 mishandles temporaries across awaits chained in one
+    // condition, and a wait could pass before its state was there.
+    const bool reached = co_await waitFor(std::move(what), std::move(done), ms);
+    if (!reached)
+        co_return false;
+    const bool shown = co_await step(shot);
+    co_return shown;
+}
+
+QCoro::Task<bool> Walkthrough::step(const QString &name)
+{
+    co_await settle(400);
+    const QString path = QDir(m_dir).absoluteFilePath(
+        QStringLiteral("%1-%2.png").arg(++m_steps, 2, 10, QLatin1Char('0')).arg(name));
+    const QImage image = m_window.grabWindow();
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "walkthrough: could not write %s\n", qPrintable(path));
+        co_return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
+    co_return true;
+}
+
+QObject *Walkthrough::currentScreen() const
+{
+    auto *stack = m_window.findChild<QObject *>(QStringLiteral("stack"));
+    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+QString Walkthrough::currentScreenName() const
+{
+    QObject *screen = currentScreen();
+    return screen ? screen->objectName() : QString();
+}
+
+QObject *Walkthrough::screenController() const
+{
+    QObject *screen = currentScreen();
+    return screen ? screen->property("controller").value<QObject *>() : nullptr;
+}
+
+QCoro::Task<bool> Walkthrough::signIn()
+{
+    const auto signInShown = [this] {
+        QObject *login = screenController();
+        return m_app.ready() && login && login->property("email").isValid();
+    };
+    const bool shown = co_await waitFor(QStringLiteral("the sign-in screen"), signInShown);
+    if (!shown)
+        co_return false;
+    QObject *login = screenController();
+    login->setProperty("email", m_script.account);
+    login->setProperty("password", m_script.password);
+    const bool filled = co_await step(QStringLiteral("sign-in"));
+    if (!filled)
+        co_return false;
+    QMetaObject::invokeMethod(login, "submit");
+
+    // A shop may be asked to choose a new password on its first sign-in; the walkthrough
+    // keeps the one it has.
+    auto *popup = m_window.findChild<QObject *>(QStringLiteral("changePasswordPopup"));
+    const auto mainShown = [this] { return currentScreenName() == QLatin1String("mainScreen"); };
+    const auto asked = [popup] { return popup && popup->property("opened").toBool(); };
+    const auto answered = [&] { return mainShown() || asked(); };
+    const bool signedIn = co_await waitFor(QStringLiteral("signing in"), answered);
+    if (!signedIn)
+        co_return false;
+    if (asked()) {
+        auto *change = popup->property("controller").value<QObject *>();
+        change->setProperty("newPassword", m_script.password);
+        change->setProperty("confirmPassword", m_script.password);
+        QMetaObject::invokeMethod(change, "save");
+        const bool changed = co_await waitFor(QStringLiteral("the main screen"), mainShown);
+        co_return changed;
+    }
+    co_return true;
+}
+
+QCoro::Task<int> Walkthrough::run()
+{
+    if (!QDir().mkpath(m_dir) || m_script.account.isEmpty()) {
+        std::fprintf(stderr, "walkthrough: needs an output folder and an account\n");
+        co_return 1;
+    }
+    m_window.resize(m_script.size);
+    LogicBloc &logic = m_app.logicBloc();
+    OnlineBloc &online = m_app.onlineBloc();
+
+    if (!co_await signIn())
+        co_return 1;
+    QObject *main = screenController();
+    const auto catalogueShown = [&] {
+        return !logic.state().products.isEmpty() && !main->property("loading").toBool();
+    };
+    if (!co_await reach(QStringLiteral("the catalogue"), catalogueShown, QStringLiteral("main"),
+                        15000))
+        co_return 1;
+
+    // Open a table and build its order from the catalogue.
+    const QString table = m_script.table;
+    QMetaObject::invokeMethod(main, "openTable", Q_ARG(QString, table));
+    const auto tableOpen = [&] { return logic.state().tableopen == table; };
+    if (!co_await reach(QStringLiteral("the table opening"), tableOpen,
+                        QStringLiteral("table-open")))
+        co_return 1;
+
+    AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
+    for (const QString &sku : std::as_const(m_script.products)) {
+        const QList<ProductModel> &products = logic.state().products;
+        const auto product = std::find_if(products.cbegin(), products.cend(),
+                                          [&](const ProductModel &p) { return p.sku == sku; });
+        if (product == products.cend() || !sale->addToCart(*product)) {
+            std::fprintf(stderr, "walkthrough: product %s could not be added\n", qPrintable(sku));
+            co_return 1;
+        }
+        if (!co_await step(QStringLiteral("add-") + sku))
+            co_return 1;
+    }
+
+    // Save: the order goes to the server and one kitchen ticket per line to its printer.
+    std::optional<SalePageController::SaveOutcome> saved;
+    const QMetaObject::Connection onSaved = QObject::connect(
+        sale, &SalePageController::orderSaved,
+        [&saved](SalePageController::SaveOutcome outcome) { saved = outcome; });
+    sale->save();
+    const auto saveAnswered = [&] { return saved.has_value(); };
+    const bool savedInTime = co_await waitFor(QStringLiteral("the order save"), saveAnswered);
+    QObject::disconnect(onSaved);
+    if (!savedInTime || *saved != SalePageController::SaveOutcome::Saved) {
+        std::fprintf(stderr, "walkthrough: the order was not saved\n");
+        co_return 1;
+    }
+    const auto ticketsPrinted = [&] { return online.state().orderoflineitem.isEmpty(); };
+    if (!co_await reach(QStringLiteral("the kitchen tickets"), ticketsPrinted,
+                        QStringLiteral("saved"), 30000))
+        co_return 1;
+
+    // The table again, with its saved order, and on to the payment screen.
+    QMetaObject::invokeMethod(main, "openTable", Q_ARG(QString, table));
+    const auto savedOrderShown = [&] {
+        return logic.state().tableopen == table && !logic.state().ordersdoc.isEmpty()
+            && !hasUnsavedLine(logic.state());
+    };
+    if (!co_await reach(QStringLiteral("the saved order"), savedOrderShown,
+                        QStringLiteral("table-reopened")))
+        co_return 1;
+    const double total = orderTotal(logic.state());
+    sale->pay();
+    const auto paymentShown = [this] {
+        return currentScreenName() == QLatin1String("receiptScreen");
+    };
+    if (!co_await reach(QStringLiteral("the payment screen"), paymentShown,
+                        QStringLiteral("payment")))
+        co_return 1;
+    QObject *pay = screenController();
+    QMetaObject::invokeMethod(pay, "openMethodSheet");
+    if (!co_await step(QStringLiteral("payment-methods")))
+        co_return 1;
+    QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("01")));
+    const QString cash = QString::number(qint64(cashFor(total)));
+    for (const QChar key : cash)
+        QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, QString(key)));
+    if (!co_await step(QStringLiteral("cash-") + cash))
+        co_return 1;
+
+    // Settle: the sale is posted, the receipt printed, the drawer opened, the screen left.
+    QMetaObject::invokeMethod(pay, "confirm");
+    Settlement *settlement = AppReceiptScreenController::appSettlement();
+    const auto settled = [&] {
+        return currentScreenName() == QLatin1String("mainScreen")
+            && logic.state().ordersdoc.isEmpty() && !SaleBusy::isBusy();
+    };
+    if (!co_await waitFor(QStringLiteral("the settlement"), settled))
+        co_return 1;
+    const auto printed = [&] { return settlement && !settlement->isPrinting(); };
+    if (!co_await reach(QStringLiteral("the receipt and the drawer"), printed,
+                        QStringLiteral("settled"), 30000))
+        co_return 1;
+    std::printf("walkthrough: table %s, total %s, paid %s, change %s\n", qPrintable(table),
+                qPrintable(QString::number(qint64(total))), qPrintable(cash),
+                qPrintable(QString::number(qint64(cashFor(total) - total))));
+    std::fflush(stdout);
+    co_return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class App;
+class QObject;
+class QQuickWindow;
+
+// --walkthrough DIR: a cashier's session scripted on the running app. Signs in, opens a
+// table, adds three products, saves the order (its kitchen tickets print), pays in cash with
+// change (the receipt prints and the drawer opens) and writes a screenshot of every step as
+// DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
+class Walkthrough
+{
+public:
+    struct Script
+    {
+        QString account;
+        QString password;
+        QString table = QStringLiteral("2");
+        // Product codes (sku), one of each added: a dish, a beer and a coffee.
+        QStringList products{QStringLiteral("P001"), QStringLiteral("P026"),
+                             QStringLiteral("P033")};
+        QSize size{1280, 800};
+    };
+
+    Walkthrough(App &app, QQuickWindow &window, QString dir, Script script);
+
+    QCoro::Task<int> run();
+
+    // The cash handed over for a total: the next round 50,000 above it, so there is change.
+    [[nodiscard]] static double cashFor(double total);
+
+private:
+    QCoro::Task<bool> step(const QString &name);
+    // Waits for a state, then shoots it as a step.
+    QCoro::Task<bool> reach(QString what, std::function<bool()> done, QString shot,
+                            int ms = 10000);
+    QCoro::Task<bool> waitFor(QString what, std::function<bool()> done, int ms = 10000);
+    QCoro::Task<> settle(int ms);
+    [[nodiscard]] QObject *currentScreen() const;
+    [[nodiscard]] QString currentScreenName() const;
+    [[nodiscard]] QObject *screenController() const;
+    QCoro::Task<bool> signIn();
+
+    App &m_app;
+    QQuickWindow &m_window;
+    QString m_dir;
+    Script m_script;
+    int m_steps = 0;
+};
