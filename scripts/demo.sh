@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and starts the demo against the back-end simulator and the
-# virtual printer on loopback. Without a display the app runs offscreen, writes its
-# screenshots into a new folder, prints that folder and exits.
+# virtual printer on loopback. Without a display the app runs a scripted cashier session
+# offscreen (sign in, open a table, add three products, save, pay in cash with change),
+# then captures every screen and dialog; the screenshots, the printed tickets and receipt
+# and the simulator's request log all land in one new folder, whose path it prints.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -49,6 +51,9 @@ baseUrl=${base_url%/apipos}
 preset="Kitchen=$printer_addr;Bar=$printer_addr"
 INI
 export RUKVAD_SETTINGS="$out/rukvad.ini"
+# Each demo is a fresh till: its own database, stores and stored printers, so printers
+# remembered from an earlier demo never point at a printer that is gone.
+export XDG_DATA_HOME="$out/till/data" XDG_CONFIG_HOME="$out/till/config" XDG_CACHE_HOME="$out/till/cache"
 echo "Back-end simulator: $base_url (sign in as demo@rukvad.la / demo1234)"
 echo "Virtual printer: ${printer_line#*listening on } (jobs in $out/printer)"
 
@@ -57,6 +62,23 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$app"
     exit 0
 fi
-RUKVAD_CAPTURE_ACCOUNT=demo@rukvad.la RUKVAD_CAPTURE_PASSWORD=demo1234 \
-    QT_QPA_PLATFORM=offscreen "$app" --capture "$out/screens" > "$out/capture.log" 2>&1
+export RUKVAD_CAPTURE_ACCOUNT=demo@rukvad.la RUKVAD_CAPTURE_PASSWORD=demo1234 QT_QPA_PLATFORM=offscreen
+status=0
+"$app" --walkthrough "$out/walkthrough" > "$out/walkthrough.log" 2>&1 || status=$?
+grep '^walkthrough' "$out/walkthrough.log" || true
+# The session's own requests, before the capture adds its own.
+cp "$out/sim/requests.jsonl" "$out/requests.jsonl"
+if [ "$status" -ne 0 ]; then
+    echo "demo: the walkthrough failed; see $out/walkthrough.log" >&2
+fi
+"$app" --capture "$out/screens" > "$out/capture.log" 2>&1 || {
+    echo "demo: the capture failed; see $out/capture.log" >&2
+    status=1
+}
+# The printer writes a job's files once the app has hung up.
+sleep 1
+echo "Steps: $out/walkthrough ($(ls "$out/walkthrough" | wc -l) screenshots)"
+echo "Printed: $out/printer ($(ls "$out/printer"/job-*.png 2>/dev/null | wc -l) jobs)"
+echo "Requests: $out/requests.jsonl"
 echo "Demo output: $out"
+exit "$status"

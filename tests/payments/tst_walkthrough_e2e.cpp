@@ -1,0 +1,150 @@
+#include "api/httpcore.h"
+#include "app.h"
+#include "escpossim.h"
+#include "feedback/navigatorkey.h"
+#include "screens.h"
+#include "settings/appsettings.h"
+#include "shellfonts.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "storage/filesecurestore.h"
+#include "walkthrough.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(RukvadPlugin)
+
+// The demo's scripted cashier session, run in the real app offscreen against the simulator
+// and a virtual printer that stands in for both kitchen printers and the receipt printer,
+// as the demo sets them up.
+class TestWalkthrough : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    BackendSimulator m_sim;
+    QNetworkAccessManager m_network;
+
+    static QString text(const Json &value) { return qstr(value.get<std::string>()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A fresh till, as each demo run has: no printers or kitchen lines of another run.
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, m_dir.filePath(QString::fromLatin1(name)).toUtf8());
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        HttpCore::setDefaultManager(&m_network);
+        registerShellFonts();
+    }
+
+    void cashierSession()
+    {
+        EscPosSim printer;
+        AppSettings settings = AppSettings::current();
+        settings.geoBaseUrl = m_sim.origin();
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(printer.port());
+        settings.presetPrinters = QStringLiteral("Kitchen=%1;Bar=%1").arg(address);
+        AppSettings::setCurrent(settings);
+
+        App app(nullptr);
+        registerScreens(app.router());
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        app.setEngine(&engine);
+        QCoro::Task<> session = app.startSession(
+            &m_network, false,
+            std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("secure.json"))));
+        engine.load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        NavigatorKey::instance()->setMounted(true);
+
+        Walkthrough::Script script;
+        script.account = QStringLiteral("demo@rukvad.la");
+        script.password = QStringLiteral("demo1234");
+        const QString steps = m_dir.filePath(QStringLiteral("steps"));
+        Walkthrough walkthrough(app, *window, steps, script);
+        std::optional<int> status;
+        walkthrough.run().then([&status](int result) { status = result; });
+        QTRY_VERIFY_WITH_TIMEOUT(status.has_value(), 90000);
+        QCOMPARE(*status, 0);
+
+        // A screenshot of every step, in order.
+        const QStringList shots = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files,
+                                                        QDir::Name);
+        QCOMPARE(shots,
+                 QStringList({"01-sign-in.png", "02-main.png", "03-table-open.png",
+                              "04-add-P001.png", "05-add-P026.png", "06-add-P033.png",
+                              "07-saved.png", "08-table-reopened.png", "09-payment.png",
+                              "10-payment-methods.png", "11-cash-100000.png",
+                              "12-settled.png"}));
+        for (const QString &shot : shots)
+            QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
+
+        // The order was saved once with its three new lines, then settled in cash with change.
+        QList<Json> orders;
+        for (const Json &r : m_sim.requests()) {
+            if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/rukorder")
+                orders << r;
+        }
+        QCOMPARE(orders.size(), 1);
+        const Json &saved = orders.first()["body"]["orders"][0];
+        QCOMPARE(text(saved["table"]), QStringLiteral("2"));
+        QStringList lines;
+        for (const Json &line : saved["productorders"])
+            lines << text(line["id"]) + QLatin1Char('/') + text(line["status"]);
+        QCOMPARE(lines, QStringList({"P001/new", "P026/new", "P033/new"}));
+
+        const auto sale
+            = m_sim.lastRequest(QStringLiteral("POST"), QStringLiteral("/apipos/api/ruksale"));
+        QVERIFY(sale.has_value());
+        const Json &settled = (*sale)["body"]["orders"][0];
+        QCOMPARE(text(settled["table"]), QStringLiteral("2"));
+        QCOMPARE(text(settled["cashtype"]), QStringLiteral("01"));
+        QCOMPARE(text(settled["pay"]), QStringLiteral("100000"));
+        QCOMPARE(settled["total"].get<double>(), 65000.0);
+        QCOMPARE(settled["change"].get<double>(), 35000.0);
+        QCOMPARE(settled["productorders"].size(), size_t(3));
+
+        // The till is back on the sale page with table 2 free.
+        const LogicState &state = app.logicBloc().state();
+        QVERIFY(state.ordersdoc.isEmpty());
+        const auto table = std::find_if(state.tables.cbegin(), state.tables.cend(),
+                                        [](const TableModel &t) { return t.id == "2"; });
+        QVERIFY(table != state.tables.cend());
+        QCOMPARE(table->status, QStringLiteral("1"));
+
+        // On paper: a kitchen ticket per line while saving, then the drawer pulse and the
+        // receipt while settling, each once.
+        QVERIFY(printer.waitForJob(5, 15000));
+        QTest::qWait(1500);
+        QCOMPARE(printer.jobCount(), 5);
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(printer.jobLog(n).value("cut", false));
+            QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
+        }
+        int pulses = 0;
+        int receipts = 0;
+        for (int n = 4; n <= 5; ++n) {
+            pulses += int(printer.jobLog(n)["drawerPulses"].size());
+            receipts += printer.jobLog(n).value("cut", false) ? 1 : 0;
+        }
+        QCOMPARE(pulses, 1);
+        QCOMPARE(receipts, 1);
+
+        engine.clearComponentCache();
+    }
+};
+
+QTEST_MAIN(TestWalkthrough)
+#include "tst_walkthrough_e2e.moc"
