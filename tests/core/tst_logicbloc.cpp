@@ -326,6 +326,13 @@ private Q_SLOTS:
         QCOMPARE(b->state().tables.at(0).list, 2.0); // the open order's lines, not the given 99
         QCOMPARE(b->state().tables.at(0).total, 35000.0);
 
+        // Freed while its settled order is still open: no lines left on the table.
+        b->add(TableEventload{QStringLiteral("update"),
+                              {table(QStringLiteral("T1"), QStringLiteral("1"), 0, 0)}});
+        QCOMPARE(b->state().tables.at(0), table(QStringLiteral("T1"), QStringLiteral("1"), 0, 0));
+        b->add(TableEventload{QStringLiteral("update"),
+                              {table(QStringLiteral("T1"), QStringLiteral("2"), 0, 35000)}});
+
         b->add(TableEventload{QStringLiteral("update"),
                               {table(QStringLiteral("T2"), QStringLiteral("3"), 0, 0)}});
         QCOMPARE(b->state().tables.at(1).list, 4.0);

@@ -425,6 +425,7 @@ private Q_SLOTS:
         QCOMPARE(s.tableopen, QString());
         QCOMPARE(till.table(openTable).status, QStringLiteral("1"));
         QCOMPARE(till.table(openTable).total, 0.0);
+        QCOMPARE(till.table(openTable).list, 0.0);
         QCOMPARE(m_cues, QStringList{kCashCue});
     }
 

@@ -404,9 +404,10 @@ void LogicBloc::handle(const TableEventload &event)
             if (t.id != given.id)
                 continue;
             t.status = given.status;
-            // A table whose bill was asked for keeps what it showed.
+            // A table whose bill was asked for keeps what it showed; a freed table has no
+            // lines, even while the order just settled on it is still open.
             if (given.status != QLatin1String("3")) {
-                t.list = lineCount;
+                t.list = given.status == QLatin1String("1") ? 0 : lineCount;
                 t.total = given.total;
             }
         }
