@@ -219,6 +219,19 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             std::fprintf(stderr, "payment screen not captured\n");
             ok = false;
         }
+        callRoot("popToStart");
+
+        // The table chooser with the shop's tables, and a table's menu.
+        callRoot("pushRoute", QStringLiteral("table"));
+        co_await settle();
+        if (QObject *tables = screenController()) {
+            ok &= co_await shoot(QStringLiteral("tables"), size);
+            QMetaObject::invokeMethod(tables, "openMenu", Q_ARG(QString, QStringLiteral("1")));
+            ok &= co_await shoot(QStringLiteral("table-menu"), size);
+        } else {
+            std::fprintf(stderr, "table chooser not captured\n");
+            ok = false;
+        }
         logic.add(ClearOrderEventload{});
         callRoot("popToStart");
     }

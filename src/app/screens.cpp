@@ -16,6 +16,8 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/OrderScreen.qml")));
     router.registerScreen(QStringLiteral("keyboard"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/GlassKeypadPage.qml")));
+    router.registerScreen(QStringLiteral("table"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/tables/GlassTableApp.qml")));
     router.registerScreen(QStringLiteral("cashpayer"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
 }

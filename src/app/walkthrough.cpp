@@ -160,6 +160,34 @@ QCoro::Task<bool> Walkthrough::signIn()
     co_return true;
 }
 
+QCoro::Task<bool> Walkthrough::openTable(QString table, QString shot)
+{
+    AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
+    sale->tableButton();
+    const auto chooserShown = [this] {
+        return currentScreenName() == QLatin1String("tableScreen") && screenController();
+    };
+    const bool chooser = co_await reach(QStringLiteral("the table chooser"), chooserShown,
+                                        QStringLiteral("tables"));
+    if (!chooser)
+        co_return false;
+    QObject *tables = screenController();
+    QMetaObject::invokeMethod(tables, "openMenu", Q_ARG(QString, table));
+    const bool menu = co_await step(QStringLiteral("table-menu"));
+    if (!menu)
+        co_return false;
+    QMetaObject::invokeMethod(tables, "runEntry", Q_ARG(QString, QStringLiteral("1")),
+                              Q_ARG(QString, table));
+    LogicBloc &logic = m_app.logicBloc();
+    const auto opened = [&] {
+        return currentScreenName() == QLatin1String("mainScreen")
+            && logic.state().tableopen == table;
+    };
+    const bool shown = co_await reach(QStringLiteral("table ") + table + QStringLiteral(" opening"),
+                                      opened, shot);
+    co_return shown;
+}
+
 QCoro::Task<int> Walkthrough::run()
 {
     if (!QDir().mkpath(m_dir) || m_script.account.isEmpty()) {
@@ -180,15 +208,12 @@ QCoro::Task<int> Walkthrough::run()
                         15000))
         co_return 1;
 
-    // Open a table and build its order from the catalogue.
+    // Open a table from the table chooser and build its order from the catalogue.
     const QString table = m_script.table;
-    QMetaObject::invokeMethod(main, "openTable", Q_ARG(QString, table));
-    const auto tableOpen = [&] { return logic.state().tableopen == table; };
-    if (!co_await reach(QStringLiteral("the table opening"), tableOpen,
-                        QStringLiteral("table-open")))
+    AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
+    if (!co_await openTable(table, QStringLiteral("table-open")))
         co_return 1;
 
-    AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
     for (const QString &sku : std::as_const(m_script.products)) {
         const QList<ProductModel> &products = logic.state().products;
         const auto product = std::find_if(products.cbegin(), products.cend(),
@@ -220,14 +245,13 @@ QCoro::Task<int> Walkthrough::run()
         co_return 1;
 
     // The table again, with its saved order, and on to the payment screen.
-    QMetaObject::invokeMethod(main, "openTable", Q_ARG(QString, table));
-    const auto savedOrderShown = [&] {
-        return logic.state().tableopen == table && !logic.state().ordersdoc.isEmpty()
-            && !hasUnsavedLine(logic.state());
-    };
-    if (!co_await reach(QStringLiteral("the saved order"), savedOrderShown,
-                        QStringLiteral("table-reopened")))
+    if (!co_await openTable(table, QStringLiteral("table-reopened")))
         co_return 1;
+    if (logic.state().ordersdoc.isEmpty() || hasUnsavedLine(logic.state())) {
+        std::fprintf(stderr, "walkthrough: table %s did not show its saved order\n",
+                     qPrintable(table));
+        co_return 1;
+    }
     const double total = orderTotal(logic.state());
     sale->pay();
     const auto paymentShown = [this] {

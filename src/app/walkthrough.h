@@ -12,7 +12,7 @@ class QObject;
 class QQuickWindow;
 
 // --walkthrough DIR: a cashier's session scripted on the running app. Signs in, opens a
-// table, adds three products, saves the order (its kitchen tickets print), pays in cash with
+// table from the table chooser, adds three products, saves the order (its kitchen tickets print), pays in cash with
 // change (the receipt prints and the drawer opens) and writes a screenshot of every step as
 // DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
@@ -47,6 +47,8 @@ private:
     [[nodiscard]] QString currentScreenName() const;
     [[nodiscard]] QObject *screenController() const;
     QCoro::Task<bool> signIn();
+    // Through the sale page's table button, the chooser and the table menu's "open" entry.
+    QCoro::Task<bool> openTable(QString table, QString shot);
 
     App &m_app;
     QQuickWindow &m_window;

@@ -83,11 +83,12 @@ private Q_SLOTS:
         const QStringList shots = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files,
                                                         QDir::Name);
         QCOMPARE(shots,
-                 QStringList({"01-sign-in.png", "02-main.png", "03-table-open.png",
-                              "04-add-P001.png", "05-add-P026.png", "06-add-P033.png",
-                              "07-saved.png", "08-table-reopened.png", "09-payment.png",
-                              "10-payment-methods.png", "11-cash-100000.png",
-                              "12-settled.png"}));
+                 QStringList({"01-sign-in.png", "02-main.png", "03-tables.png",
+                              "04-table-menu.png", "05-table-open.png", "06-add-P001.png",
+                              "07-add-P026.png", "08-add-P033.png", "09-saved.png",
+                              "10-tables.png", "11-table-menu.png", "12-table-reopened.png",
+                              "13-payment.png", "14-payment-methods.png", "15-cash-100000.png",
+                              "16-settled.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Rukvad
+
+// The table chooser (route "table"): the tables with their state; a tap opens the table's
+// menu.
+Page {
+    id: screen
+    objectName: "tableScreen"
+    background: GlassBackground {}
+
+    readonly property TablesController controller: TablesController {
+        onMenuRequested: (tableId) => menu.openFor(tableId)
+        onMenuCloseRequested: menu.close()
+        onCloseRequested: {
+            menu.close()
+            const view = screen.StackView.view
+            if (view && view.currentItem === screen)
+                view.pop()
+        }
+        onPushRequested: (route) => {
+            const window = screen.Window.window
+            if (window)
+                window.pushRoute(route)
+        }
+    }
+    Component.onCompleted: controller.begin()
+
+    readonly property bool large: SaleController.isLargeScreen(width, height)
+    readonly property int columns: !large ? 4 : width >= 1024 ? 8 : width >= 768 ? 5 : 3
+    readonly property real aspect: !large ? 2 / 3 : width >= 1024 ? 1 : width >= 768 ? 0.8 : 0.875
+    readonly property int gap: large ? 12 : 8
+
+    GlassIconButton {
+        objectName: "tableBack"
+        x: 12
+        y: 8
+        z: 2
+        iconName: "back"
+        onClicked: screen.controller.back()
+    }
+
+    GridView {
+        id: grid
+        objectName: "tableGrid"
+        anchors.fill: parent
+        anchors.topMargin: 60
+        anchors.leftMargin: screen.gap
+        cellWidth: Math.floor((width - screen.gap) / screen.columns)
+        cellHeight: Math.floor((cellWidth - screen.gap) / screen.aspect) + screen.gap
+        clip: true
+        model: screen.controller.tables
+        delegate: TableCard {
+            required property var modelData
+            table: modelData
+            width: grid.cellWidth - screen.gap
+            height: grid.cellHeight - screen.gap
+            onTapped: screen.controller.openMenu(modelData.id)
+        }
+    }
+
+    TableMenuSheet {
+        id: menu
+        controller: screen.controller
+        onClosed: screen.forceActiveFocus()
+    }
+}

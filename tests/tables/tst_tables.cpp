@@ -1,0 +1,272 @@
+#include "api/apiclient.h"
+#include "api/servicelogin.h"
+#include "feedback/navigatorkey.h"
+#include "feedback/toastui.h"
+#include "shell/possound.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "storage/filesecurestore.h"
+#include "tables/tablescontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString kStore = QStringLiteral("demo-store-0001");
+
+class CueLog : public CuePlayer
+{
+public:
+    explicit CueLog(QStringList &log)
+        : m_log(log)
+    {
+    }
+    void play(const QString &cue, double) override { m_log.append(cue); }
+    void stop() override { }
+
+private:
+    QStringList &m_log;
+};
+
+// A saved order of two lines for a table, as the sale page posts it.
+Json savedOrder(const QString &table)
+{
+    return Json::parse(R"([{"id":"","table":")" + sstr(table) + R"(","docno":"",
+        "docdate":"2026-12-15T10:00:00.000+07:00","custcode":"","custname":"ລູກຄ້າທົ່ວໄປ",
+        "amount":50000,"distext":"0","disamount":0,"total":50000,"remark":"","productorders":[
+        {"uid":"","id":"P001","name":"ເຂົ້າຜັດໄກ່","unit":"ຈານ","qty":1,"coste":0,"sale":35000,
+         "total":35000,"printname":"Kitchen","remark":"","status":"new"},
+        {"uid":"","id":"P026","name":"ເບຍລາວ","unit":"ຈານ","qty":1,"coste":0,"sale":15000,
+         "total":15000,"printname":"Bar","remark":"","status":"new"}],"store":"demo-store-0001"}])");
+}
+
+} // namespace
+
+class TestTables : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+    QNetworkAccessManager m_network;
+    QTemporaryDir m_dir;
+    QStringList m_cues;
+    LogicBloc m_logic;
+    std::unique_ptr<FileSecureStore> m_store;
+    std::unique_ptr<ServiceLogin> m_account;
+    QStringList m_pushed;
+
+    std::unique_ptr<TablesController> controller()
+    {
+        auto c = std::make_unique<TablesController>();
+        TablesServices s;
+        s.logic = &m_logic;
+        s.network = &m_network;
+        s.navigate = [this](const QString &route) {
+            m_pushed << route;
+            return true;
+        };
+        c->setServices(std::move(s));
+        return c;
+    }
+
+    qsizetype requests(const QString &method, const QString &path, qsizetype since) const
+    {
+        qsizetype n = 0;
+        for (const Json &r : m_sim.requests().mid(since)) {
+            if (r.value("method", "") == sstr(method)
+                && qstr(r.value("path", "")).startsWith(QStringLiteral("/apipos") + path))
+                ++n;
+        }
+        return n;
+    }
+
+    TableModel table(const QString &id) const
+    {
+        for (const TableModel &t : m_logic.state().tables) {
+            if (t.id == id)
+                return t;
+        }
+        return {};
+    }
+
+    // Tables from the server, and an unsaved order of one line open on table 1.
+    void freshTill()
+    {
+        m_logic.add(ClearOrderEventload{});
+        const Json tables = syncAwait(ApiClient(&m_network).gettableApi(kStore));
+        QList<TableModel> list;
+        for (const Json &t : tables.value("data", Json::array()))
+            list << TableModel::fromJson(t);
+        QVERIFY(list.size() >= 6);
+        m_logic.add(TableEventload{QStringLiteral("load"), list});
+        m_logic.add(isTableLoad{QStringLiteral("1")});
+        ProductModel p;
+        p.sku = QStringLiteral("P040");
+        p.name = QStringLiteral("ໂກໂກ້ເຢັນ");
+        p.salePrice = 20000;
+        m_logic.add(OrderEventload{QStringLiteral("add"), {}, {p}, {}});
+        m_pushed.clear();
+        m_cues.clear();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        HttpCore::setDefaultManager(&m_network);
+        PosSound::init(std::make_unique<CueLog>(m_cues));
+        NavigatorKey::instance()->setMounted(true);
+        m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("s.json")));
+        m_account = std::make_unique<ServiceLogin>(m_store.get(), &m_logic, &m_network);
+        const Json answer
+            = syncAwait(m_account->login(QStringLiteral("demo1234"), QStringLiteral("demo@rukvad.la")));
+        QCOMPARE(syncAwait(m_account->setlogin(answer)), QStringLiteral("Login successful"));
+        QTRY_VERIFY(!m_logic.state().users.isEmpty());
+        const Json posted = syncAwait(ApiClient(&m_network).postordersApi(savedOrder("2")));
+        QCOMPARE(qstr(posted.dump()).contains(QStringLiteral("\"success\":true")), true);
+    }
+
+    void cardsFollowTheTables()
+    {
+        QCOMPARE(TablesController::statusText(QStringLiteral("1")), QStringLiteral("ວ່າງ"));
+        QCOMPARE(TablesController::statusText(QStringLiteral("2")), QStringLiteral("ນັ່ງທານ"));
+        QCOMPARE(TablesController::statusText(QStringLiteral("3")), QStringLiteral("ເຊັກບິນ"));
+        QCOMPARE(TablesController::statusKind(QStringLiteral("0")), QStringLiteral("bill"));
+
+        freshTill();
+        auto c = controller();
+        QSignalSpy changed(c.get(), &TablesController::tablesChanged);
+        QCOMPARE(c->tables().size(), m_logic.state().tables.size());
+        QVERIFY(c->tables().size() >= 3);
+        const QVariantMap second = c->tables().at(1).toMap();
+        QCOMPARE(second.value("id").toString(), QStringLiteral("2"));
+        QCOMPARE(second.value("kind").toString(), QStringLiteral("seated"));
+        QCOMPARE(second.value("statusText").toString(), QStringLiteral("ນັ່ງທານ"));
+
+        // A new table state redraws the cards; an unrelated change does not.
+        m_logic.add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("x")});
+        QCOMPARE(changed.size(), 0);
+        TableModel billed = table(QStringLiteral("3"));
+        billed.status = QStringLiteral("3");
+        m_logic.add(TableEventload{QStringLiteral("update"), {billed}});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(c->tables().at(2).toMap().value("kind").toString(), QStringLiteral("bill"));
+    }
+
+    // "Open": the unsaved order on another table goes, the table's saved order comes with
+    // its divider, and the chooser closes.
+    void openLoadsTheSavedOrder()
+    {
+        freshTill();
+        auto c = controller();
+        QSignalSpy closed(c.get(), &TablesController::closeRequested);
+        const qsizetype mark = m_sim.requestCount();
+        c->runEntry(QStringLiteral("1"), QStringLiteral("2"));
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(requests("GET", "/api/rukorder/2/" + kStore, mark), 1);
+        const LogicState &s = m_logic.state();
+        QCOMPARE(s.tableopen, QStringLiteral("2"));
+        QCOMPARE(s.ordersdoc.size(), 1);
+        QStringList lines;
+        for (const OrderModel &l : s.ordersdoc.first().productorders)
+            lines << l.id + QLatin1Char('/') + l.status;
+        QCOMPARE(lines, QStringList({"P001/", "P026/", "-----/"}));
+        QCOMPARE(m_cues, QStringList{QStringLiteral("clickapp.wav")});
+        QVERIFY(m_pushed.isEmpty());
+
+        // A free table opens empty.
+        c->runEntry(QStringLiteral("1"), QStringLiteral("4"));
+        QTRY_COMPARE(closed.size(), 2);
+        QCOMPARE(m_logic.state().tableopen, QStringLiteral("4"));
+        QVERIFY(m_logic.state().ordersdoc.isEmpty());
+    }
+
+    void payOpensThePaymentScreenOnTheLoadedOrder()
+    {
+        freshTill();
+        auto c = controller();
+        QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
+        c->runEntry(QStringLiteral("5"), QStringLiteral("2"));
+        QTRY_COMPARE(m_pushed, QStringList{QStringLiteral("cashpayer")});
+        QCOMPARE(menuClosed.size(), 1);
+        QCOMPARE(m_logic.state().tableopen, QStringLiteral("2"));
+        QCOMPARE(m_logic.state().ordersdoc.first().total, 50000.0);
+    }
+
+    void cancelAsksFirst_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("confirmed") << int(ToastUi::ConfirmChoice::Confirm) << true;
+        QTest::newRow("declined") << int(ToastUi::ConfirmChoice::Cancel) << false;
+        QTest::newRow("tapped away") << int(ToastUi::ConfirmChoice::Dismissed) << false;
+    }
+
+    void cancelAsksFirst()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, cancelled);
+        // Each row starts with an order saved on table 6, opened on the till.
+        const Json posted = syncAwait(ApiClient(&m_network).postordersApi(savedOrder("6")));
+        QVERIFY(qstr(posted.dump()).contains(QStringLiteral("\"success\":true")));
+        freshTill();
+        auto c = controller();
+        QVERIFY(syncAwait(c->loadOrder(QStringLiteral("6"))));
+        const LogicState before = m_logic.state();
+        QString asked;
+        const auto answer = connect(
+            NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
+            [&asked, choice](int id, const QString &, const QString &message) {
+                asked = message;
+                QTimer::singleShot(0, [id, choice] {
+                    ToastUi::resolveConfirm(id, ToastUi::ConfirmChoice(choice));
+                });
+            });
+        const qsizetype mark = m_sim.requestCount();
+        const bool done = syncAwait(c->cancelTable(QStringLiteral("6")));
+        disconnect(answer);
+        QCOMPARE(asked, QStringLiteral("ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ 6 ແທ້ບໍ່?"));
+        QCOMPARE(done, cancelled);
+        QCOMPARE(requests("DELETE", "/api/rukorder/doc/iddoc/6/" + kStore, mark),
+                 cancelled ? 1 : 0);
+        if (cancelled) {
+            QVERIFY(m_logic.state().ordersdoc.isEmpty());
+            QCOMPARE(table(QStringLiteral("6")).status, QStringLiteral("1"));
+            QCOMPARE(table(QStringLiteral("6")).list, 0.0);
+            QCOMPARE(table(QStringLiteral("6")).total, 0.0);
+        } else {
+            QVERIFY(m_logic.state() == before);
+            // The server still has it; the next row saves another on top, so drop it here.
+            syncAwait(ApiClient(&m_network).deleteOrderDocApi(QStringLiteral("6"), kStore));
+        }
+    }
+
+    // Entries whose screens are still to come do nothing, not even a sound.
+    void entriesNotYetThereDoNothing()
+    {
+        freshTill();
+        auto c = controller();
+        const LogicState before = m_logic.state();
+        const qsizetype mark = m_sim.requestCount();
+        for (const QString &id : {"7", "2", "4", "9"})
+            c->runEntry(id, QStringLiteral("2"));
+        QTest::qWait(200);
+        QCOMPARE(m_sim.requestCount(), mark);
+        QVERIFY(m_cues.isEmpty());
+        QVERIFY(m_logic.state() == before);
+        QStringList ready;
+        for (const QVariant &entry : TablesController::menuEntries()) {
+            if (entry.toMap().value("ready").toBool())
+                ready << entry.toMap().value("id").toString();
+        }
+        QCOMPARE(ready, QStringList({"1", "5", "6"}));
+    }
+};
+
+QTEST_MAIN(TestTables)
+#include "tst_tables.moc"
