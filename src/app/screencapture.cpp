@@ -228,6 +228,13 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             ok &= co_await shoot(QStringLiteral("tables"), size);
             QMetaObject::invokeMethod(tables, "openMenu", Q_ARG(QString, QStringLiteral("1")));
             ok &= co_await shoot(QStringLiteral("table-menu"), size);
+            if (auto *menu = m_window.findChild<QObject *>(QStringLiteral("tableMenuSheet")))
+                QMetaObject::invokeMethod(menu, "close");
+            if (auto *manager = m_window.findChild<QObject *>(QStringLiteral("tableManager"))) {
+                QMetaObject::invokeMethod(manager, "open");
+                ok &= co_await shoot(QStringLiteral("table-manager"), size);
+                QMetaObject::invokeMethod(manager, "close");
+            }
         } else {
             std::fprintf(stderr, "table chooser not captured\n");
             ok = false;

@@ -16,6 +16,7 @@ void AppTablesController::begin()
         return;
     TablesServices services;
     services.logic = &app->logicBloc();
+    services.online = &app->onlineBloc();
     services.network = app->network();
     QPointer<App> guard(app);
     QPointer<AppTablesController> self(this);

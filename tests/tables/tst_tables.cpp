@@ -1,4 +1,6 @@
 #include "api/apiclient.h"
+#include "escpossim.h"
+#include "models/receiptsalemodel.h"
 #include "api/servicelogin.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
@@ -9,6 +11,7 @@
 #include "tables/tablescontroller.h"
 
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QTest>
 
 namespace {
@@ -246,14 +249,14 @@ private Q_SLOTS:
         }
     }
 
-    // Entries whose screens are still to come do nothing, not even a sound.
+    // The table's QR page is still to come: its entry does nothing, not even a sound.
     void entriesNotYetThereDoNothing()
     {
         freshTill();
         auto c = controller();
         const LogicState before = m_logic.state();
         const qsizetype mark = m_sim.requestCount();
-        for (const QString &id : {"7", "2", "4", "9"})
+        for (const QString &id : {"7", "9"})
             c->runEntry(id, QStringLiteral("2"));
         QTest::qWait(200);
         QCOMPARE(m_sim.requestCount(), mark);
@@ -264,7 +267,150 @@ private Q_SLOTS:
             if (entry.toMap().value("ready").toBool())
                 ready << entry.toMap().value("id").toString();
         }
-        QCOMPARE(ready, QStringList({"1", "5", "6"}));
+        QCOMPARE(ready, QStringList({"1", "2", "4", "5", "6"}));
+    }
+
+    // A free or unknown table cannot be moved; a seated one moves with its guests, lines and
+    // total added to the target's.
+    void moveCarriesTheOrder()
+    {
+        freshTill();
+        auto c = controller();
+        QSignalSpy picker(c.get(), &TablesController::movePickerRequested);
+        QSignalSpy popup(NavigatorKey::instance(), &NavigatorKey::glassPopupRequested);
+        c->startMove(QStringLiteral("4"));
+        c->startMove(QStringLiteral("99"));
+        QCOMPARE(picker.size(), 0);
+        QCOMPARE(popup.size(), 2);
+        QCOMPARE(popup.first().first().toString(), QStringLiteral("ບໍ່ພົບໂຕະ ກະລຸນາເລືອກໂຕະໃໝ່."));
+        c->runEntry(QStringLiteral("2"), QStringLiteral("2"));
+        QCOMPARE(picker.size(), 1);
+
+        const TableModel source = table(QStringLiteral("2"));
+        QCOMPARE(source.status, QStringLiteral("2"));
+        QSignalSpy closed(c.get(), &TablesController::movePickerCloseRequested);
+        QVERIFY(syncAwait(c->movetable(QStringLiteral("2"), QStringLiteral("5"))));
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(table(QStringLiteral("2")).status, QStringLiteral("1"));
+        QCOMPARE(table(QStringLiteral("2")).list, 0.0);
+        const TableModel moved = table(QStringLiteral("5"));
+        QCOMPARE(moved.status, QStringLiteral("2"));
+        QCOMPARE(moved.list, source.list);
+        QCOMPARE(moved.total, source.total);
+
+        // The server refuses a move onto a table with an order of its own: nothing changes.
+        const LogicState before = m_logic.state();
+        QVERIFY(!syncAwait(c->movetable(QStringLiteral("5"), QStringLiteral("5"))));
+        QVERIFY(m_logic.state() == before);
+    }
+
+    // The bill: the order loaded, the bill asked for (the table turns red), the bill printed
+    // once however often it is asked for meanwhile.
+    void billPrintsOnce()
+    {
+        EscPosSim printer;
+        freshTill();
+        PrinterConfig front;
+        front.id = QStringLiteral("front");
+        front.name = QStringLiteral("Front");
+        front.model = QStringLiteral("Ethernet");
+        front.ipAddress = QStringLiteral("127.0.0.1");
+        front.port = printer.port();
+        front.paperWidth = QStringLiteral("80 mm");
+        front.printReceipts = true;
+        m_logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
+        auto c = controller();
+        QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
+        const qsizetype mark = m_sim.requestCount();
+        c->runEntry(QStringLiteral("4"), QStringLiteral("5"));
+        c->runEntry(QStringLiteral("4"), QStringLiteral("5"));
+        QVERIFY(c->billPrinting());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->billPrinting(), 15000);
+        QCOMPARE(requests("PUT", "/api/rukorder/checkbill/5/" + kStore, mark), 1);
+        QCOMPARE(table(QStringLiteral("5")).status, QStringLiteral("3"));
+        QVERIFY(table(QStringLiteral("5")).total > 0);
+        QVERIFY(printer.waitForJob(1));
+        QTest::qWait(300);
+        QCOMPARE(printer.jobCount(), 1);
+        QVERIFY(printer.jobLog(1).value("cut", false));
+        QCOMPARE(menuClosed.size(), 1);
+
+        // Nothing to print: the "not found" toast, no paper.
+        QSignalSpy toasts(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+        QVERIFY(!syncAwait(c->receiptsconvert({})));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("ບໍ່ພົບຂໍ້ມູນ"));
+        QCOMPARE(printer.jobCount(), 1);
+    }
+
+    void billReceiptsAreCashPaidInFull()
+    {
+        ModelOrderDoc doc;
+        doc.id = QStringLiteral("o1");
+        doc.docno = QStringLiteral("ORD-1");
+        doc.custname = QStringLiteral("ລູກຄ້າທົ່ວໄປ");
+        doc.table = QStringLiteral("5");
+        doc.docdate = QStringLiteral("2026-12-15T10:00:00.000+07:00");
+        doc.total = 50000;
+        OrderModel line;
+        line.id = QStringLiteral("P001");
+        line.name = QStringLiteral("ເຂົ້າຜັດໄກ່");
+        line.qty = 2;
+        line.unit = QStringLiteral("ຈານ");
+        line.sale = 25000;
+        line.total = 50000;
+        line.remark = QStringLiteral("ບໍ່ເຜັດ");
+        doc.productorders = {line};
+        ModelOrderDoc undated = doc;
+        undated.docdate = QStringLiteral("not a date");
+
+        const QList<ReceiptSaleModel> r = TablesController::billReceipts({doc, undated});
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r[0].cashtype, QStringLiteral("CASH"));
+        QCOMPARE(r[0].pay, 50000.0);
+        QCOMPARE(r[0].change, 0.0);
+        QCOMPARE(r[0].docdate.toUTC(),
+                 QDateTime(QDate(2026, 12, 15), QTime(3, 0), Qt::UTC));
+        QCOMPARE(r[0].products.size(), 1);
+        QCOMPARE(r[0].products[0].price, 25000.0);
+        QCOMPARE(r[0].products[0].remark, QStringLiteral("ບໍ່ເຜັດ"));
+        QVERIFY(qAbs(r[1].docdate.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    // The manager: "+" adds the typed table or the next one, "−" removes the typed table or
+    // the highest one.
+    void managerAddsAndRemoves()
+    {
+        freshTill();
+        auto c = controller();
+        QSignalSpy cleared(c.get(), &TablesController::fieldClearRequested);
+        QCOMPARE(c->highestTableId(), QStringLiteral("8"));
+        QVERIFY(syncAwait(c->addTable(QString())));
+        QCOMPARE(m_logic.state().tables.last().id, QStringLiteral("9"));
+        QCOMPARE(m_logic.state().tables.last().name, QStringLiteral("Table 10"));
+        QVERIFY(syncAwait(c->addTable(QStringLiteral("12"))));
+        QCOMPARE(c->highestTableId(), QStringLiteral("12"));
+        QCOMPARE(cleared.size(), 2);
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(!syncAwait(c->addTable(QStringLiteral("x"))));
+        QCOMPARE(m_sim.requestCount(), mark);
+
+        QVERIFY(syncAwait(c->removetable(QString())));
+        QVERIFY(table(QStringLiteral("12")).id.isEmpty());
+        QVERIFY(syncAwait(c->removetable(QStringLiteral("9"))));
+        QVERIFY(table(QStringLiteral("9")).id.isEmpty());
+        QCOMPARE(c->highestTableId(), QStringLiteral("8"));
+        QCOMPARE(cleared.size(), 4);
+
+        // Without tables the first one is "1", named Table 2 (the server already has a 1).
+        m_logic.add(TableEventload{QStringLiteral("load"), {}});
+        QCOMPARE(c->highestTableId(), QStringLiteral("1"));
+        QVERIFY(!syncAwait(c->removetable(QString())));
+        const qsizetype before = m_sim.requestCount();
+        QVERIFY(!syncAwait(c->addTable(QString())));
+        const Json sent = m_sim.requests().at(before)["body"]["table"][0];
+        QCOMPARE(qstr(sent["id"].get<std::string>()), QStringLiteral("1"));
+        QCOMPARE(qstr(sent["name"].get<std::string>()), QStringLiteral("Table 2"));
     }
 };
 

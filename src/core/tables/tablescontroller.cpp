@@ -1,24 +1,62 @@
 #include "tablescontroller.h"
 
 #include "api/apiclient.h"
+#include "api/apirukclient.h"
 #include "db/configdatabase.h"
+#include "feedback/printprogressux.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
+#include "models/receiptsalemodel.h"
+#include "printing/printjobdomain.h"
 #include "shell/possound.h"
 #include "state/logicbloc.h"
+#include "state/onlinebloc.h"
 #include "utils/helpers.h"
+#include "utils/numberformat.h"
 
+#include <QCoroTimer>
 #include <QPointer>
 
+#include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
-// The menu entries this screen runs; the others belong to screens still to come.
+// Every menu entry but the table's QR page, whose screen is still to come.
 bool entryReady(const QString &id)
 {
-    return id == QLatin1String("1") || id == QLatin1String("5") || id == QLatin1String("6");
+    return id == QLatin1String("1") || id == QLatin1String("2") || id == QLatin1String("4")
+        || id == QLatin1String("5") || id == QLatin1String("6");
+}
+
+// A table id as a whole number; nullopt for an id that is not one.
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+bool isSuccess(const Json &answer)
+{
+    return answer.is_object() && answer.value("success", Json()) == Json(true);
+}
+
+QList<TableModel> tablesOf(const Json &answer)
+{
+    QList<TableModel> out;
+    if (!answer.is_array())
+        return out;
+    for (const Json &t : answer) {
+        try {
+            out.append(TableModel::fromJson(t));
+        } catch (const std::exception &e) {
+            logapp(QStringLiteral("table unreadable: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -102,6 +140,11 @@ void TablesController::closeCue()
     PosSound::playClose();
 }
 
+void TablesController::clickCue()
+{
+    PosSound::playClickNotify();
+}
+
 void TablesController::back()
 {
     PosSound::playClickNotify();
@@ -119,6 +162,251 @@ void TablesController::runEntry(const QString &entryId, const QString &tableId)
         payTable(tableId);
     else if (entryId == QLatin1String("6"))
         cancelTable(tableId);
+    else if (entryId == QLatin1String("2"))
+        startMove(tableId);
+    else if (entryId == QLatin1String("4"))
+        billTable(tableId);
+}
+
+const TableModel *TablesController::findTable(const QString &id) const
+{
+    for (const TableModel &t : m_services.logic->state().tables) {
+        if (t.id == id)
+            return &t;
+    }
+    return nullptr;
+}
+
+QString TablesController::highestTableId() const
+{
+    if (!m_services.logic)
+        return QStringLiteral("1");
+    std::optional<qint64> highest;
+    for (const TableModel &t : m_services.logic->state().tables) {
+        const std::optional<qint64> n = wholeNumber(t.id);
+        if (n && (!highest || *n > *highest))
+            highest = n;
+    }
+    return highest ? QString::number(*highest) : QStringLiteral("1");
+}
+
+void TablesController::addTableFromField(const QString &field)
+{
+    addTable(field);
+}
+
+QCoro::Task<bool> TablesController::addTable(QString field)
+{
+    const LogicState &state = m_services.logic->state();
+    if (state.users.isEmpty())
+        co_return false;
+    QString id = field.trimmed();
+    if (id.isEmpty())
+        id = state.tables.isEmpty() ? QStringLiteral("1")
+                                    : QString::number(*wholeNumber(highestTableId()) + 1);
+    const std::optional<qint64> number = wholeNumber(id);
+    if (!number)
+        co_return false;
+    TableModel table;
+    table.store = store();
+    table.id = id;
+    table.name = QStringLiteral("Table ") + QString::number(*number + 1);
+    table.peple = QStringLiteral("0");
+    table.status = QStringLiteral("1");
+    QPointer<TablesController> self(this);
+    ApiClient api(m_services.network);
+    const Json answer = co_await api.tableApi(table);
+    const QList<TableModel> added = tablesOf(answer);
+    if (!self || added.isEmpty())
+        co_return false;
+    Q_EMIT fieldClearRequested();
+    m_services.logic->add(TableEventload{QStringLiteral("add"), added});
+    PosSound::playloadComplete();
+    co_return true;
+}
+
+void TablesController::removeTableFromField(const QString &field)
+{
+    removetable(field);
+}
+
+QCoro::Task<bool> TablesController::removetable(QString field)
+{
+    const QList<TableModel> &tables = m_services.logic->state().tables;
+    if (tables.isEmpty())
+        co_return false;
+    const TableModel *target = field.trimmed().isEmpty() ? nullptr : findTable(field.trimmed());
+    if (!target) {
+        std::optional<qint64> highest;
+        for (const TableModel &t : tables) {
+            const std::optional<qint64> n = wholeNumber(t.id);
+            if (n && (!highest || *n > *highest)) {
+                highest = n;
+                target = &t;
+            }
+        }
+    }
+    if (!target)
+        co_return false;
+    const QString recordId = target->ids.value_or(QString());
+    QPointer<TablesController> self(this);
+    ApiClient api(m_services.network);
+    const Json answer = co_await api.deletetableApi(recordId);
+    const QList<TableModel> removed = tablesOf(answer);
+    if (!self)
+        co_return false;
+    if (removed.isEmpty()) {
+        logapp(QStringLiteral("table ") + recordId + QStringLiteral(" was not removed"));
+        co_return false;
+    }
+    PosSound::playRemoveNotify();
+    m_services.logic->add(TableEventload{QStringLiteral("remove"), removed});
+    Q_EMIT fieldClearRequested();
+    co_return true;
+}
+
+void TablesController::startMove(const QString &tableId)
+{
+    const TableModel *table = findTable(tableId);
+    if (!table || table->status == QLatin1String("1")) {
+        ToastUi::showGlassPopup(QStringLiteral("ບໍ່ພົບໂຕະ ກະລຸນາເລືອກໂຕະໃໝ່."),
+                                QStringLiteral("warning"));
+        return;
+    }
+    Q_EMIT movePickerRequested(tableId);
+}
+
+void TablesController::moveTo(const QString &sourceId, const QString &targetId)
+{
+    movetable(sourceId, targetId);
+}
+
+QCoro::Task<bool> TablesController::movetable(QString sourceId, QString targetId)
+{
+    QPointer<TablesController> self(this);
+    ApiRukClient api(m_services.network);
+    const Json answer = co_await api.moveOrderDocApi(targetId, sourceId, store());
+    if (!self || !isSuccess(answer))
+        co_return false;
+    double guests = 0;
+    double lines = 0;
+    double total = 0;
+    for (const QString &id : {sourceId, targetId}) {
+        if (const TableModel *t = findTable(id)) {
+            guests += parseDecimalNumber(t->peple).value_or(0);
+            lines += t->list;
+            total += t->total;
+        }
+    }
+    TableModel moved;
+    moved.id = sourceId;
+    moved.name = targetId;
+    moved.peple = doubleText(guests);
+    moved.list = lines;
+    moved.total = total;
+    moved.status = QStringLiteral("2");
+    m_services.logic->add(TableEventload{QStringLiteral("movetable"), {moved}});
+    Q_EMIT movePickerCloseRequested();
+    co_return true;
+}
+
+QCoro::Task<> TablesController::billTable(QString tableId)
+{
+    if (m_billing)
+        co_return;
+    QPointer<TablesController> self(this);
+    m_billing = true;
+    co_await loadOrder(tableId);
+    if (!self)
+        co_return;
+    PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่..."),
+                                      QStringLiteral("กำลังพีม..."));
+    const QList<ModelOrderDoc> docs = m_services.logic->state().ordersdoc;
+    const bool printed = co_await checkbill(docs, tableId);
+    Q_UNUSED(printed);
+    PrintProgressUX::closeSavingDialog();
+    if (self)
+        m_billing = false;
+}
+
+QCoro::Task<bool> TablesController::checkbill(QList<ModelOrderDoc> docs, QString tableId)
+{
+    QPointer<TablesController> self(this);
+    ApiRukClient api(m_services.network);
+    const Json answer = co_await api.checkbillOrderDocApi(tableId, store());
+    if (!self || !isSuccess(answer))
+        co_return false;
+    TableModel billed;
+    billed.store = store();
+    billed.id = tableId;
+    billed.name = QString();
+    billed.peple = QStringLiteral("0");
+    billed.status = QStringLiteral("3");
+    m_services.logic->add(TableEventload{QStringLiteral("update"), {billed}});
+    const bool printed = co_await receiptsconvert(std::move(docs));
+    co_return printed;
+}
+
+QList<ReceiptSaleModel> TablesController::billReceipts(const QList<ModelOrderDoc> &docs)
+{
+    QList<ReceiptSaleModel> receipts;
+    for (const ModelOrderDoc &doc : docs) {
+        ReceiptSaleModel r;
+        r.id = doc.id;
+        r.docno = doc.docno;
+        r.custname = doc.custname;
+        r.table = doc.table;
+        const QDateTime date = QDateTime::fromString(doc.docdate.trimmed(), Qt::ISODateWithMs);
+        r.docdate = date.isValid() ? date.toLocalTime() : QDateTime::currentDateTime();
+        r.total = doc.total;
+        r.cashtype = QStringLiteral("CASH");
+        r.pay = doc.total;
+        r.change = 0;
+        for (const OrderModel &line : doc.productorders) {
+            r.products.append(ProductModelSale{.id = line.id,
+                                               .name = line.name,
+                                               .qty = line.qty,
+                                               .unit = line.unit,
+                                               .price = line.sale,
+                                               .total = line.total,
+                                               .remark = line.remark});
+        }
+        receipts.append(std::move(r));
+    }
+    return receipts;
+}
+
+QCoro::Task<bool> TablesController::receiptsconvert(QList<ModelOrderDoc> docs)
+{
+    if (docs.isEmpty()) {
+        ToastUi::showTopCustomToast();
+        co_return false;
+    }
+    QPointer<TablesController> self(this);
+    const LogicState &state = m_services.logic->state();
+    const QList<PrinterConfig> printers = state.printers;
+    const UserModels user = state.users.isEmpty() ? UserModels{} : state.users.first();
+    QList<ModelRate> rates;
+    bool tableMode = false;
+    if (m_services.online) {
+        for (const ModelRate &rate : m_services.online->state().exchangerates) {
+            if (rate.active)
+                rates.append(rate);
+        }
+        tableMode = m_services.online->state().configTableOpen();
+    }
+    try {
+        const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
+            rates, tableMode, billReceipts(docs), QString(), printers, user);
+        co_await PrintJobDomain::I().enqueuePrint(pages, printers);
+    } catch (const std::exception &e) {
+        logapp(QStringLiteral("bill print: ") + QString::fromUtf8(e.what()));
+        co_return false;
+    }
+    co_await QCoro::sleepFor(std::chrono::seconds(1));
+    if (self)
+        Q_EMIT menuCloseRequested();
+    co_return true;
 }
 
 QCoro::Task<bool> TablesController::loadOrder(QString tableId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/tablemodel.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
@@ -7,12 +9,16 @@
 #include <functional>
 
 class LogicBloc;
+class OnlineBloc;
 class QNetworkAccessManager;
+struct ModelOrderDoc;
+struct ReceiptSaleModel;
 
 // What the table chooser works with; the app hands in its own, a test its own.
 struct TablesServices
 {
     LogicBloc *logic = nullptr;
+    OnlineBloc *online = nullptr; // exchange rates and the table-mode flag of a bill
     QNetworkAccessManager *network = nullptr;
     // Pushes a route; false when the route has no screen.
     std::function<bool(const QString &)> navigate;
@@ -28,6 +34,8 @@ class TablesController : public QObject
     Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
     // The table menu's entries: "id", "title", "description", "icon", "ready".
     Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    // The table manager field's hint: the highest table id, "1" without tables.
+    Q_PROPERTY(QString highestTableId READ highestTableId NOTIFY tablesChanged)
 
 public:
     explicit TablesController(QObject *parent = nullptr);
@@ -35,6 +43,7 @@ public:
     void setServices(TablesServices services);
 
     [[nodiscard]] QVariantList tables() const { return m_tables; }
+    [[nodiscard]] QString highestTableId() const;
     [[nodiscard]] static QVariantList menuEntries();
 
     // "ວ່າງ" for "1", "ນັ່ງທານ" for "2", "ເຊັກບິນ" for anything else.
@@ -46,6 +55,7 @@ public:
     // A menu entry was tapped for a table.
     Q_INVOKABLE void runEntry(const QString &entryId, const QString &tableId);
     Q_INVOKABLE static void closeCue();
+    Q_INVOKABLE static void clickCue();
     // The back button: a click, and the chooser closes.
     Q_INVOKABLE void back();
 
@@ -59,9 +69,38 @@ public:
     // Entry "6": after confirmation the server drops the table's order and the table is free.
     QCoro::Task<bool> cancelTable(QString tableId);
 
+    // Entry "2": the target picker opens for a seated table; a free or unknown one is refused.
+    Q_INVOKABLE void startMove(const QString &tableId);
+    // A target was picked: the server moves the order, then the two tables' guests, lines
+    // and totals go to the target.
+    Q_INVOKABLE void moveTo(const QString &sourceId, const QString &targetId);
+    QCoro::Task<bool> movetable(QString sourceId, QString targetId);
+
+    // Entry "4": the table's order, then the bill asked for and printed; a second request
+    // while one prints does nothing.
+    QCoro::Task<> billTable(QString tableId);
+    // Marks the bill asked for on the server and the table, then prints the bill.
+    QCoro::Task<bool> checkbill(QList<ModelOrderDoc> docs, QString tableId);
+    // The bill's receipts: cash, paid in full, no change.
+    [[nodiscard]] static QList<ReceiptSaleModel> billReceipts(const QList<ModelOrderDoc> &docs);
+    // Prints the bill on the receipt printer; false when there is nothing to print.
+    QCoro::Task<bool> receiptsconvert(QList<ModelOrderDoc> docs);
+    [[nodiscard]] bool billPrinting() const { return m_billing; }
+
+    // The manager's "+": a table with the typed id, or the next one after the highest.
+    Q_INVOKABLE void addTableFromField(const QString &field);
+    QCoro::Task<bool> addTable(QString field);
+    // The manager's "−": the table with the typed id, or the highest one.
+    Q_INVOKABLE void removeTableFromField(const QString &field);
+    QCoro::Task<bool> removetable(QString field);
+
 Q_SIGNALS:
     void tablesChanged();
     void menuRequested(const QString &tableId);
+    void movePickerRequested(const QString &tableId);
+    void movePickerCloseRequested();
+    // The manager's field is cleared after a table was added or removed.
+    void fieldClearRequested();
     void menuCloseRequested();
     // The menu and the chooser close, back to the sale screen.
     void closeRequested();
@@ -70,6 +109,9 @@ private:
     void refresh();
     [[nodiscard]] QString store() const;
 
+    [[nodiscard]] const TableModel *findTable(const QString &id) const;
+
     TablesServices m_services;
     QVariantList m_tables;
+    bool m_billing = false;
 };

@@ -12,8 +12,14 @@ Page {
     readonly property TablesController controller: TablesController {
         onMenuRequested: (tableId) => menu.openFor(tableId)
         onMenuCloseRequested: menu.close()
+        onMovePickerRequested: (tableId) => mover.openFor(tableId)
+        onMovePickerCloseRequested: {
+            mover.close()
+            menu.close()
+        }
         onCloseRequested: {
             menu.close()
+            manager.close()
             const view = screen.StackView.view
             if (view && view.currentItem === screen)
                 view.pop()
@@ -40,6 +46,19 @@ Page {
         onClicked: screen.controller.back()
     }
 
+    GlassIconButton {
+        objectName: "tableMore"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 8
+        z: 2
+        iconName: "⋯"
+        onClicked: {
+            screen.controller.clickCue()
+            manager.open()
+        }
+    }
+
     GridView {
         id: grid
         objectName: "tableGrid"
@@ -59,9 +78,19 @@ Page {
         }
     }
 
+    TableManager {
+        id: manager
+        controller: screen.controller
+    }
+
     TableMenuSheet {
         id: menu
         controller: screen.controller
         onClosed: screen.forceActiveFocus()
+    }
+
+    TableMoveToTable {
+        id: mover
+        controller: screen.controller
     }
 }

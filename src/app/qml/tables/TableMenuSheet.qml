@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Rukvad
 
-// The table's menu: open its order, take its payment, cancel it; the entries whose screens
-// are still to come are shown dimmed and do nothing.
+// The table's menu: open its order, its QR page, move it, ask for the bill, take its payment,
+// cancel it. An entry whose screen is still to come is shown dimmed and does nothing.
 Popup {
     id: sheet
     objectName: "tableMenuSheet"
