@@ -35,9 +35,16 @@ B.Button {
             }
         }
     }
-    contentItem: Row {
-        spacing: 8
-        Icon { visible: button.iconName.length > 0; name: button.iconName; size: 18; anchors.verticalCenter: parent.verticalCenter }
-        Text { text: button.text; font: button.font; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+    // The label sits in the middle however wide the button is made.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 8
+            Icon { visible: button.iconName.length > 0; name: button.iconName; size: 18; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: button.text; font: button.font; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+        }
     }
 }
