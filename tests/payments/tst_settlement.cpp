@@ -1,3 +1,4 @@
+#include "../common/cuelog.h"
 #include "api/servicelogin.h"
 #include "db/configdatabase.h"
 #include "db/ordermessagedao.h"
@@ -38,21 +39,6 @@ const QString kDemo = QStringLiteral("demo@rukvad.la");
 const QString kDemoPassword = QStringLiteral("demo1234");
 const QString kStore = QStringLiteral("demo-store-0001");
 const QString kDocDate = QStringLiteral("2026-12-15T10:30:00.000+07:00");
-
-// Keeps the cue files played, in order.
-class CueLog : public CuePlayer
-{
-public:
-    explicit CueLog(QStringList &log)
-        : m_log(log)
-    {
-    }
-    void play(const QString &cue, double) override { m_log.append(cue); }
-    void stop() override { }
-
-private:
-    QStringList &m_log;
-};
 
 QString dumpOf(const Json &j)
 {

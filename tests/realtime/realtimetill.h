@@ -6,6 +6,7 @@
 //
 // Needs RUKVAD_SOURCE_DIR (the simulator) and ESCPOS_SIM (the virtual printer) defined.
 
+#include "../common/cuelog.h"
 #include "../api/simulator.h"
 #include "../printing/escpossim.h"
 #include "db/configdatabase.h"
@@ -110,21 +111,6 @@ inline NotiOrderOneItem shownLine(const QString &table, const Json &item)
     line.remark = qstr(item.value("remark", std::string()));
     return line;
 }
-
-// Keeps the cues a till played instead of sounding them.
-class CueLog : public CuePlayer
-{
-public:
-    explicit CueLog(QStringList &played)
-        : m_played(played)
-    {
-    }
-    void play(const QString &cue, double) override { m_played << cue; }
-    void stop() override { }
-
-private:
-    QStringList &m_played;
-};
 
 // The signed-in till: state holders, the kitchen-line store, the print worker and the socket
 // session of the demo store. Every line that ever entered the queue is remembered.

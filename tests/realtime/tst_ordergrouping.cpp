@@ -1,3 +1,4 @@
+#include "../common/cuelog.h"
 #include "notify/notifyfood.h"
 #include "notify/ordergrouping.h"
 #include "shell/approuter.h"
@@ -41,20 +42,6 @@ QString describe(const OrderMessageOfine &g, const QList<NotiOrderOneItem> &line
     return QStringList{g.toUser, g.sender, g.createdAt, ids.join(QLatin1Char(','))}.join(
         QLatin1Char('|'));
 }
-
-class RecordingPlayer : public CuePlayer
-{
-public:
-    explicit RecordingPlayer(QStringList &played)
-        : m_played(played)
-    {
-    }
-    void play(const QString &cue, double) override { m_played << cue; }
-    void stop() override { }
-
-private:
-    QStringList &m_played;
-};
 
 } // namespace
 
@@ -168,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QStringList, screens);
         QFETCH(QString, pushed);
         m_played.clear();
-        PosSound::init(std::make_unique<RecordingPlayer>(m_played));
+        PosSound::init(std::make_unique<CueLog>(m_played));
         Approuter router;
         for (const QString &name : std::as_const(screens))
             QVERIFY(router.registerScreen(name, QUrl(QStringLiteral("qrc:/") + name + ".qml")));

@@ -1,3 +1,4 @@
+#include "../common/cuelog.h"
 #include "api/apiclient.h"
 #include "api/httpcore.h"
 #include "api/servicelogin.h"
@@ -23,21 +24,6 @@ namespace {
 const QString kDemo = QStringLiteral("demo@rukvad.la");
 const QString kDemoPassword = QStringLiteral("demo1234");
 const QString kStore = QStringLiteral("demo-store-0001");
-
-// Keeps the cue files played, in order.
-class CueLog : public CuePlayer
-{
-public:
-    explicit CueLog(QStringList &log)
-        : m_log(log)
-    {
-    }
-    void play(const QString &cue, double) override { m_log.append(cue); }
-    void stop() override { }
-
-private:
-    QStringList &m_log;
-};
 
 QString cue(int which)
 {

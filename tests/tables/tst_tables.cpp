@@ -1,3 +1,4 @@
+#include "../common/cuelog.h"
 #include "api/apiclient.h"
 #include "escpossim.h"
 #include "models/receiptsalemodel.h"
@@ -17,20 +18,6 @@
 namespace {
 
 const QString kStore = QStringLiteral("demo-store-0001");
-
-class CueLog : public CuePlayer
-{
-public:
-    explicit CueLog(QStringList &log)
-        : m_log(log)
-    {
-    }
-    void play(const QString &cue, double) override { m_log.append(cue); }
-    void stop() override { }
-
-private:
-    QStringList &m_log;
-};
 
 // A saved order of two lines for a table, as the sale page posts it.
 Json savedOrder(const QString &table)

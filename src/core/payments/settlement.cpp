@@ -171,10 +171,7 @@ QCoro::Task<bool> Settlement::reprintbill(QString documentId, QList<PrinterConfi
     QList<ModelRate> rates;
     bool tableMode = false;
     if (m_services.online) {
-        for (const ModelRate &rate : m_services.online->state().exchangerates) {
-            if (rate.active)
-                rates.append(rate);
-        }
+        rates = m_services.online->state().activeRates();
         tableMode = m_services.online->state().configTableOpen();
     }
     QNetworkAccessManager *network = m_services.network;

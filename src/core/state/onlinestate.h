@@ -40,6 +40,16 @@ struct OnlineState
     {
         return _boolConfig(QStringLiteral("laoqrcodepayer"));
     }
+    // The exchange rates a printed receipt or bill lists: the active ones, in order.
+    [[nodiscard]] QList<ModelRate> activeRates() const
+    {
+        QList<ModelRate> out;
+        for (const ModelRate &rate : exchangerates) {
+            if (rate.active)
+                out.append(rate);
+        }
+        return out;
+    }
 };
 
 inline OnlineState OnlineInitial()

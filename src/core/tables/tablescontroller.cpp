@@ -389,10 +389,7 @@ QCoro::Task<bool> TablesController::receiptsconvert(QList<ModelOrderDoc> docs)
     QList<ModelRate> rates;
     bool tableMode = false;
     if (m_services.online) {
-        for (const ModelRate &rate : m_services.online->state().exchangerates) {
-            if (rate.active)
-                rates.append(rate);
-        }
+        rates = m_services.online->state().activeRates();
         tableMode = m_services.online->state().configTableOpen();
     }
     try {
