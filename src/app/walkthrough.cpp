@@ -1,9 +1,9 @@
 #include "walkthrough.h"
 
 #include "app.h"
+#include "paymentcontrollers.h"
 #include "payments/salebusy.h"
 #include "payments/settlement.h"
-#include "paymentcontrollers.h"
 #include "salecontrollers.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -69,8 +69,8 @@ QCoro::Task<bool> Walkthrough::waitFor(QString what, std::function<bool()> done,
     clock.start();
     while (!done()) {
         if (clock.elapsed() > ms) {
-            std::fprintf(stderr, "walkthrough: %s did not happen within %d ms\n",
-                         qPrintable(what), ms);
+            std::fprintf(stderr, "walkthrough: %s did not happen within %d ms\n", qPrintable(what),
+                         ms);
             co_return false;
         }
         co_await settle(50);
@@ -78,8 +78,7 @@ QCoro::Task<bool> Walkthrough::waitFor(QString what, std::function<bool()> done,
     co_return true;
 }
 
-QCoro::Task<bool> Walkthrough::reach(QString what, std::function<bool()> done, QString shot,
-                                     int ms)
+QCoro::Task<bool> Walkthrough::reach(QString what, std::function<bool()> done, QString shot, int ms)
 {
     // One await per statement: GCC 12 mishandles temporaries across awaits chained in one
     // condition, and a wait could pass before its state was there.
@@ -201,9 +200,8 @@ QCoro::Task<int> Walkthrough::run()
     if (!co_await signIn())
         co_return 1;
     QObject *main = screenController();
-    const auto catalogueShown = [&] {
-        return !logic.state().products.isEmpty() && !main->property("loading").toBool();
-    };
+    const auto catalogueShown
+        = [&] { return !logic.state().products.isEmpty() && !main->property("loading").toBool(); };
     if (!co_await reach(QStringLiteral("the catalogue"), catalogueShown, QStringLiteral("main"),
                         15000))
         co_return 1;
@@ -228,9 +226,9 @@ QCoro::Task<int> Walkthrough::run()
 
     // Save: the order goes to the server and one kitchen ticket per line to its printer.
     std::optional<SalePageController::SaveOutcome> saved;
-    const QMetaObject::Connection onSaved = QObject::connect(
-        sale, &SalePageController::orderSaved,
-        [&saved](SalePageController::SaveOutcome outcome) { saved = outcome; });
+    const QMetaObject::Connection onSaved
+        = QObject::connect(sale, &SalePageController::orderSaved,
+                           [&saved](SalePageController::SaveOutcome outcome) { saved = outcome; });
     sale->save();
     const auto saveAnswered = [&] { return saved.has_value(); };
     const bool savedInTime = co_await waitFor(QStringLiteral("the order save"), saveAnswered);
@@ -254,9 +252,8 @@ QCoro::Task<int> Walkthrough::run()
     }
     const double total = orderTotal(logic.state());
     sale->pay();
-    const auto paymentShown = [this] {
-        return currentScreenName() == QLatin1String("receiptScreen");
-    };
+    const auto paymentShown
+        = [this] { return currentScreenName() == QLatin1String("receiptScreen"); };
     if (!co_await reach(QStringLiteral("the payment screen"), paymentShown,
                         QStringLiteral("payment")))
         co_return 1;

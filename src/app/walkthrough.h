@@ -12,9 +12,9 @@ class QObject;
 class QQuickWindow;
 
 // --walkthrough DIR: a cashier's session scripted on the running app. Signs in, opens a
-// table from the table chooser, adds three products, saves the order (its kitchen tickets print), pays in cash with
-// change (the receipt prints and the drawer opens) and writes a screenshot of every step as
-// DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
+// table from the table chooser, adds three products, saves the order (its kitchen tickets print),
+// pays in cash with change (the receipt prints and the drawer opens) and writes a screenshot of
+// every step as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {
 public:
@@ -39,8 +39,7 @@ public:
 private:
     QCoro::Task<bool> step(const QString &name);
     // Waits for a state, then shoots it as a step.
-    QCoro::Task<bool> reach(QString what, std::function<bool()> done, QString shot,
-                            int ms = 10000);
+    QCoro::Task<bool> reach(QString what, std::function<bool()> done, QString shot, int ms = 10000);
     QCoro::Task<bool> waitFor(QString what, std::function<bool()> done, int ms = 10000);
     QCoro::Task<> settle(int ms);
     [[nodiscard]] QObject *currentScreen() const;

@@ -1,18 +1,8 @@
-#include "api/httpcore.h"
-#include "app.h"
+#include "../common/apprun.h"
 #include "escpossim.h"
-#include "feedback/navigatorkey.h"
-#include "screens.h"
-#include "shellfonts.h"
-#include "simulator.h"
 #include "state/logicbloc.h"
-#include "storage/filesecurestore.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(RukvadPlugin)
 
@@ -26,38 +16,11 @@ class TestPaymentEndToEnd : public QObject
     BackendSimulator m_sim;
     QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    std::optional<QCoro::Task<>> m_session;
+    std::unique_ptr<AppRun> m_run;
 
-    QObject *stack() const { return m_window->findChild<QObject *>(QStringLiteral("stack")); }
-    QObject *current() const { return stack()->property("currentItem").value<QObject *>(); }
-    QString currentScreen() const { return current() ? current()->objectName() : QString(); }
-    static QQuickItem *findItem(QQuickItem *from, const QString &name)
-    {
-        if (!from)
-            return nullptr;
-        if (from->objectName() == name)
-            return from;
-        for (QQuickItem *child : from->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name) const
-    {
-        QQuickItem *root = m_window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return findItem(root, name);
-    }
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found ? found->property("text").toString() : QString();
-    }
+    QString currentScreen() const { return m_run->currentScreen(); }
+    QQuickItem *item(const QString &name) const { return m_run->item(name); }
+    QString textOf(const QString &name) const { return m_run->textOf(name); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -66,52 +29,18 @@ private Q_SLOTS:
         QString why;
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
-        m_sim.applySettings();
-        AppSettings settings = AppSettings::current();
-        settings.geoBaseUrl = m_sim.origin();
-        AppSettings::setCurrent(settings);
-        HttpCore::setDefaultManager(&m_network);
-        registerShellFonts();
+        AppRun::prepare(m_sim, m_network);
     }
 
     void payInCashWithChange()
     {
-        m_app = std::make_unique<App>(nullptr);
-        registerScreens(m_app->router());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_app->setEngine(m_engine.get());
-        m_session.emplace(m_app->startSession(
-            &m_network, true,
-            std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("secure.json")))));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        NavigatorKey::instance()->setMounted(true);
+        m_run = std::make_unique<AppRun>(m_network, m_dir.filePath(QStringLiteral("secure.json")));
+        QString why;
+        QVERIFY2(m_run->start(QSize(1280, 800), &why), qPrintable(why));
+        QVERIFY(m_run->signInDemo());
+        QQuickWindow *window = m_run->window();
 
-        QTRY_VERIFY(m_app->ready());
-        QTRY_VERIFY(m_session->isReady());
-        auto *login = current()->property("controller").value<QObject *>();
-        QVERIFY(login);
-        login->setProperty("email", QStringLiteral("demo@rukvad.la"));
-        login->setProperty("password", QStringLiteral("demo1234"));
-        QVERIFY(QMetaObject::invokeMethod(login, "submit"));
-        auto *popup = m_window->findChild<QObject *>(QStringLiteral("changePasswordPopup"));
-        QTRY_VERIFY_WITH_TIMEOUT(currentScreen() == QLatin1String("mainScreen")
-                                     || (popup && popup->property("opened").toBool()),
-                                 8000);
-        if (popup && popup->property("opened").toBool()) {
-            auto *change = popup->property("controller").value<QObject *>();
-            change->setProperty("newPassword", QStringLiteral("demo1234"));
-            change->setProperty("confirmPassword", QStringLiteral("demo1234"));
-            QVERIFY(QMetaObject::invokeMethod(change, "save"));
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("mainScreen"), 8000);
-
-        LogicBloc &logic = m_app->logicBloc();
+        LogicBloc &logic = m_run->app().logicBloc();
         QTRY_VERIFY_WITH_TIMEOUT(!logic.state().products.isEmpty(), 8000);
         QTRY_VERIFY_WITH_TIMEOUT(!logic.state().tableopen.isEmpty(), 8000);
         const QString table = logic.state().tableopen;
@@ -145,16 +74,16 @@ private Q_SLOTS:
         doc.total = 25000;
         logic.add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
 
-        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_ARG(QVariant, "cashpayer")));
+        QVERIFY(QMetaObject::invokeMethod(window, "pushRoute", Q_ARG(QVariant, "cashpayer")));
         QTRY_COMPARE(currentScreen(), QStringLiteral("receiptScreen"));
-        auto *pay = current()->property("controller").value<QObject *>();
+        auto *pay = m_run->controller();
         QVERIFY(pay);
         QTRY_COMPARE(textOf(QStringLiteral("saleTotal")), QStringLiteral("25,000"));
         QCOMPARE(logic.state().payment, QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"));
 
         // The method sheet lists the five methods (Lao QR is off for this shop).
         QVERIFY(QMetaObject::invokeMethod(pay, "openMethodSheet"));
-        auto *sheet = m_window->findChild<QObject *>(QStringLiteral("payMethodSheet"));
+        auto *sheet = window->findChild<QObject *>(QStringLiteral("payMethodSheet"));
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->property("opened").toBool());
         QTRY_VERIFY(item(QStringLiteral("payMethod_05")));
@@ -191,20 +120,20 @@ private Q_SLOTS:
         QCOMPARE(cut, 1);
 
         // On a phone the payment screen sits on the order screen; paying leaves both.
-        m_window->resize(390, 844);
-        QTRY_COMPARE(m_window->width(), 390);
+        window->resize(390, 844);
+        QTRY_COMPARE(window->width(), 390);
         logic.add(isTableLoad{table});
         logic.add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
-        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_ARG(QVariant, "orders")));
-        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_ARG(QVariant, "cashpayer")));
+        QVERIFY(QMetaObject::invokeMethod(window, "pushRoute", Q_ARG(QVariant, "orders")));
+        QVERIFY(QMetaObject::invokeMethod(window, "pushRoute", Q_ARG(QVariant, "cashpayer")));
         QTRY_COMPARE(currentScreen(), QStringLiteral("receiptScreen"));
-        QCOMPARE(stack()->property("depth").toInt(), 3);
-        pay = current()->property("controller").value<QObject *>();
+        QCOMPARE(m_run->stack()->property("depth").toInt(), 3);
+        pay = m_run->controller();
         QVERIFY(QMetaObject::invokeMethod(pay, "fullOrClear"));
         QCOMPARE(textOf(QStringLiteral("remaining")), QStringLiteral("0"));
         QVERIFY(QMetaObject::invokeMethod(pay, "confirm"));
         QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("mainScreen"), 8000);
-        QCOMPARE(stack()->property("depth").toInt(), 1);
+        QCOMPARE(m_run->stack()->property("depth").toInt(), 1);
         QVERIFY(logic.state().ordersdoc.isEmpty());
         const auto second
             = m_sim.lastRequest(QStringLiteral("POST"), QStringLiteral("/apipos/api/ruksale"));
@@ -212,11 +141,7 @@ private Q_SLOTS:
                  QStringLiteral("25000.0"));
     }
 
-    void cleanupTestCase()
-    {
-        m_engine.reset();
-        m_app.reset();
-    }
+    void cleanupTestCase() { m_run.reset(); }
 };
 
 QTEST_MAIN(TestPaymentEndToEnd)

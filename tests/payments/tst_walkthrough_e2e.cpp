@@ -1,20 +1,10 @@
-#include "api/httpcore.h"
-#include "app.h"
+#include "../common/apprun.h"
 #include "escpossim.h"
-#include "feedback/navigatorkey.h"
-#include "screens.h"
-#include "settings/appsettings.h"
-#include "shellfonts.h"
-#include "simulator.h"
 #include "state/logicbloc.h"
-#include "storage/filesecurestore.h"
 #include "walkthrough.h"
 
 #include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickWindow>
-#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(RukvadPlugin)
 
@@ -40,55 +30,42 @@ private Q_SLOTS:
         QString why;
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
-        m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
-        registerShellFonts();
+        AppRun::prepare(m_sim, m_network);
     }
 
     void cashierSession()
     {
         EscPosSim printer;
         AppSettings settings = AppSettings::current();
-        settings.geoBaseUrl = m_sim.origin();
         const QString address = QStringLiteral("127.0.0.1:%1").arg(printer.port());
         settings.presetPrinters = QStringLiteral("Kitchen=%1;Bar=%1").arg(address);
         AppSettings::setCurrent(settings);
 
-        App app(nullptr);
-        registerScreens(app.router());
-        QQmlApplicationEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        app.setEngine(&engine);
-        QCoro::Task<> session = app.startSession(
-            &m_network, false,
-            std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("secure.json"))));
-        engine.load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        NavigatorKey::instance()->setMounted(true);
+        // Started as the demo starts it: always from the sign-in screen.
+        AppRun run(m_network, m_dir.filePath(QStringLiteral("secure.json")), false);
+        QString why;
+        QVERIFY2(run.start({}, &why), qPrintable(why));
+        App &app = run.app();
 
         Walkthrough::Script script;
         script.account = QStringLiteral("demo@rukvad.la");
         script.password = QStringLiteral("demo1234");
         const QString steps = m_dir.filePath(QStringLiteral("steps"));
-        Walkthrough walkthrough(app, *window, steps, script);
+        Walkthrough walkthrough(app, *run.window(), steps, script);
         std::optional<int> status;
         walkthrough.run().then([&status](int result) { status = result; });
         QTRY_VERIFY_WITH_TIMEOUT(status.has_value(), 90000);
         QCOMPARE(*status, 0);
 
         // A screenshot of every step, in order.
-        const QStringList shots = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files,
-                                                        QDir::Name);
+        const QStringList shots
+            = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         QCOMPARE(shots,
-                 QStringList({"01-sign-in.png", "02-main.png", "03-tables.png",
-                              "04-table-menu.png", "05-table-open.png", "06-add-P001.png",
-                              "07-add-P026.png", "08-add-P033.png", "09-saved.png",
-                              "10-tables.png", "11-table-menu.png", "12-table-reopened.png",
-                              "13-payment.png", "14-payment-methods.png", "15-cash-100000.png",
-                              "16-settled.png"}));
+                 QStringList({"01-sign-in.png", "02-main.png", "03-tables.png", "04-table-menu.png",
+                              "05-table-open.png", "06-add-P001.png", "07-add-P026.png",
+                              "08-add-P033.png", "09-saved.png", "10-tables.png",
+                              "11-table-menu.png", "12-table-reopened.png", "13-payment.png",
+                              "14-payment-methods.png", "15-cash-100000.png", "16-settled.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -142,8 +119,6 @@ private Q_SLOTS:
         }
         QCOMPARE(pulses, 1);
         QCOMPARE(receipts, 1);
-
-        engine.clearComponentCache();
     }
 };
 

@@ -1,10 +1,10 @@
 #include "../common/cuelog.h"
 #include "api/apiclient.h"
-#include "escpossim.h"
-#include "models/receiptsalemodel.h"
 #include "api/servicelogin.h"
+#include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
+#include "models/receiptsalemodel.h"
 #include "shell/possound.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -12,8 +12,8 @@
 #include "tables/tablescontroller.h"
 
 #include <QSignalSpy>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -113,8 +113,8 @@ private Q_SLOTS:
         NavigatorKey::instance()->setMounted(true);
         m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("s.json")));
         m_account = std::make_unique<ServiceLogin>(m_store.get(), &m_logic, &m_network);
-        const Json answer
-            = syncAwait(m_account->login(QStringLiteral("demo1234"), QStringLiteral("demo@rukvad.la")));
+        const Json answer = syncAwait(
+            m_account->login(QStringLiteral("demo1234"), QStringLiteral("demo@rukvad.la")));
         QCOMPARE(syncAwait(m_account->setlogin(answer)), QStringLiteral("Login successful"));
         QTRY_VERIFY(!m_logic.state().users.isEmpty());
         const Json posted = syncAwait(ApiClient(&m_network).postordersApi(savedOrder("2")));
@@ -209,14 +209,14 @@ private Q_SLOTS:
         QVERIFY(syncAwait(c->loadOrder(QStringLiteral("6"))));
         const LogicState before = m_logic.state();
         QString asked;
-        const auto answer = connect(
-            NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
-            [&asked, choice](int id, const QString &, const QString &message) {
-                asked = message;
-                QTimer::singleShot(0, [id, choice] {
-                    ToastUi::resolveConfirm(id, ToastUi::ConfirmChoice(choice));
-                });
-            });
+        const auto answer
+            = connect(NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
+                      [&asked, choice](int id, const QString &, const QString &message) {
+                          asked = message;
+                          QTimer::singleShot(0, [id, choice] {
+                              ToastUi::resolveConfirm(id, ToastUi::ConfirmChoice(choice));
+                          });
+                      });
         const qsizetype mark = m_sim.requestCount();
         const bool done = syncAwait(c->cancelTable(QStringLiteral("6")));
         disconnect(answer);
@@ -356,8 +356,7 @@ private Q_SLOTS:
         QCOMPARE(r[0].cashtype, QStringLiteral("CASH"));
         QCOMPARE(r[0].pay, 50000.0);
         QCOMPARE(r[0].change, 0.0);
-        QCOMPARE(r[0].docdate.toUTC(),
-                 QDateTime(QDate(2026, 12, 15), QTime(3, 0), Qt::UTC));
+        QCOMPARE(r[0].docdate.toUTC(), QDateTime(QDate(2026, 12, 15), QTime(3, 0), Qt::UTC));
         QCOMPARE(r[0].products.size(), 1);
         QCOMPARE(r[0].products[0].price, 25000.0);
         QCOMPARE(r[0].products[0].remark, QStringLiteral("ບໍ່ເຜັດ"));

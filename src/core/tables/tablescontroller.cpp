@@ -319,8 +319,7 @@ QCoro::Task<> TablesController::billTable(QString tableId)
     co_await loadOrder(tableId);
     if (!self)
         co_return;
-    PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่..."),
-                                      QStringLiteral("กำลังพีม..."));
+    PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่..."), QStringLiteral("กำลังพีม..."));
     const QList<ModelOrderDoc> docs = m_services.logic->state().ordersdoc;
     const bool printed = co_await checkbill(docs, tableId);
     Q_UNUSED(printed);
@@ -457,8 +456,8 @@ QCoro::Task<bool> TablesController::cancelTable(QString tableId)
     const QString message
         = QStringLiteral("ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ ") + tableId + QStringLiteral(" ແທ້ບໍ່?");
     const ToastUi::Action onConfirm = [confirmed] { *confirmed = true; };
-    QCoro::Task<> asking = ToastUi::showAnimatedConfirmDialogglass(
-        message, {}, onConfirm, QStringLiteral("ຢືນຢັນການຍົກເລີກ"));
+    QCoro::Task<> asking = ToastUi::showAnimatedConfirmDialogglass(message, {}, onConfirm,
+                                                                   QStringLiteral("ຢືນຢັນການຍົກເລີກ"));
     co_await asking;
     if (!self || !*confirmed)
         co_return false;
