@@ -2,13 +2,14 @@
 
 #include "api/servicelogin.h"
 #include "app.h"
-#include "salecontrollers.h"
-#include "state/logicbloc.h"
 #include "feedback/printprogressux.h"
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
+#include "salecontrollers.h"
+#include "scripting.h"
 #include "signin/registercontroller.h"
+#include "state/logicbloc.h"
 
 #include <QCoroTimer>
 #include <QDir>
@@ -33,17 +34,12 @@ const QList<QSize> &ScreenCapture::sizes()
 
 QCoro::Task<> ScreenCapture::settle(int ms)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await timer;
+    co_await Scripting::pause(ms);
 }
 
 QObject *ScreenCapture::screenController() const
 {
-    auto *stack = m_window.findChild<QObject *>(QStringLiteral("stack"));
-    auto *screen = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
-    return screen ? screen->property("controller").value<QObject *>() : nullptr;
+    return Scripting::topController(m_window);
 }
 
 bool ScreenCapture::callRoot(const char *function, const QVariant &arg, const QVariant &second)
@@ -63,14 +59,7 @@ QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
     co_await settle();
     const QString path = QDir(m_dir).absoluteFilePath(
         QStringLiteral("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
-    const QImage image = m_window.grabWindow();
-    if (image.isNull() || !image.save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        co_return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    std::fflush(stdout);
-    co_return true;
+    co_return Scripting::writeShot(m_window, path);
 }
 
 QCoro::Task<int> ScreenCapture::run()
@@ -209,7 +198,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
         callRoot("pushRoute", QStringLiteral("cashpayer"));
         co_await settle();
         if (QObject *pay = screenController()) {
-            for (const QString &key : {"5", "0", "0", "0", "0"})
+            for (const char *key : {"5", "0", "0", "0", "0"})
                 QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, key));
             ok &= co_await shoot(QStringLiteral("payment"), size);
             QMetaObject::invokeMethod(pay, "openMethodSheet");

@@ -5,6 +5,7 @@
 #include "payments/salebusy.h"
 #include "payments/settlement.h"
 #include "salecontrollers.h"
+#include "scripting.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 
@@ -57,10 +58,7 @@ double Walkthrough::cashFor(double total)
 
 QCoro::Task<> Walkthrough::settle(int ms)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await timer;
+    co_await Scripting::pause(ms);
 }
 
 QCoro::Task<bool> Walkthrough::waitFor(QString what, std::function<bool()> done, int ms)
@@ -94,32 +92,18 @@ QCoro::Task<bool> Walkthrough::step(const QString &name)
     co_await settle(400);
     const QString path = QDir(m_dir).absoluteFilePath(
         QStringLiteral("%1-%2.png").arg(++m_steps, 2, 10, QLatin1Char('0')).arg(name));
-    const QImage image = m_window.grabWindow();
-    if (image.isNull() || !image.save(path)) {
-        std::fprintf(stderr, "walkthrough: could not write %s\n", qPrintable(path));
-        co_return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    std::fflush(stdout);
-    co_return true;
-}
-
-QObject *Walkthrough::currentScreen() const
-{
-    auto *stack = m_window.findChild<QObject *>(QStringLiteral("stack"));
-    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+    co_return Scripting::writeShot(m_window, path, "walkthrough: ");
 }
 
 QString Walkthrough::currentScreenName() const
 {
-    QObject *screen = currentScreen();
+    QObject *screen = Scripting::topScreen(m_window);
     return screen ? screen->objectName() : QString();
 }
 
 QObject *Walkthrough::screenController() const
 {
-    QObject *screen = currentScreen();
-    return screen ? screen->property("controller").value<QObject *>() : nullptr;
+    return Scripting::topController(m_window);
 }
 
 QCoro::Task<bool> Walkthrough::signIn()

@@ -42,7 +42,6 @@ private:
     QCoro::Task<bool> reach(QString what, std::function<bool()> done, QString shot, int ms = 10000);
     QCoro::Task<bool> waitFor(QString what, std::function<bool()> done, int ms = 10000);
     QCoro::Task<> settle(int ms);
-    [[nodiscard]] QObject *currentScreen() const;
     [[nodiscard]] QString currentScreenName() const;
     [[nodiscard]] QObject *screenController() const;
     QCoro::Task<bool> signIn();

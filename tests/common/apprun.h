@@ -80,8 +80,9 @@ public:
     // Waits for the session gate, then tears everything down in the app's own order.
     void stop()
     {
-        if (m_session)
-            QTest::qWaitFor([this] { return m_session->isReady(); }, 5000);
+        // A gate still running after five seconds is torn down with the app regardless.
+        if (m_session && !QTest::qWaitFor([this] { return m_session->isReady(); }, 5000))
+            qWarning("the session gate was still running at the end");
         m_session.reset();
         m_engine.reset();
         m_app.reset();

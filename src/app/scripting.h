@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+class QObject;
+class QQuickWindow;
+
+// What the scripted runs (--capture, --walkthrough) share: a pause that lets the scene
+// settle, a screenshot written to a file, and the screen on top of the navigator.
+namespace Scripting {
+
+QCoro::Task<> pause(int ms);
+
+// Grabs the window into path; prints the path, or on failure a line on stderr starting
+// with prefix.
+bool writeShot(QQuickWindow &window, const QString &path, const char *prefix = "");
+
+// The screen on top of the window's navigator, and its controller; null when none.
+QObject *topScreen(QQuickWindow &window);
+QObject *topController(QQuickWindow &window);
+
+} // namespace Scripting
