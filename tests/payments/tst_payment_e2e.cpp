@@ -92,8 +92,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QVERIFY(textOf(QStringLiteral("payType")).startsWith(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ")));
 
-        for (const QString &key : {"3", "0", "0", "0", "0"})
-            QVERIFY(QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, key)));
+        // Typed on the screen's keypad, a mistake taken back with the backspace key.
+        for (const char *key : {"3", "0", "0", "9", "⌫", "0", "0"}) {
+            QQuickItem *button = item(QStringLiteral("key_") + QString::fromUtf8(key));
+            QVERIFY(button && button->isVisible());
+            const QPointF centre
+                = button->mapToScene(QPointF(button->width(), button->height()) / 2);
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        }
         QCOMPARE(textOf(QStringLiteral("amount")), QStringLiteral("30,000"));
         QCOMPARE(textOf(QStringLiteral("remaining")), QStringLiteral("-5,000"));
 

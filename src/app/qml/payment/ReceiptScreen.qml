@@ -146,33 +146,10 @@ Page {
                     }
                 }
 
-                Grid {
+                GlassKeypad {
                     objectName: "payKeypad"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    columns: 3
-                    spacing: 10
-                    Repeater {
-                        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "back"]
-                        delegate: Rectangle {
-                            required property string modelData
-                            objectName: "payKey_" + modelData
-                            width: 90
-                            height: 90
-                            radius: 20
-                            color: keyTap.pressed ? Qt.rgba(1, 1, 1, 0.30) : Qt.rgba(1, 1, 1, 0.15)
-                            border.color: Theme.glassBorder
-                            scale: keyTap.pressed ? 0.97 : 1
-                            Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
-                            Text {
-                                anchors.centerIn: parent
-                                text: modelData === "back" ? "⌫" : modelData
-                                color: "white"
-                                font.pixelSize: 28
-                                font.weight: Font.DemiBold
-                            }
-                            TapHandler { id: keyTap; onTapped: screen.controller.press(modelData) }
-                        }
-                    }
+                    onKeyPressed: (key) => screen.controller.press(key)
                 }
 
                 GradientButton {

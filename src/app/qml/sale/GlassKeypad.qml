@@ -1,10 +1,12 @@
 import QtQuick
 import Rukvad
 
-// The glass keypad: 1–9, ".", 0 and backspace on 90 × 90 keys; no submit key.
+// The glass keypad: 1–9, ".", 0 and backspace on 90 × 90 keys; no submit key. A key goes
+// to the entry when one is given, and is told as keyPressed ("0"–"9", "." or "back").
 Grid {
     id: keypad
-    required property KeypadEntry entry
+    property KeypadEntry entry: null
+    signal keyPressed(string key)
     columns: 3
     spacing: 10
 
@@ -29,7 +31,12 @@ Grid {
             }
             TapHandler {
                 id: tap
-                onTapped: modelData === "⌫" ? keypad.entry.backspace() : keypad.entry.press(modelData)
+                onTapped: {
+                    const back = modelData === "⌫"
+                    if (keypad.entry)
+                        back ? keypad.entry.backspace() : keypad.entry.press(modelData)
+                    keypad.keyPressed(back ? "back" : modelData)
+                }
             }
         }
     }
