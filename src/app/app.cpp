@@ -8,6 +8,7 @@
 #include "shell/countrylookup.h"
 #include "shell/languagechoice.h"
 #include "shell/languagerules.h"
+#include "tableqrcontrollers.h"
 #include "signin/sessiongate.h"
 #include "storage/securestorefactory.h"
 
@@ -191,4 +192,11 @@ QString App::choose(const QString &thai, const QString &lao, const QString &engl
 QString App::imageRequestUrl(const QString &address) const
 {
     return ImageAddress::getImageUrl(address);
+}
+
+void App::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+    if (engine && !engine->imageProvider(QStringLiteral("qr")))
+        engine->addImageProvider(QStringLiteral("qr"), new QrImageProvider);
 }

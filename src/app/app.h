@@ -50,7 +50,8 @@ public:
     static App *create(QQmlEngine *, QJSEngine *);
 
     // The engine whose texts a switch retranslates.
-    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    // The engine the screens run in; it also gets the QR code image provider.
+    void setEngine(QQmlEngine *engine);
 
     [[nodiscard]] QString title() const { return QStringLiteral("Rukvad"); }
     [[nodiscard]] QString version() const { return QStringLiteral(RUKVAD_VERSION); }

@@ -224,6 +224,11 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
                 ok &= co_await shoot(QStringLiteral("table-manager"), size);
                 QMetaObject::invokeMethod(manager, "close");
             }
+            // The table-order QR page, once the server's address is drawn.
+            QMetaObject::invokeMethod(tables, "runEntry", Q_ARG(QString, QStringLiteral("7")),
+                                      Q_ARG(QString, QStringLiteral("1")));
+            co_await settle(1000);
+            ok &= co_await shoot(QStringLiteral("table-qr"), size);
         } else {
             std::fprintf(stderr, "table chooser not captured\n");
             ok = false;

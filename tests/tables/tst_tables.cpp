@@ -236,15 +236,24 @@ private Q_SLOTS:
         }
     }
 
-    // The table's QR page is still to come: its entry does nothing, not even a sound.
-    void entriesNotYetThereDoNothing()
+    // "QR" hands the table and the shop to the QR page; an entry the menu does not have does
+    // nothing, not even a sound.
+    void qrEntryAndUnknownEntries()
     {
         freshTill();
         auto c = controller();
+        QSignalSpy qr(c.get(), &TablesController::tableQrRequested);
+        QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
+        c->runEntry(QStringLiteral("7"), QStringLiteral("2"));
+        QCOMPARE(qr.size(), 1);
+        QCOMPARE(qr.first().at(0).toString(), QStringLiteral("2"));
+        QCOMPARE(qr.first().at(1).toString(), kStore);
+        QCOMPARE(menuClosed.size(), 1);
+
+        m_cues.clear();
         const LogicState before = m_logic.state();
         const qsizetype mark = m_sim.requestCount();
-        for (const QString &id : {"7", "9"})
-            c->runEntry(id, QStringLiteral("2"));
+        c->runEntry(QStringLiteral("9"), QStringLiteral("2"));
         QTest::qWait(200);
         QCOMPARE(m_sim.requestCount(), mark);
         QVERIFY(m_cues.isEmpty());
@@ -254,7 +263,7 @@ private Q_SLOTS:
             if (entry.toMap().value("ready").toBool())
                 ready << entry.toMap().value("id").toString();
         }
-        QCOMPARE(ready, QStringList({"1", "2", "4", "5", "6"}));
+        QCOMPARE(ready, QStringList({"1", "7", "2", "4", "5", "6"}));
     }
 
     // A free or unknown table cannot be moved; a seated one moves with its guests, lines and

@@ -37,6 +37,11 @@ ApplicationWindow {
         return true
     }
     function popToStart() { stack.pop(null) }
+    // The table-order QR page for a table, over the current screen.
+    function pushTableQr(tableId, store) {
+        stack.push("qrc:/Rukvad/qml/tables/QRGenerateTablePage.qml",
+                   { tableId: tableId, store: store })
+    }
     // The main screen's drawer, for the screenshots.
     function setMainDrawerOpen(open) {
         const item = stack.currentItem

@@ -24,11 +24,12 @@
 
 namespace {
 
-// Every menu entry but the table's QR page, whose screen is still to come.
+// The menu entries this screen runs.
 bool entryReady(const QString &id)
 {
-    return id == QLatin1String("1") || id == QLatin1String("2") || id == QLatin1String("4")
-        || id == QLatin1String("5") || id == QLatin1String("6");
+    static const QStringList ready{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("2"),
+                                   QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    return ready.contains(id);
 }
 
 // A table id as a whole number; nullopt for an id that is not one.
@@ -166,6 +167,10 @@ void TablesController::runEntry(const QString &entryId, const QString &tableId)
         startMove(tableId);
     else if (entryId == QLatin1String("4"))
         billTable(tableId);
+    else if (entryId == QLatin1String("7")) {
+        Q_EMIT menuCloseRequested();
+        Q_EMIT tableQrRequested(tableId, store());
+    }
 }
 
 const TableModel *TablesController::findTable(const QString &id) const

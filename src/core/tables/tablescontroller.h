@@ -97,6 +97,8 @@ public:
 Q_SIGNALS:
     void tablesChanged();
     void menuRequested(const QString &tableId);
+    // Entry "7": the table-order QR page for the table and the signed-in user.
+    void tableQrRequested(const QString &tableId, const QString &store);
     void movePickerRequested(const QString &tableId);
     void movePickerCloseRequested();
     // The manager's field is cleared after a table was added or removed.

@@ -41,6 +41,11 @@ Item {
             if (window)
                 window.pushRoute(route)
         }
+        function onTableQrRequested(tableId, store) {
+            const window = root.ApplicationWindow.window
+            if (window)
+                window.pushTableQr(tableId, store)
+        }
         function onFocusClearRequested() { root.forceActiveFocus() }
         function onQuantityPromptRequested(title) { quantityPrompt.ask(title) }
         function onScannerRequested() { scanner.open() }

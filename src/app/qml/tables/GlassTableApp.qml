@@ -24,6 +24,11 @@ Page {
             if (view && view.currentItem === screen)
                 view.pop()
         }
+        onTableQrRequested: (tableId, store) => {
+            const window = screen.Window.window
+            if (window)
+                window.pushTableQr(tableId, store)
+        }
         onPushRequested: (route) => {
             const window = screen.Window.window
             if (window)

@@ -1,0 +1,147 @@
+#include "../common/cuelog.h"
+#include "api/apiclient.h"
+#include "api/servicelogin.h"
+#include "escpossim.h"
+#include "feedback/navigatorkey.h"
+#include "payments/qrimage.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "storage/filesecurestore.h"
+#include "tables/tableqrcontroller.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString kStore = QStringLiteral("demo-store-0001");
+
+// What a phone's camera would read from a picture: the QR code's text, through zbar.
+QString scan(const QImage &image, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/scan.png");
+    if (!image.save(path))
+        return QStringLiteral("<not saved>");
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    if (!zbar.waitForFinished(10000))
+        return QStringLiteral("<zbarimg did not finish>");
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// The table-order QR: the code drawn for a text, the page's address from the server, and the
+// code on paper, each read back as a camera would.
+class TestTableQr : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+    QNetworkAccessManager m_network;
+    QTemporaryDir m_dir;
+    QStringList m_cues;
+    LogicBloc m_logic;
+    std::unique_ptr<FileSecureStore> m_store;
+    std::unique_ptr<ServiceLogin> m_account;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        HttpCore::setDefaultManager(&m_network);
+        PosSound::init(std::make_unique<CueLog>(m_cues));
+        m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("s.json")));
+        m_account = std::make_unique<ServiceLogin>(m_store.get(), &m_logic, &m_network);
+        const Json answer = syncAwait(
+            m_account->login(QStringLiteral("demo1234"), QStringLiteral("demo@rukvad.la")));
+        QCOMPARE(syncAwait(m_account->setlogin(answer)), QStringLiteral("Login successful"));
+        QTRY_VERIFY(!m_logic.state().users.isEmpty());
+        const Json tables = syncAwait(ApiClient(&m_network).gettableApi(kStore));
+        QList<TableModel> list;
+        for (const Json &t : tables.value("data", Json::array()))
+            list << TableModel::fromJson(t);
+        QVERIFY(list.size() >= 3);
+        m_logic.add(TableEventload{QStringLiteral("load"), list});
+    }
+
+    void codeReadsBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("address") << "https://shop.example/order/demo-store-0001/table-3";
+        QTest::newRow("Lao text") << "ໂຕ໋ະ 3 ສະແກນເພື່ອສັ່ງອາຫານ";
+        QTest::newRow("long") << QString(600, QLatin1Char('x'));
+    }
+
+    void codeReadsBack()
+    {
+        QFETCH(QString, text);
+        const QImage code = qrImage(text, 4, 4);
+        QVERIFY(!code.isNull());
+        QCOMPARE(code.width(), code.height());
+        QCOMPARE(scan(code, m_dir.path()), text);
+    }
+
+    void nothingToDraw()
+    {
+        QVERIFY(qrImage(QString()).isNull());
+        // Beyond the largest code (version 40 holds 2,331 bytes at level M).
+        QVERIFY(qrImage(QString(3000, QLatin1Char('x'))).isNull());
+    }
+
+    // The page opens the table for self-ordering and shows the address the server gave; a
+    // refused table leaves it waiting.
+    void pageShowsTheServersAddress()
+    {
+        TableQrController page;
+        page.setServices(&m_logic, &m_network);
+        QVERIFY(syncAwait(page.open(QStringLiteral("3"), kStore)));
+        QCOMPARE(page.tableId(), QStringLiteral("3"));
+        QVERIFY(page.url().endsWith(QStringLiteral("/order/demo-store-0001/table-3")));
+        const auto sent = m_sim.lastRequest(QStringLiteral("POST"),
+                                            QStringLiteral("/apipos/api/ruktable/open-table"));
+        QVERIFY(sent.has_value());
+        QCOMPARE(qstr((*sent)["body"]["table"].get<std::string>()), QStringLiteral("table-3"));
+        QCOMPARE(qstr((*sent)["body"]["store"].get<std::string>()), kStore);
+
+        TableQrController unknown;
+        unknown.setServices(&m_logic, &m_network);
+        QVERIFY(!syncAwait(unknown.open(QStringLiteral("99"), kStore)));
+        QVERIFY(unknown.url().isEmpty());
+    }
+
+    // Printed on the receipt printer, the code still reads as the address; without a receipt
+    // printer nothing is sent.
+    void printedCodeReadsBack()
+    {
+        TableQrController page;
+        page.setServices(&m_logic, &m_network);
+        QVERIFY(syncAwait(page.open(QStringLiteral("2"), kStore)));
+        QVERIFY(!page.canPrint());
+        QVERIFY(!syncAwait(page.print(qrImage(page.url()))));
+
+        EscPosSim printer;
+        PrinterConfig front;
+        front.id = QStringLiteral("front");
+        front.name = QStringLiteral("Front");
+        front.model = QStringLiteral("Ethernet");
+        front.ipAddress = QStringLiteral("127.0.0.1");
+        front.port = printer.port();
+        front.paperWidth = QStringLiteral("80 mm");
+        front.printReceipts = true;
+        m_logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
+        QVERIFY(page.canPrint());
+        QVERIFY(syncAwait(page.print(qrImage(page.url()))));
+        QVERIFY(printer.waitForJob(1));
+        QVERIFY(printer.jobLog(1).value("cut", false));
+        QCOMPARE(scan(printer.jobImage(1), m_dir.path()), page.url());
+        m_logic.add(addPrinterEvent{QStringLiteral("load"), {}});
+    }
+};
+
+QTEST_MAIN(TestTableQr)
+#include "tst_tableqr.moc"
