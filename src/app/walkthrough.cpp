@@ -20,29 +20,6 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-double orderTotal(const LogicState &state)
-{
-    double total = 0;
-    for (const ModelOrderDoc &doc : state.ordersdoc)
-        total += doc.total;
-    return total;
-}
-
-bool hasUnsavedLine(const LogicState &state)
-{
-    for (const ModelOrderDoc &doc : state.ordersdoc) {
-        for (const OrderModel &line : doc.productorders) {
-            if (!line.status.isEmpty())
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 Walkthrough::Walkthrough(App &app, QQuickWindow &window, QString dir, Script script)
     : m_app(app)
     , m_window(window)
@@ -229,12 +206,12 @@ QCoro::Task<int> Walkthrough::run()
     // The table again, with its saved order, and on to the payment screen.
     if (!co_await openTable(table, QStringLiteral("table-reopened")))
         co_return 1;
-    if (logic.state().ordersdoc.isEmpty() || hasUnsavedLine(logic.state())) {
+    if (logic.state().ordersdoc.isEmpty() || logic.state().ordersdoc.first().hasUnsavedLine()) {
         std::fprintf(stderr, "walkthrough: table %s did not show its saved order\n",
                      qPrintable(table));
         co_return 1;
     }
-    const double total = orderTotal(logic.state());
+    const double total = ordersTotal(logic.state().ordersdoc);
     sale->pay();
     const auto paymentShown
         = [this] { return currentScreenName() == QLatin1String("receiptScreen"); };

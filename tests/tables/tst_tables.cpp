@@ -121,6 +121,28 @@ private Q_SLOTS:
         QCOMPARE(qstr(posted.dump()).contains(QStringLiteral("\"success\":true")), true);
     }
 
+    void gridFollowsTheWindow_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("aspect");
+        QTest::newRow("phone") << QSizeF(390, 844) << 4 << 2.0 / 3.0;
+        QTest::newRow("phone, landscape") << QSizeF(844, 390) << 4 << 2.0 / 3.0;
+        QTest::newRow("small tablet") << QSizeF(700, 1000) << 3 << 0.875;
+        QTest::newRow("768 wide") << QSizeF(768, 1024) << 5 << 0.8;
+        QTest::newRow("1024 wide") << QSizeF(1024, 768) << 8 << 1.0;
+        QTest::newRow("desktop") << QSizeF(1280, 800) << 8 << 1.0;
+    }
+
+    void gridFollowsTheWindow()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(int, columns);
+        QFETCH(double, aspect);
+        QCOMPARE(TablesController::gridColumns(window.width(), window.height()), columns);
+        QCOMPARE(TablesController::gridAspect(window.width(), window.height()), aspect);
+    }
+
     void cardsFollowTheTables()
     {
         QCOMPARE(TablesController::statusText(QStringLiteral("1")), QStringLiteral("ວ່າງ"));

@@ -253,19 +253,7 @@ QCoro::Task<> MainScreenController::loadtable(QString tableCode)
     const Json answer = co_await api.getordersApi(tableCode, store());
     if (!self)
         co_return;
-    QList<ModelOrderDoc> docs;
-    if (answer.is_array()) {
-        for (const Json &doc : answer) {
-            try {
-                docs.append(ModelOrderDoc::fromJson(doc));
-            } catch (const std::exception &e) {
-                qDebug().noquote() << QStringLiteral("order of table ") + tableCode
-                                          + QStringLiteral(" unreadable: ")
-                                          + QString::fromUtf8(e.what());
-            }
-        }
-    }
-    logic->add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
+    logic->add(OrderEventload{QStringLiteral("load"), parseOrderDocs(answer, tableCode), {}, {}});
 }
 
 void MainScreenController::openTable(const QString &tableCode)

@@ -2,6 +2,11 @@
 
 #include "models/jsonfields.h"
 
+#include <QDebug>
+
+#include <algorithm>
+#include <exception>
+
 OrderModel OrderModel::fromJson(const Json &j)
 {
     return {
@@ -89,4 +94,34 @@ ModelOrderDoc ModelOrderDoc::copyWith(const Changes &c) const
     doc.total = c.total.value_or(total);
     doc.productorders = c.productorders.value_or(productorders);
     return doc;
+}
+
+bool ModelOrderDoc::hasUnsavedLine() const
+{
+    return std::any_of(productorders.cbegin(), productorders.cend(),
+                       [](const OrderModel &l) { return !l.status.isEmpty(); });
+}
+
+double ordersTotal(const QList<ModelOrderDoc> &docs)
+{
+    double total = 0;
+    for (const ModelOrderDoc &doc : docs)
+        total += doc.total;
+    return total;
+}
+
+QList<ModelOrderDoc> parseOrderDocs(const Json &answer, const QString &tableId)
+{
+    QList<ModelOrderDoc> docs;
+    if (!answer.is_array())
+        return docs;
+    for (const Json &doc : answer) {
+        try {
+            docs.append(ModelOrderDoc::fromJson(doc));
+        } catch (const std::exception &e) {
+            qDebug().noquote() << QStringLiteral("order of table ") + tableId
+                    + QStringLiteral(" unreadable: ") + QString::fromUtf8(e.what());
+        }
+    }
+    return docs;
 }

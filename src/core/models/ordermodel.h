@@ -65,4 +65,14 @@ struct ModelOrderDoc
     static ModelOrderDoc fromJson(const Json &j);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] ModelOrderDoc copyWith(const Changes &c) const;
+
+    // Whether a line has a status: added since the order was loaded, not yet saved.
+    [[nodiscard]] bool hasUnsavedLine() const;
 };
+
+// What the documents of a table's open order come to.
+double ordersTotal(const QList<ModelOrderDoc> &docs);
+
+// The open order documents of a table from the server's answer (a list); a document that
+// does not read is left out with a log line.
+QList<ModelOrderDoc> parseOrderDocs(const Json &answer, const QString &tableId);

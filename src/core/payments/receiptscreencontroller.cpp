@@ -91,12 +91,7 @@ QString ReceiptScreenController::methodName() const
 
 double ReceiptScreenController::saleTotal() const
 {
-    if (!hasOrder())
-        return 0;
-    double total = 0;
-    for (const ModelOrderDoc &doc : m_services.logic->state().ordersdoc)
-        total += doc.total;
-    return total;
+    return hasOrder() ? ordersTotal(m_services.logic->state().ordersdoc) : 0;
 }
 
 QString ReceiptScreenController::saleTotalText() const

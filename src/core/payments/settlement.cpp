@@ -62,7 +62,9 @@ Json Settlement::saleMaps(const QList<ModelOrderDoc> &docs, const QString &table
     for (const ModelOrderDoc &doc : docs) {
         QList<OrderModel> lines = doc.productorders;
         lines.removeIf([](const OrderModel &l) { return l.id == kDividerId; });
-        Json map = doc.copyWith({.productorders = lines}).toJson();
+        ModelOrderDoc::Changes withoutDivider;
+        withoutDivider.productorders = lines;
+        Json map = doc.copyWith(withoutDivider).toJson();
         const QString table = readText(map, "table");
         map["table"] = sstr(table.isEmpty() ? tableopen : table);
         map["docsale"] = sstr(docsale);

@@ -36,12 +36,6 @@ QList<QPointer<SalePageController>> &controllers()
     return all;
 }
 
-bool hasUnsavedLine(const ModelOrderDoc &doc)
-{
-    return std::any_of(doc.productorders.cbegin(), doc.productorders.cend(),
-                       [](const OrderModel &l) { return !l.status.isEmpty(); });
-}
-
 } // namespace
 
 SalePageController::SalePageController(QObject *parent)
@@ -564,7 +558,7 @@ QCoro::Task<> SalePageController::gotopayerscreen()
     if (!m_services.logic || m_services.logic->state().ordersdoc.isEmpty())
         co_return;
     const QList<ModelOrderDoc> docs = m_services.logic->state().ordersdoc;
-    if (hasUnsavedLine(docs.first())) {
+    if (docs.first().hasUnsavedLine()) {
         co_await orderinsertorder(docs);
         co_return;
     }

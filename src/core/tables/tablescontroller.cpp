@@ -8,6 +8,7 @@
 #include "models/jsonfields.h"
 #include "models/receiptsalemodel.h"
 #include "printing/printjobdomain.h"
+#include "sale/salepagecontroller.h"
 #include "shell/possound.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -73,6 +74,20 @@ void TablesController::setServices(TablesServices services)
     if (m_services.logic)
         connect(m_services.logic, &LogicBloc::stateChanged, this, &TablesController::refresh);
     refresh();
+}
+
+int TablesController::gridColumns(double width, double height)
+{
+    if (!SalePageController::isLargeScreen(width, height))
+        return 4;
+    return width >= 1024 ? 8 : SalePageController::phoneGridColumns(width);
+}
+
+double TablesController::gridAspect(double width, double height)
+{
+    if (!SalePageController::isLargeScreen(width, height))
+        return 2.0 / 3.0;
+    return SalePageController::phoneGridRatio(width);
 }
 
 QString TablesController::statusText(const QString &status)
@@ -420,15 +435,7 @@ QCoro::Task<bool> TablesController::loadOrder(QString tableId)
     const Json answer = co_await api.getordersApi(tableId, store());
     if (!self || !answer.is_array())
         co_return false;
-    QList<ModelOrderDoc> docs;
-    for (const Json &doc : answer) {
-        try {
-            docs.append(ModelOrderDoc::fromJson(doc));
-        } catch (const std::exception &e) {
-            logapp(QStringLiteral("order of table ") + tableId + QStringLiteral(" unreadable: ")
-                   + QString::fromUtf8(e.what()));
-        }
-    }
+    const QList<ModelOrderDoc> docs = parseOrderDocs(answer, tableId);
     logic->add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
     co_return true;
 }

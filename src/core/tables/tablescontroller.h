@@ -46,6 +46,12 @@ public:
     [[nodiscard]] QString highestTableId() const;
     [[nodiscard]] static QVariantList menuEntries();
 
+    // The chooser's grid for a window: a phone (shorter side under 600) has 4 columns of 2:3
+    // cards; a larger screen 8 columns of square cards from 1024 wide, 5 of 0.8 from 768, else
+    // 3 of 0.875.
+    Q_INVOKABLE static int gridColumns(double width, double height);
+    Q_INVOKABLE static double gridAspect(double width, double height);
+
     // "ວ່າງ" for "1", "ນັ່ງທານ" for "2", "ເຊັກບິນ" for anything else.
     [[nodiscard]] static QString statusText(const QString &status);
     [[nodiscard]] static QString statusKind(const QString &status);

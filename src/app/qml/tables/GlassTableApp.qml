@@ -37,10 +37,9 @@ Page {
     }
     Component.onCompleted: controller.begin()
 
-    readonly property bool large: SaleController.isLargeScreen(width, height)
-    readonly property int columns: !large ? 4 : width >= 1024 ? 8 : width >= 768 ? 5 : 3
-    readonly property real aspect: !large ? 2 / 3 : width >= 1024 ? 1 : width >= 768 ? 0.8 : 0.875
-    readonly property int gap: large ? 12 : 8
+    readonly property int columns: controller.gridColumns(width, height)
+    readonly property real aspect: controller.gridAspect(width, height)
+    readonly property int gap: SaleController.isLargeScreen(width, height) ? 12 : 8
 
     GlassIconButton {
         objectName: "tableBack"
