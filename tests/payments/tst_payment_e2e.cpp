@@ -47,15 +47,7 @@ private Q_SLOTS:
 
         // A receipt printer that prints by itself, and a saved order of 25,000 on the table.
         EscPosSim printer;
-        PrinterConfig front;
-        front.id = QStringLiteral("front");
-        front.name = QStringLiteral("Front");
-        front.model = QStringLiteral("Ethernet");
-        front.ipAddress = QStringLiteral("127.0.0.1");
-        front.port = printer.port();
-        front.paperWidth = QStringLiteral("80 mm");
-        front.printReceipts = true;
-        front.autoPrint = true;
+        const PrinterConfig front = printer.receiptPrinter(true);
         logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
         ModelOrderDoc doc;
         doc.id = QStringLiteral("order-e2e");

@@ -84,20 +84,6 @@ ModelOrderDoc order(const QString &table, double total)
     return doc;
 }
 
-PrinterConfig receiptPrinter(quint16 port, bool autoPrint = true)
-{
-    PrinterConfig p;
-    p.id = QStringLiteral("front");
-    p.name = QStringLiteral("Front");
-    p.model = QStringLiteral("Ethernet");
-    p.ipAddress = QStringLiteral("127.0.0.1");
-    p.port = port;
-    p.paperWidth = QStringLiteral("80 mm");
-    p.printReceipts = true;
-    p.autoPrint = autoPrint;
-    return p;
-}
-
 QList<TableModel> tables()
 {
     QList<TableModel> out;
@@ -308,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(again.methods()->selectedId(), QStringLiteral("04"));
 
         EscPosSim printer;
-        till.logic.add(addPrinterEvent{QStringLiteral("load"), {receiptPrinter(printer.port())}});
+        till.logic.add(addPrinterEvent{QStringLiteral("load"), {printer.receiptPrinter(true)}});
         const qsizetype mark = m_sim.requestCount();
         for (const QString &key : {"5", "0", "0"})
             again.press(key);
@@ -530,7 +516,7 @@ private Q_SLOTS:
         QFETCH(int, salePosts);
         EscPosSim printer;
         Till till(&m_network);
-        QVERIFY(till.open(order(QStringLiteral("3"), 500), {receiptPrinter(printer.port())}));
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {printer.receiptPrinter(true)}));
         fault["path"] = sstr(path);
         fault["method"] = sstr(method);
         if (!fault.contains("count"))
@@ -620,12 +606,12 @@ private Q_SLOTS:
         EscPosSim printer;
         EscPosSim kitchen;
         Till till(&m_network);
-        PrinterConfig kitchenOnly = receiptPrinter(kitchen.port());
+        PrinterConfig kitchenOnly = kitchen.receiptPrinter(true);
         kitchenOnly.name = QStringLiteral("Kitchen");
         kitchenOnly.printReceipts = false;
         kitchenOnly.printkitchen = true;
         QVERIFY(till.open(order(QStringLiteral("3"), 500),
-                          {kitchenOnly, receiptPrinter(printer.port())}));
+                          {kitchenOnly, printer.receiptPrinter(true)}));
         const QList<ModelRate> rates{
             {QStringLiteral("THB"), QStringLiteral("ບາດ"), 600, 625, true},
             {QStringLiteral("USD"), QStringLiteral("ໂດລາ"), 21000, 25, true},
@@ -695,8 +681,7 @@ private Q_SLOTS:
     {
         EscPosSim printer;
         Till till(&m_network);
-        QVERIFY(
-            till.open(order(QStringLiteral("3"), 500), {receiptPrinter(printer.port(), false)}));
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {printer.receiptPrinter(false)}));
         const qsizetype mark = m_sim.requestCount();
         QCOMPARE(
             syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),

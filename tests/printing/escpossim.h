@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "printing/printerconfig.h"
+
 #include <nlohmann/json.hpp>
 
 // The virtual printer as a real peer: started on a free loopback port, stopped with the
@@ -47,6 +49,22 @@ public:
     }
 
     [[nodiscard]] quint16 port() const { return m_port; }
+
+    // This printer as a till configures it: "Front", a network printer on loopback, 80 mm,
+    // printing receipts (by itself when autoPrint).
+    [[nodiscard]] PrinterConfig receiptPrinter(bool autoPrint = false) const
+    {
+        PrinterConfig p;
+        p.id = QStringLiteral("front");
+        p.name = QStringLiteral("Front");
+        p.model = QStringLiteral("Ethernet");
+        p.ipAddress = QStringLiteral("127.0.0.1");
+        p.port = m_port;
+        p.paperWidth = QStringLiteral("80 mm");
+        p.printReceipts = true;
+        p.autoPrint = autoPrint;
+        return p;
+    }
     [[nodiscard]] QString dir() const { return m_dir.path(); }
 
     // Waits until job n (from 1) has been written.

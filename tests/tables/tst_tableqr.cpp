@@ -1,4 +1,5 @@
 #include "../common/cuelog.h"
+#include "../common/qrscan.h"
 #include "api/apiclient.h"
 #include "api/servicelogin.h"
 #include "escpossim.h"
@@ -9,25 +10,11 @@
 #include "storage/filesecurestore.h"
 #include "tables/tableqrcontroller.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
 const QString kStore = QStringLiteral("demo-store-0001");
-
-// What a phone's camera would read from a picture: the QR code's text, through zbar.
-QString scan(const QImage &image, const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/scan.png");
-    if (!image.save(path))
-        return QStringLiteral("<not saved>");
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    if (!zbar.waitForFinished(10000))
-        return QStringLiteral("<zbarimg did not finish>");
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
 
 } // namespace
 
@@ -83,7 +70,7 @@ private Q_SLOTS:
         const QImage code = qrImage(text, 4, 4);
         QVERIFY(!code.isNull());
         QCOMPARE(code.width(), code.height());
-        QCOMPARE(scan(code, m_dir.path()), text);
+        QCOMPARE(scanQr(code, m_dir.path()), text);
     }
 
     void nothingToDraw()
@@ -125,20 +112,13 @@ private Q_SLOTS:
         QVERIFY(!syncAwait(page.print(qrImage(page.url()))));
 
         EscPosSim printer;
-        PrinterConfig front;
-        front.id = QStringLiteral("front");
-        front.name = QStringLiteral("Front");
-        front.model = QStringLiteral("Ethernet");
-        front.ipAddress = QStringLiteral("127.0.0.1");
-        front.port = printer.port();
-        front.paperWidth = QStringLiteral("80 mm");
-        front.printReceipts = true;
+        const PrinterConfig front = printer.receiptPrinter();
         m_logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
         QVERIFY(page.canPrint());
         QVERIFY(syncAwait(page.print(qrImage(page.url()))));
         QVERIFY(printer.waitForJob(1));
         QVERIFY(printer.jobLog(1).value("cut", false));
-        QCOMPARE(scan(printer.jobImage(1), m_dir.path()), page.url());
+        QCOMPARE(scanQr(printer.jobImage(1), m_dir.path()), page.url());
         m_logic.add(addPrinterEvent{QStringLiteral("load"), {}});
     }
 };

@@ -1,8 +1,8 @@
 #include "../common/apprun.h"
+#include "../common/qrscan.h"
 #include "escpossim.h"
 #include "state/logicbloc.h"
 
-#include <QProcess>
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(RukvadPlugin)
@@ -17,19 +17,6 @@ class TestTableQrEndToEnd : public QObject
     BackendSimulator m_sim;
     QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
-
-    QString scan(const QImage &image) const
-    {
-        const QString path = m_dir.filePath(QStringLiteral("scan.png"));
-        if (!image.save(path))
-            return QStringLiteral("<not saved>");
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"),
-                   {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-        if (!zbar.waitForFinished(10000))
-            return QStringLiteral("<zbarimg did not finish>");
-        return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -52,14 +39,7 @@ private Q_SLOTS:
         const QString table = logic.state().tableopen;
 
         EscPosSim printer;
-        PrinterConfig front;
-        front.id = QStringLiteral("front");
-        front.name = QStringLiteral("Front");
-        front.model = QStringLiteral("Ethernet");
-        front.ipAddress = QStringLiteral("127.0.0.1");
-        front.port = printer.port();
-        front.paperWidth = QStringLiteral("80 mm");
-        front.printReceipts = true;
+        const PrinterConfig front = printer.receiptPrinter();
         logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
 
         // The QR button in the sale page's header.
@@ -75,11 +55,11 @@ private Q_SLOTS:
         QVERIFY(url.endsWith(QStringLiteral("/order/demo-store-0001/table-") + table));
         QTRY_COMPARE(run.item(QStringLiteral("tableQrCode"))->property("status").toInt(), 1);
         QTest::qWait(400); // the code's fade-in
-        QCOMPARE(scan(run.window()->grabWindow()), url);
+        QCOMPARE(scanQr(run.window()->grabWindow(), m_dir.path()), url);
 
         QVERIFY(QMetaObject::invokeMethod(page, "printCard"));
         QVERIFY(printer.waitForJob(1, 15000));
-        QCOMPARE(scan(printer.jobImage(1)), url);
+        QCOMPARE(scanQr(printer.jobImage(1), m_dir.path()), url);
         // The print layout was only for the paper: the screen is back to its own.
         QVERIFY(!controller->property("printLayout").toBool());
         QVERIFY(run.shown(QStringLiteral("tableQrShare")));

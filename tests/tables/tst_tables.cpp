@@ -328,14 +328,7 @@ private Q_SLOTS:
     {
         EscPosSim printer;
         freshTill();
-        PrinterConfig front;
-        front.id = QStringLiteral("front");
-        front.name = QStringLiteral("Front");
-        front.model = QStringLiteral("Ethernet");
-        front.ipAddress = QStringLiteral("127.0.0.1");
-        front.port = printer.port();
-        front.paperWidth = QStringLiteral("80 mm");
-        front.printReceipts = true;
+        const PrinterConfig front = printer.receiptPrinter();
         m_logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
         auto c = controller();
         QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
