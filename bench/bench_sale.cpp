@@ -1,7 +1,11 @@
 // The sale page with a shop-sized catalogue: a search keystroke or a tap, from the event to
 // the grid model's row signals and the order totals the dock shows.
-#include "sale/salepagecontroller.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/ordercontroller.h"
+#include "session/session.h"
 #include "state/logicbloc.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,17 +38,18 @@ QList<ProductModel> saleCatalogue(int count)
     return products;
 }
 
+// A till of its own in a temporary folder, with the sale page's grid and order on it.
 struct SalePage
 {
-    LogicBloc bloc;
-    SalePageController page;
+    QTemporaryDir dir;
+    Session session{Session::Options{.dataFolder = dir.path(), .keepDisplayAwake = false}};
+    LogicBloc &bloc = session.logic();
+    CatalogueController grid{session};
+    OrderController order{session};
 
     SalePage()
     {
         bloc.add(onlineEventload{saleCatalogue(10000), PaymentMethod::paymentMethods(), {}});
-        SalePageServices services;
-        services.logic = &bloc;
-        page.setServices(std::move(services));
     }
 };
 
@@ -58,9 +63,9 @@ void BM_SaleFilterGrid(benchmark::State &state)
            QStringLiteral("coffee 12"), QStringLiteral("ເຂົ້າ"), QString()};
     int i = 0;
     for (auto _ : state) {
-        sale.page.search(texts.at(i++ % texts.size()));
-        sale.page.settleSearch(); // the grid update the pause would run
-        benchmark::DoNotOptimize(sale.page.catalogue()->count());
+        sale.grid.search(texts.at(i++ % texts.size()));
+        sale.grid.settleSearch(); // the grid update the pause would run
+        benchmark::DoNotOptimize(sale.grid.catalogue()->count());
     }
 }
 BENCHMARK(BM_SaleFilterGrid)->Unit(benchmark::kMicrosecond);
@@ -71,11 +76,11 @@ void BM_SaleAddToCartBadge(benchmark::State &state)
     SalePage sale;
     const QList<ProductModel> catalogue = sale.bloc.masterCatalogue();
     for (int i = 0; i < 50; ++i)
-        sale.page.addToCart(catalogue.at(i * 7).id);
+        sale.grid.addToCart(catalogue.at(i * 7).id);
     int i = 0;
     for (auto _ : state) {
-        sale.page.addToCart(catalogue.at((i++ % 50) * 7).id);
-        benchmark::DoNotOptimize(sale.page.dockTotalText());
+        sale.grid.addToCart(catalogue.at((i++ % 50) * 7).id);
+        benchmark::DoNotOptimize(sale.order.dockTotalText());
     }
 }
 BENCHMARK(BM_SaleAddToCartBadge)->Unit(benchmark::kMicrosecond);

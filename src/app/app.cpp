@@ -3,83 +3,70 @@
 #include "api/imageaddress.h"
 #include "api/servicegobal.h"
 #include "api/servicelogin.h"
-#include "realtime/socketservice.h"
+#include "printing/printerpreset.h"
+#include "qrimageprovider.h"
 #include "settings/appsettings.h"
 #include "shell/countrylookup.h"
 #include "shell/languagechoice.h"
 #include "shell/languagerules.h"
-#include "tableqrcontrollers.h"
 #include "signin/sessiongate.h"
 #include "storage/securestorefactory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QJSEngine>
 #include <QLibraryInfo>
 #include <QQmlEngine>
 
 namespace {
-App *s_instance = nullptr;
-}
+// The engine property that names the App its screens belong to.
+constexpr char kEngineApp[] = "rukvadApp";
+} // namespace
 
-App::App(QObject *parent)
+App::App(Session &session, QObject *parent)
     : QObject(parent)
-    , m_logic(std::make_unique<LogicBloc>())
-    , m_database(ConfigDatabase::defaultPath())
-    , m_orderMessages(m_database)
-    , m_notifications(m_preferences)
-    , m_online(std::make_unique<OnlineBloc>(*m_logic, m_database, m_orderMessages, m_notifications,
-                                          &SocketService::instance()))
+    , m_session(session)
 {
-    s_instance = this;
-    ConfigDatabase::setInstance(&m_database);
-    OrderMessageDao::setInstance(&m_orderMessages);
+    // The main screen's logout asks the session for Lao again.
+    m_session.setLocaleHandler([this](const QString &code) { setLocale(code); });
+    connect(&m_session, &Session::readyChanged, this, &App::readyChanged);
     setLocale(m_locale);
 }
 
 App::~App()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-    SocketService::instance().disconnectCurrent();
-    SocketService::instance().setLogout({});
-    m_logic->setAccountService(nullptr);
-    OrderMessageDao::setInstance(nullptr);
-    ConfigDatabase::setInstance(nullptr);
+    m_session.setLocaleHandler({});
+    if (m_engine && m_engine->property(kEngineApp).value<QObject *>() == this)
+        m_engine->setProperty(kEngineApp, QVariant());
 }
 
-QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool runGate,
-                                std::unique_ptr<SecureStore> store)
+Session::Options App::sessionOptions(const AppSettings &settings)
+{
+    Session::Options options;
+    options.presetPrinters = presetPrinters(settings.presetPrinters);
+    options.helpUrl = settings.helpUrl;
+    options.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return options;
+}
+
+QCoro::Task<> App::startSession(bool runGate, std::unique_ptr<SecureStore> store)
 {
     QPointer<App> self(this);
-    if (!store) {
-        std::unique_ptr<SecureStore> opened = co_await SecureStoreFactory::create();
-        store = std::move(opened);
-    }
-    if (!self)
+    co_await m_session.openSecureStore(std::move(store));
+    if (!self || !m_session.secureStore())
         co_return;
-    m_network = network;
-    m_secureStore = std::move(store);
-    m_account = std::make_unique<ServiceLogin>(m_secureStore.get(), m_logic.get(), network);
-    m_logic->setAccountService(m_account.get());
-    // A forced logout from the server forgets the session and returns to sign-in; the
-    // language stays as it is.
-    SocketService::instance().setLogout([self]() -> QCoro::Task<> {
-        if (!self || !self->m_account)
-            co_return;
-        co_await self->m_account->logout();
-    });
 
+    QNetworkAccessManager *network = m_session.network();
     const QLocale device = QLocale::system();
     m_language = std::make_unique<LanguageChoice>(
-        *m_secureStore,
+        *m_session.secureStore(),
         [this, network]() {
-            return getCountry(network, &m_preferences, AppSettings::current().geoBaseUrl);
+            return getCountry(network, &m_session.preferences(), AppSettings::current().geoBaseUrl);
         },
         [this](const QString &code) { setLocale(code); },
         QLocale::languageToCode(device.language()), QLocale::territoryToCode(device.territory()));
-    Q_EMIT readyChanged();
     if (!runGate)
         co_return;
 
@@ -90,11 +77,12 @@ QCoro::Task<> App::startSession(QNetworkAccessManager *network, bool runGate,
         Json policy = co_await service.loadAppConfig();
         co_return policy;
     };
-    steps.account = m_account.get();
+    steps.account = m_session.account();
     SessionGate gate(std::move(steps));
     const std::optional<UserModels> user = co_await gate.run(QPointer<QObject>(this));
+    // A valid stored session replaces the sign-in screen; back cannot return to it.
     if (self && user)
-        Q_EMIT sessionResumed();
+        m_session.navigator().replaceAll(QStringLiteral("home"));
 }
 
 void App::changeLanguage(const QString &code)
@@ -106,16 +94,12 @@ void App::changeLanguage(const QString &code)
     m_language->changeLanguage(code);
 }
 
-App *App::instance()
+App *App::create(QQmlEngine *engine, QJSEngine *)
 {
-    return s_instance;
-}
-
-App *App::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(s_instance);
-    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-    return s_instance;
+    auto *app = qobject_cast<App *>(engine->property(kEngineApp).value<QObject *>());
+    Q_ASSERT(app);
+    QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+    return app;
 }
 
 QStringList App::supportedLocales() const
@@ -146,16 +130,12 @@ bool App::setLocale(const QString &code)
     QLocale::setDefault(QLocale(language));
     const bool changed = language != m_locale;
     m_locale = language;
+    m_session.noteLocale(language);
     if (m_engine)
         m_engine->retranslate();
     if (changed)
         Q_EMIT localeChanged();
     return true;
-}
-
-QUrl App::screenUrl(const QString &route) const
-{
-    return m_router.screen(route);
 }
 
 QString App::menuFlag(const QString &code) const
@@ -197,6 +177,8 @@ QString App::imageRequestUrl(const QString &address) const
 void App::setEngine(QQmlEngine *engine)
 {
     m_engine = engine;
+    if (engine)
+        engine->setProperty(kEngineApp, QVariant::fromValue<QObject *>(this));
     if (engine && !engine->imageProvider(QStringLiteral("qr")))
         engine->addImageProvider(QStringLiteral("qr"), new QrImageProvider);
 }

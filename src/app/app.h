@@ -1,12 +1,6 @@
 #pragma once
 
-#include "db/configdatabase.h"
-#include "db/ordermessagedao.h"
-#include "notify/notifylocalstorage.h"
-#include "shell/approuter.h"
-#include "state/logicbloc.h"
-#include "state/onlinebloc.h"
-#include "storage/preferencesstore.h"
+#include "session/session.h"
 #include "storage/securestore.h"
 
 #include <QCoro/QCoroTask>
@@ -20,20 +14,25 @@
 
 #include <memory>
 
+struct AppSettings;
 class LanguageChoice;
 class QJSEngine;
-class QNetworkAccessManager;
 class QQmlEngine;
-class ServiceLogin;
 
-// The application root: the active language and the app-wide state holders, made once
-// above every screen and kept for the whole process. A language switch retranslates the
-// live scene, so the navigation stack and every order line stay as they are.
+// The application root as the screens see it: the active language, and the session (the
+// composition root main() made) that every screen's controller takes its services from:
+//
+//     ReceiptScreenController { session: App.session }
+//
+// A language switch retranslates the live scene, so the navigation stack and every order
+// line stay as they are.
 class App : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(Session *session READ session CONSTANT)
+    Q_PROPERTY(NavigatorKey *navigator READ navigator CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
@@ -41,51 +40,48 @@ class App : public QObject
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
 public:
-    // No default argument: QML must take the instance from create(), never build its own.
-    explicit App(QObject *parent);
+    explicit App(Session &session, QObject *parent = nullptr);
     ~App() override;
 
-    // The instance main() (or a test) made; QML gets this one, never a new one.
-    static App *instance();
-    static App *create(QQmlEngine *, QJSEngine *);
+    // What the deployment's settings make of a till's session: the preset printers, the help
+    // page, the browser that opens it.
+    static Session::Options sessionOptions(const AppSettings &settings);
 
-    // The engine whose texts a switch retranslates.
-    // The engine the screens run in; it also gets the QR code image provider.
+    // The instance given to the engine with setEngine(); QML gets this one, never a new one.
+    static App *create(QQmlEngine *engine, QJSEngine *);
+
+    // The engine the screens run in: its texts follow a language switch, it gets the QR
+    // code image provider, and its App singleton is this one.
     void setEngine(QQmlEngine *engine);
+
+    [[nodiscard]] Session *session() { return &m_session; }
+    [[nodiscard]] NavigatorKey *navigator() { return &m_session.navigator(); }
 
     [[nodiscard]] QString title() const { return QStringLiteral("Rukvad"); }
     [[nodiscard]] QString version() const { return QStringLiteral(RUKVAD_VERSION); }
     [[nodiscard]] QString locale() const { return m_locale; }
     [[nodiscard]] QStringList supportedLocales() const;
 
-    [[nodiscard]] LogicBloc &logicBloc() { return *m_logic; }
-    [[nodiscard]] OnlineBloc &onlineBloc() { return *m_online; }
-    [[nodiscard]] PreferencesStore &preferences() { return m_preferences; }
+    [[nodiscard]] LogicBloc &logicBloc() { return m_session.logic(); }
+    [[nodiscard]] OnlineBloc &onlineBloc() { return m_session.online(); }
     // Null until startSession() has opened the secure store.
-    [[nodiscard]] ServiceLogin *account() { return m_account.get(); }
-    [[nodiscard]] SecureStore *secureStore() { return m_secureStore.get(); }
-    // The network access the session was started with; null before.
-    [[nodiscard]] QNetworkAccessManager *network() const { return m_network; }
+    [[nodiscard]] ServiceLogin *account() { return m_session.account(); }
     // True once the secure store is open and the account service made.
-    [[nodiscard]] bool ready() const { return m_account != nullptr; }
+    [[nodiscard]] bool ready() const { return m_session.ready(); }
 
-    // Opens the secure store (keyring, else the private file; a test hands in its own) and
-    // makes the account service the sale state waits on. With runGate it then runs the
-    // sign-in screen's start-up: the stored or country-derived language, the version gate
-    // and the stored session; a valid session ends in sessionResumed().
-    QCoro::Task<> startSession(QNetworkAccessManager *network, bool runGate,
-                               std::unique_ptr<SecureStore> store = {});
+    // Opens the session's secure store (keyring, else the private file; a test hands in its
+    // own). With runGate it then runs the sign-in screen's start-up: the stored or
+    // country-derived language, the version gate and the stored session; a valid session
+    // replaces the sign-in screen by the main screen.
+    QCoro::Task<> startSession(bool runGate, std::unique_ptr<SecureStore> store = {});
 
     // The language menu: applies the code and remembers it as "languagecode".
     Q_INVOKABLE void changeLanguage(const QString &code);
-    [[nodiscard]] Approuter &router() { return m_router; }
 
     // _setLocale: makes a language active and retranslates every text on screen. A code the
     // app does not speak is refused with a log line and changes nothing.
     Q_INVOKABLE bool setLocale(const QString &code);
 
-    // The screen of a route, or an empty URL when no screen is registered for it.
-    Q_INVOKABLE QUrl screenUrl(const QString &route) const;
     Q_INVOKABLE QString menuFlag(const QString &code) const;
     Q_INVOKABLE QString menuLabel(const QString &code) const;
     // The text of the active language among a Thai / Lao / English triplet.
@@ -97,21 +93,10 @@ public:
 Q_SIGNALS:
     void localeChanged();
     void readyChanged();
-    // The stored session is valid: the sign-in screen gives way to the main screen.
-    void sessionResumed();
 
 private:
-    std::unique_ptr<LogicBloc> m_logic;
-    PreferencesStore m_preferences;
-    ConfigDatabase m_database;
-    OrderMessageDao m_orderMessages;
-    NotifyLocalStorage m_notifications;
-    std::unique_ptr<OnlineBloc> m_online;
-    QNetworkAccessManager *m_network = nullptr;
-    std::unique_ptr<SecureStore> m_secureStore;
-    std::unique_ptr<ServiceLogin> m_account;
+    Session &m_session;
     std::unique_ptr<LanguageChoice> m_language;
-    Approuter m_router;
     QString m_locale = QStringLiteral("lo");
     QTranslator m_translator;
     QTranslator m_qtTranslator; // the toolkit's own texts (dialog buttons and the like)

@@ -1,20 +1,20 @@
 #include "feedbackcontroller.h"
 
+#include "app.h"
+
 #include "feedback/navigatorkey.h"
 #include "feedback/progressnotifier.h"
 #include "feedback/toastui.h"
 
 #include <QJSEngine>
 
-FeedbackController::FeedbackController(QObject *parent)
+FeedbackController::FeedbackController(NavigatorKey *key, QObject *parent)
     : QObject(parent)
+    , m_key(key)
 {
-    NavigatorKey *key = NavigatorKey::instance();
     connect(key, &NavigatorKey::toastRequested, this, &FeedbackController::toastRequested);
     connect(key, &NavigatorKey::glassPopupRequested, this,
             &FeedbackController::glassPopupRequested);
-    connect(key, &NavigatorKey::routeResetRequested, this,
-            &FeedbackController::routeResetRequested);
     connect(key, &NavigatorKey::resultSnackRequested, this,
             &FeedbackController::resultSnackRequested);
     connect(key, &NavigatorKey::busyDialogRequested, this,
@@ -35,11 +35,10 @@ FeedbackController::FeedbackController(QObject *parent)
             &FeedbackController::progressChanged);
 }
 
-FeedbackController *FeedbackController::create(QQmlEngine *, QJSEngine *)
+FeedbackController *FeedbackController::create(QQmlEngine *engine, QJSEngine *js)
 {
-    static auto *controller = new FeedbackController;
-    QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
-    return controller;
+    // One per engine, on the navigator of the engine's session; the engine owns it.
+    return new FeedbackController(App::create(engine, js)->navigator());
 }
 
 bool FeedbackController::progressIndeterminate() const
@@ -84,5 +83,5 @@ void FeedbackController::pressProgressCancel()
 
 void FeedbackController::loadingCancelled()
 {
-    Q_EMIT NavigatorKey::instance()->progressDialogCloseRequested();
+    Q_EMIT m_key->progressDialogCloseRequested();
 }

@@ -3,11 +3,12 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class NavigatorKey;
 class QQmlEngine;
 class QJSEngine;
 
-// What the shell's overlay draws: the requests of NavigatorKey and the progress dialog's
-// texts and enabled state. The rules themselves live in the core's feedback classes.
+// What the shell's overlay draws: the requests of the session's navigator and the progress
+// dialog's texts and enabled state. The rules themselves live in the core's feedback classes.
 class FeedbackController : public QObject
 {
     Q_OBJECT
@@ -38,7 +39,6 @@ public:
 Q_SIGNALS:
     void toastRequested(const QString &kind, const QString &message, const QString &icon);
     void glassPopupRequested(const QString &message, const QString &icon);
-    void routeResetRequested(const QString &route);
     void resultSnackRequested(bool success, const QString &message);
     void busyDialogRequested(const QString &kind, const QString &title, const QString &subtitle);
     void busyDialogCloseRequested(const QString &kind);
@@ -48,5 +48,7 @@ Q_SIGNALS:
     void progressChanged();
 
 private:
-    explicit FeedbackController(QObject *parent = nullptr);
+    explicit FeedbackController(NavigatorKey *key, QObject *parent = nullptr);
+
+    NavigatorKey *m_key;
 };

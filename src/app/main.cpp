@@ -1,16 +1,15 @@
-#include "api/httpcore.h"
 #include "app.h"
 #include "feedback/navigatorkey.h"
+#include "feedback/possound.h"
 #include "screencapture.h"
-#include "walkthrough.h"
 #include "screens.h"
+#include "session/session.h"
 #include "settings/appsettings.h"
-#include "shell/possound.h"
 #include "shellfonts.h"
+#include "walkthrough.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -85,15 +84,15 @@ int main(int argc, char *argv[])
     prepareSqlite();
     PosSound::init();
 
-    // 6. The application root, above every screen.
-    QNetworkAccessManager network;
-    HttpCore::setDefaultManager(&network);
-    App root(nullptr);
-    registerScreens(root.router());
+    // 6. The application root, above every screen: the session owns every service, the app
+    // the language the screens show.
+    Session session(App::sessionOptions(AppSettings::current()));
+    registerScreens(session.router());
+    App root(session);
     // A till starts in the remembered language and resumes a stored session; a capture or a
     // walkthrough always starts from the sign-in screen.
     const bool scripted = parser.isSet(captureOption) || parser.isSet(walkthroughOption);
-    root.startSession(&network, !scripted);
+    root.startSession(!scripted);
 
     QQmlApplicationEngine engine;
     // The module is linked in statically; its qmldir lives in the resources.
@@ -108,9 +107,10 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
-    NavigatorKey::instance()->setMounted(window->isVisible());
+    NavigatorKey &navigator = session.navigator();
+    navigator.setMounted(window->isVisible());
     QObject::connect(window, &QWindow::visibleChanged, window,
-                     [](bool visible) { NavigatorKey::instance()->setMounted(visible); });
+                     [&navigator](bool visible) { navigator.setMounted(visible); });
 
     std::unique_ptr<ScreenCapture> capture;
     if (parser.isSet(captureOption)) {

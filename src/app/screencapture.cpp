@@ -6,7 +6,9 @@
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
-#include "salecontrollers.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/ordercontroller.h"
+#include "sale/salepagecontroller.h"
 #include "scripting.h"
 #include "signin/registercontroller.h"
 #include "state/logicbloc.h"
@@ -62,6 +64,11 @@ QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
     co_return Scripting::writeShot(m_window, path);
 }
 
+void ScreenCapture::popToStart()
+{
+    while (m_app.navigator()->pop()) { }
+}
+
 QCoro::Task<int> ScreenCapture::run()
 {
     if (!QDir().mkpath(m_dir))
@@ -80,10 +87,10 @@ QCoro::Task<int> ScreenCapture::run()
         }
         m_app.setLocale(startLocale);
 
-        for (const QString &route : m_app.router().routes()) {
-            callRoot("pushRoute", route);
+        for (const QString &route : m_app.session()->router().routes()) {
+            m_app.navigator()->push(route);
             ok &= co_await shoot(route, size);
-            callRoot("popToStart");
+            popToStart();
         }
 
         // The sign-in family's dialogs: the forced and the offered password change, and the
@@ -168,7 +175,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
     bool ok = true;
     for (const QSize &size : sizes()) {
         m_window.resize(size);
-        callRoot("pushRoute", QStringLiteral("home"));
+        m_app.navigator()->push(QStringLiteral("home"));
         // The catalogue arrives and the loading view gives way after its one-second wait.
         co_await settle(2500);
         ok &= co_await shoot(QStringLiteral("main"), size);
@@ -177,25 +184,33 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
         callRoot("setMainDrawerOpen", false);
 
         // The sale page with an order open on table 1, then its sheets and pushed screens.
-        AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
+        QObject *salePage = Scripting::findItem(m_window, QStringLiteral("salePage"));
+        auto *page = salePage ? salePage->property("page").value<SalePageController *>() : nullptr;
+        auto *catalogue
+            = salePage ? salePage->property("catalogue").value<CatalogueController *>() : nullptr;
+        auto *order = salePage ? salePage->property("order").value<OrderController *>() : nullptr;
+        if (!page || !catalogue || !order) {
+            std::fprintf(stderr, "sale page not captured\n");
+            co_return false;
+        }
         LogicBloc &logic = m_app.logicBloc();
         logic.add(isTableLoad{QStringLiteral("1")});
         const QList<ProductModel> products = logic.state().products;
         for (const int index : {0, 0, 1, 2}) {
             if (index < products.size())
-                sale->addToCart(products[index]);
+                catalogue->addToCart(products[index]);
         }
         ok &= co_await shoot(QStringLiteral("sale-order"), size);
-        sale->openScanner();
+        page->openScanner();
         ok &= co_await shoot(QStringLiteral("sale-scanner"), size);
-        sale->closeScanner();
-        callRoot("pushRoute", QStringLiteral("orders"));
+        page->closeScanner();
+        m_app.navigator()->push(QStringLiteral("orders"));
         ok &= co_await shoot(QStringLiteral("sale-orders"), size);
-        sale->editQuantity(0);
+        order->editQuantity(0);
         ok &= co_await shoot(QStringLiteral("sale-keypad"), size);
 
         // The payment screen with some cash typed, and its method sheet.
-        callRoot("pushRoute", QStringLiteral("cashpayer"));
+        m_app.navigator()->push(QStringLiteral("cashpayer"));
         co_await settle();
         if (QObject *pay = screenController()) {
             for (const char *key : {"5", "0", "0", "0", "0"})
@@ -208,10 +223,10 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             std::fprintf(stderr, "payment screen not captured\n");
             ok = false;
         }
-        callRoot("popToStart");
+        popToStart();
 
         // The table chooser with the shop's tables, and a table's menu.
-        callRoot("pushRoute", QStringLiteral("table"));
+        m_app.navigator()->push(QStringLiteral("table"));
         co_await settle();
         if (QObject *tables = screenController()) {
             ok &= co_await shoot(QStringLiteral("tables"), size);
@@ -234,7 +249,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             ok = false;
         }
         logic.add(ClearOrderEventload{});
-        callRoot("popToStart");
+        popToStart();
     }
     co_return ok;
 }

@@ -31,6 +31,8 @@ private:
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;
     bool callRoot(const char *function, const QVariant &arg = {}, const QVariant &second = {});
+    // Back to the first screen of the stack.
+    void popToStart();
 
     App &m_app;
     QQuickWindow &m_window;

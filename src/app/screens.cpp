@@ -20,4 +20,10 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/tables/GlassTableApp.qml")));
     router.registerScreen(QStringLiteral("cashpayer"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
+
+    // Screens the navigator opens that are not named routes.
+    router.registerPage(QStringLiteral("login"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/login/LoginScreen.qml")));
+    router.registerPage(QStringLiteral("tableqr"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/tables/QRGenerateTablePage.qml")));
 }

@@ -2,6 +2,7 @@
 
 #include <QCoroTimer>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -39,6 +40,33 @@ QObject *topController(QQuickWindow &window)
 {
     QObject *screen = topScreen(window);
     return screen ? screen->property("controller").value<QObject *>() : nullptr;
+}
+
+namespace {
+
+QQuickItem *findIn(QQuickItem *from, const QString &name)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QObject *findItem(QQuickWindow &window, const QString &name)
+{
+    // Items made by repeaters and loaders are found through the visual tree, from the
+    // window's root, which also holds the overlay.
+    QQuickItem *root = window.contentItem();
+    while (root && root->parentItem())
+        root = root->parentItem();
+    return findIn(root, name);
 }
 
 } // namespace Scripting

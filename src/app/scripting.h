@@ -19,5 +19,7 @@ bool writeShot(QQuickWindow &window, const QString &path, const char *prefix = "
 // The screen on top of the window's navigator, and its controller; null when none.
 QObject *topScreen(QQuickWindow &window);
 QObject *topController(QQuickWindow &window);
+// An item of the window's visual tree (overlay included) by its object name; null when none.
+QObject *findItem(QQuickWindow &window, const QString &name);
 
 } // namespace Scripting

@@ -1,10 +1,10 @@
 #include "walkthrough.h"
 
 #include "app.h"
-#include "paymentcontrollers.h"
-#include "payments/salebusy.h"
 #include "payments/settlement.h"
-#include "salecontrollers.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/ordercontroller.h"
+#include "sale/salepagecontroller.h"
 #include "scripting.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -120,10 +120,19 @@ QCoro::Task<bool> Walkthrough::signIn()
     co_return true;
 }
 
+QObject *Walkthrough::salePage() const
+{
+    return Scripting::findItem(m_window, QStringLiteral("salePage"));
+}
+
 QCoro::Task<bool> Walkthrough::openTable(QString table, QString shot)
 {
-    AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
-    sale->tableButton();
+    auto *page = salePage() ? salePage()->property("page").value<SalePageController *>() : nullptr;
+    if (!page) {
+        std::fprintf(stderr, "walkthrough: the sale page is not there\n");
+        co_return false;
+    }
+    page->tableButton();
     const auto chooserShown = [this] {
         return currentScreenName() == QLatin1String("tableScreen") && screenController();
     };
@@ -169,15 +178,20 @@ QCoro::Task<int> Walkthrough::run()
 
     // Open a table from the table chooser and build its order from the catalogue.
     const QString table = m_script.table;
-    AppSalePageController *sale = AppSalePageController::create(nullptr, nullptr);
     if (!co_await openTable(table, QStringLiteral("table-open")))
         co_return 1;
+    auto *catalogue = salePage()->property("catalogue").value<CatalogueController *>();
+    auto *order = salePage()->property("order").value<OrderController *>();
+    if (!catalogue || !order) {
+        std::fprintf(stderr, "walkthrough: the sale page has no catalogue or order\n");
+        co_return 1;
+    }
 
     for (const QString &sku : std::as_const(m_script.products)) {
         const QList<ProductModel> &products = logic.state().products;
         const auto product = std::find_if(products.cbegin(), products.cend(),
                                           [&](const ProductModel &p) { return p.sku == sku; });
-        if (product == products.cend() || !sale->addToCart(*product)) {
+        if (product == products.cend() || !catalogue->addToCart(*product)) {
             std::fprintf(stderr, "walkthrough: product %s could not be added\n", qPrintable(sku));
             co_return 1;
         }
@@ -186,15 +200,15 @@ QCoro::Task<int> Walkthrough::run()
     }
 
     // Save: the order goes to the server and one kitchen ticket per line to its printer.
-    std::optional<SalePageController::SaveOutcome> saved;
+    std::optional<OrderController::SaveOutcome> saved;
     const QMetaObject::Connection onSaved
-        = QObject::connect(sale, &SalePageController::orderSaved,
-                           [&saved](SalePageController::SaveOutcome outcome) { saved = outcome; });
-    sale->save();
+        = QObject::connect(order, &OrderController::orderSaved,
+                           [&saved](OrderController::SaveOutcome outcome) { saved = outcome; });
+    order->save();
     const auto saveAnswered = [&] { return saved.has_value(); };
     const bool savedInTime = co_await waitFor(QStringLiteral("the order save"), saveAnswered);
     QObject::disconnect(onSaved);
-    if (!savedInTime || *saved != SalePageController::SaveOutcome::Saved) {
+    if (!savedInTime || *saved != OrderController::SaveOutcome::Saved) {
         std::fprintf(stderr, "walkthrough: the order was not saved\n");
         co_return 1;
     }
@@ -212,7 +226,7 @@ QCoro::Task<int> Walkthrough::run()
         co_return 1;
     }
     const double total = ordersTotal(logic.state().ordersdoc);
-    sale->pay();
+    order->pay();
     const auto paymentShown
         = [this] { return currentScreenName() == QLatin1String("receiptScreen"); };
     if (!co_await reach(QStringLiteral("the payment screen"), paymentShown,
@@ -231,10 +245,11 @@ QCoro::Task<int> Walkthrough::run()
 
     // Settle: the sale is posted, the receipt printed, the drawer opened, the screen left.
     QMetaObject::invokeMethod(pay, "confirm");
-    Settlement *settlement = AppReceiptScreenController::appSettlement();
+    Settlement *settlement = &m_app.session()->settlement();
+    SaleBusy &busy = m_app.session()->busy();
     const auto settled = [&] {
         return currentScreenName() == QLatin1String("mainScreen")
-            && logic.state().ordersdoc.isEmpty() && !SaleBusy::isBusy();
+            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
     };
     if (!co_await waitFor(QStringLiteral("the settlement"), settled))
         co_return 1;

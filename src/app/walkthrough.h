@@ -37,6 +37,8 @@ public:
     [[nodiscard]] static double cashFor(double total);
 
 private:
+    // The sale page of the main screen, or null.
+    [[nodiscard]] QObject *salePage() const;
     QCoro::Task<bool> step(const QString &name);
     // Waits for a state, then shoots it as a step.
     QCoro::Task<bool> reach(QString what, std::function<bool()> done, QString shot, int ms = 10000);

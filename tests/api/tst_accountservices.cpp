@@ -5,6 +5,7 @@
 #include "api/serviceimageupload.h"
 #include "api/servicelogin.h"
 #include "feedback/navigatorkey.h"
+#include "shell/approuter.h"
 #include "state/logicbloc.h"
 #include "storage/filesecurestore.h"
 #include "storage/storekeys.h"
@@ -186,8 +187,14 @@ private Q_SLOTS:
     {
         ServiceLogin service(m_store.get(), nullptr, &m_nam);
         signIn(service);
-        QSignalSpy routes(NavigatorKey::instance(), &NavigatorKey::routeResetRequested);
+        // The app's navigator, which knows the sign-in screen.
+        Approuter router;
+        router.registerPage(ServiceLogin::signInRoute(), QUrl(QStringLiteral("qrc:/login.qml")));
+        NavigatorKey navigator(&router);
+        NavigatorKey::install(&navigator);
+        QSignalSpy routes(&navigator, &NavigatorKey::replaceAllRequested);
         syncAwait(service.logout());
+        NavigatorKey::install(nullptr);
         QCOMPARE(routes.size(), 1);
         QCOMPARE(routes.at(0).at(0).toString(), ServiceLogin::signInRoute());
         QVERIFY(!stored(StoreKeys::token));

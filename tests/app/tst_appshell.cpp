@@ -3,6 +3,7 @@
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
+#include "session/session.h"
 #include "shellfonts.h"
 
 #include <QQmlApplicationEngine>
@@ -43,7 +44,8 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
         registerShellFonts();
-        m_app = std::make_unique<App>(nullptr);
+        m_session = std::make_unique<Session>();
+        m_app = std::make_unique<App>(*m_session);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_app->setEngine(m_engine.get());
@@ -52,7 +54,7 @@ private Q_SLOTS:
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        NavigatorKey::instance()->setMounted(true);
+        m_session->navigator().setMounted(true);
     }
 
     void rootStartsInLaoOnTheSignInScreen()
@@ -69,10 +71,7 @@ private Q_SLOTS:
 
     void routeWithoutScreenIsNotPushed()
     {
-        QVariant pushed;
-        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_RETURN_ARG(QVariant, pushed),
-                                          Q_ARG(QVariant, QStringLiteral("stystem"))));
-        QCOMPARE(pushed.toBool(), false);
+        QVERIFY(!m_session->navigator().push(QStringLiteral("stystem")));
         QCOMPARE(stackDepth(), 1);
     }
 
@@ -87,12 +86,9 @@ private Q_SLOTS:
         QCOMPARE(before.ordersdoc.first().productorders.size(), 2);
 
         // Any page will do as a second screen; the stack must keep it through the switch.
-        QVERIFY(m_app->router().registerScreen(
+        QVERIFY(m_session->router().registerScreen(
             QStringLiteral("setting"), QUrl(QStringLiteral("qrc:/Rukvad/qml/StartPage.qml"))));
-        QVariant pushed;
-        QVERIFY(QMetaObject::invokeMethod(m_window, "pushRoute", Q_RETURN_ARG(QVariant, pushed),
-                                          Q_ARG(QVariant, QStringLiteral("setting"))));
-        QVERIFY(pushed.toBool());
+        QVERIFY(m_session->navigator().push(QStringLiteral("setting")));
         QTRY_COMPARE(stackDepth(), 2);
 
         QVERIFY(m_app->setLocale(QStringLiteral("th")));
@@ -106,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!m_app->setLocale(QStringLiteral("fr")));
         QCOMPARE(m_app->locale(), QStringLiteral("en"));
         QVERIFY(m_app->setLocale(QStringLiteral("lo")));
-        QVERIFY(QMetaObject::invokeMethod(m_window, "popToStart"));
+        QVERIFY(m_session->navigator().pop());
         QTRY_COMPARE(stackDepth(), 1);
     }
 
@@ -216,9 +212,10 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        NavigatorKey::instance()->setMounted(false);
+        m_session->navigator().setMounted(false);
         m_engine.reset();
         m_app.reset();
+        m_session.reset();
     }
 
 private:
@@ -254,6 +251,7 @@ private:
         });
     }
 
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;

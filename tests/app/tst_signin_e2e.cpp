@@ -12,13 +12,12 @@ class TestSigninEndToEnd : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
     std::unique_ptr<AppRun> m_run;
 
     void startApp()
     {
-        m_run = std::make_unique<AppRun>(m_network, m_dir.filePath(QStringLiteral("secure.json")));
+        m_run = std::make_unique<AppRun>(m_dir.filePath(QStringLiteral("secure.json")));
         QString why;
         QVERIFY2(m_run->start({}, &why), qPrintable(why));
     }
@@ -36,7 +35,7 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         // The country guess of a first start asks the simulator, never the internet.
-        AppRun::prepare(m_sim, m_network);
+        AppRun::prepare(m_sim);
     }
 
     void signInWithTheDemoAccount()
@@ -137,8 +136,6 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run->app().logicBloc().state().users.isEmpty());
         stopApp();
     }
-
-    void cleanupTestCase() { HttpCore::setDefaultManager(nullptr); }
 };
 
 QTEST_MAIN(TestSigninEndToEnd)

@@ -6,10 +6,9 @@
 // plugin (Q_IMPORT_QML_PLUGIN(RukvadPlugin)).
 
 #include "../api/simulator.h"
-#include "api/httpcore.h"
 #include "app.h"
-#include "feedback/navigatorkey.h"
 #include "screens.h"
+#include "session/session.h"
 #include "settings/appsettings.h"
 #include "shellfonts.h"
 #include "storage/filesecurestore.h"
@@ -28,21 +27,19 @@ class AppRun
 public:
     // Points the app's settings and requests at a started simulator, country guess included,
     // and registers the fonts; once per suite.
-    static void prepare(BackendSimulator &sim, QNetworkAccessManager &network)
+    static void prepare(BackendSimulator &sim)
     {
         sim.applySettings();
         AppSettings settings = AppSettings::current();
         settings.geoBaseUrl = sim.origin();
         AppSettings::setCurrent(settings);
-        HttpCore::setDefaultManager(&network);
         registerShellFonts();
     }
 
     // storeFile: the secure store's file; runGate as main() passes it (false: a scripted run
     // that always starts from sign-in).
-    AppRun(QNetworkAccessManager &network, QString storeFile, bool runGate = true)
-        : m_network(network)
-        , m_storeFile(std::move(storeFile))
+    explicit AppRun(QString storeFile, bool runGate = true)
+        : m_storeFile(std::move(storeFile))
         , m_runGate(runGate)
     {
     }
@@ -54,15 +51,16 @@ public:
     // exists, before any screen. False with the reason.
     bool start(QSize size = {}, QString *why = nullptr, const std::function<void(App &)> &made = {})
     {
-        m_app = std::make_unique<App>(nullptr);
+        m_session = std::make_unique<Session>(App::sessionOptions(AppSettings::current()));
+        registerScreens(m_session->router());
+        m_app = std::make_unique<App>(*m_session);
         if (made)
             made(*m_app);
-        registerScreens(m_app->router());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_app->setEngine(m_engine.get());
-        m_session.emplace(m_app->startSession(&m_network, m_runGate,
-                                              std::make_unique<FileSecureStore>(m_storeFile)));
+        m_gate.emplace(
+            m_app->startSession(m_runGate, std::make_unique<FileSecureStore>(m_storeFile)));
         m_engine->load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
         if (m_engine->rootObjects().size() != 1)
             return fail(why, QStringLiteral("Main.qml did not load"));
@@ -73,7 +71,7 @@ public:
             m_window->resize(size);
         if (!QTest::qWaitForWindowExposed(m_window))
             return fail(why, QStringLiteral("the window was not shown"));
-        NavigatorKey::instance()->setMounted(true);
+        m_session->navigator().setMounted(true);
         return true;
     }
 
@@ -81,17 +79,19 @@ public:
     void stop()
     {
         // A gate still running after five seconds is torn down with the app regardless.
-        if (m_session && !QTest::qWaitFor([this] { return m_session->isReady(); }, 5000))
+        if (m_gate && !QTest::qWaitFor([this] { return m_gate->isReady(); }, 5000))
             qWarning("the session gate was still running at the end");
-        m_session.reset();
+        m_gate.reset();
         m_engine.reset();
         m_app.reset();
+        m_session.reset();
         m_window = nullptr;
     }
 
     [[nodiscard]] App &app() const { return *m_app; }
+    [[nodiscard]] Session &session() const { return *m_session; }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
-    [[nodiscard]] bool sessionReady() const { return m_session && m_session->isReady(); }
+    [[nodiscard]] bool sessionReady() const { return m_gate && m_gate->isReady(); }
 
     [[nodiscard]] QObject *stack() const
     {
@@ -180,11 +180,11 @@ private:
         return false;
     }
 
-    QNetworkAccessManager &m_network;
     QString m_storeFile;
     bool m_runGate;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
-    std::optional<QCoro::Task<>> m_session;
+    std::optional<QCoro::Task<>> m_gate;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/possound.h"
+#include "feedback/possound.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "payments/paymentmethod.h"
+#include "models/paymentmethod.h"
 #include "utils/dateformat.h"
 #include "utils/helpers.h"
 #include "utils/numberformat.h"

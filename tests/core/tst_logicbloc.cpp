@@ -217,26 +217,54 @@ private Q_SLOTS:
         QCOMPARE(b->state().ordersdoc.first().total, 15000.0);
     }
 
-    void clearAndClearOrderEmitInOrder()
+    // The counters go first, then the order, then the open table; listeners hear once, with
+    // the slices that changed.
+    void clearOrderStepsInOrderAndNotifiesOnce()
     {
         QObject owner;
         LogicBloc *b = makeBloc(&owner);
         b->add(isTableLoad{QStringLiteral("T1")});
         b->add(add(master(b, 2)));
-        QStringList seen;
-        connect(b, &LogicBloc::stateChanged, &owner, [&] {
-            seen << QStringLiteral("%1|%2|%3")
-                        .arg(b->state().tableopen)
-                        .arg(b->state().ordersdoc.size())
-                        .arg(b->state().products.at(2).orderq);
+        const auto describe = [b] {
+            return QStringLiteral("%1|%2|%3")
+                .arg(b->state().tableopen)
+                .arg(b->state().ordersdoc.size())
+                .arg(b->state().products.at(2).orderq);
+        };
+        QStringList steps;
+        b->setStepObserver([&](const LogicState &) { steps << describe(); });
+        QStringList heard;
+        QList<LogicBloc::Slices> slices;
+        connect(b, &LogicBloc::stateChanged, &owner, [&](LogicBloc::Slices changed) {
+            heard << describe();
+            slices << changed;
         });
         b->add(ClearOrderEventload{});
-        QCOMPARE(
-            seen,
-            QStringList({QStringLiteral("|1|1"), QStringLiteral("|0|1"), QStringLiteral("|0|0")}));
-        seen.clear();
+        QCOMPARE(steps,
+                 QStringList(
+                     {QStringLiteral("T1|1|0"), QStringLiteral("T1|0|0"), QStringLiteral("|0|0")}));
+        QCOMPARE(heard, QStringList{QStringLiteral("|0|0")});
+        QCOMPARE(slices, QList<LogicBloc::Slices>{LogicBloc::Catalogue | LogicBloc::Orders});
+        heard.clear();
+        steps.clear();
         b->add(OrderEventload{QStringLiteral("clear"), {}, {}, {}});
-        QVERIFY(seen.isEmpty()); // already clear: equal states notify nobody
+        QVERIFY(heard.isEmpty()); // already clear: equal states notify nobody
+        QVERIFY(steps.isEmpty());
+    }
+
+    // One tap is one notification, naming the order and the tapped product's counter.
+    void aTapNotifiesOnceWithItsSlices()
+    {
+        QObject owner;
+        LogicBloc *b = makeBloc(&owner);
+        QList<LogicBloc::Slices> slices;
+        connect(b, &LogicBloc::stateChanged, &owner,
+                [&](LogicBloc::Slices changed) { slices << changed; });
+        b->add(add(master(b, 1)));
+        QCOMPARE(slices, QList<LogicBloc::Slices>{LogicBloc::Catalogue | LogicBloc::Orders});
+        slices.clear();
+        b->add(TableEventload{QStringLiteral("load"), {TableModel{}}});
+        QCOMPARE(slices, QList<LogicBloc::Slices>{LogicBloc::Tables});
     }
 
     void searchAndCategory_data()

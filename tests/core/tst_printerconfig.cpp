@@ -1,5 +1,5 @@
 #include "models/jsonfields.h"
-#include "printing/printerconfig.h"
+#include "models/printerconfig.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,18 +1,10 @@
 #include "api/apiclient.h"
-#include "api/servicelogin.h"
-#include "db/configdatabase.h"
-#include "db/ordermessagedao.h"
 #include "feedback/navigatorkey.h"
 #include "mainscreen/mainscreencontroller.h"
-#include "notify/notifylocalstorage.h"
 #include "printing/printerpreset.h"
 #include "printing/printworker.h"
-#include "realtime/socketservice.h"
+#include "signedintill.h"
 #include "simulator.h"
-#include "state/logicbloc.h"
-#include "state/onlinebloc.h"
-#include "storage/filesecurestore.h"
-#include "storage/preferencesstore.h"
 #include "storage/printersecurestore.h"
 #include "storage/storekeys.h"
 
@@ -21,8 +13,6 @@
 
 namespace {
 
-const QString kDemo = QStringLiteral("demo@rukvad.la");
-const QString kDemoPassword = QStringLiteral("demo1234");
 const QString kStore = QStringLiteral("demo-store-0001");
 
 // Stands in for a device driver this machine has no hardware for; records start-up calls.
@@ -52,54 +42,6 @@ PrinterConfig printer(const QString &name, const QString &model, bool receipts, 
     return p;
 }
 
-// A signed-in terminal: sale and online state on files in a temporary folder, the real
-// socket session, and the account service signed in to the demo shop.
-struct Terminal
-{
-    QTemporaryDir dir;
-    LogicBloc logic;
-    std::unique_ptr<ConfigDatabase> db;
-    std::unique_ptr<OrderMessageDao> dao;
-    std::unique_ptr<PreferencesStore> prefs;
-    std::unique_ptr<NotifyLocalStorage> notes;
-    std::unique_ptr<OnlineBloc> online;
-    std::unique_ptr<FileSecureStore> store;
-    std::unique_ptr<ServiceLogin> account;
-    QStringList locales;
-
-    explicit Terminal(QNetworkAccessManager *network)
-    {
-        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
-        dao = std::make_unique<OrderMessageDao>(*db);
-        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
-        notes = std::make_unique<NotifyLocalStorage>(*prefs);
-        online = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes, &SocketService::instance());
-        store = std::make_unique<FileSecureStore>(dir.filePath(QStringLiteral("secure.json")));
-        account = std::make_unique<ServiceLogin>(store.get(), &logic, network);
-    }
-
-    bool signIn()
-    {
-        const Json answer = syncAwait(account->login(kDemoPassword, kDemo));
-        const QString outcome = syncAwait(account->setlogin(answer));
-        return outcome == QLatin1String("Login successful")
-               && QTest::qWaitFor([this] { return !logic.state().users.isEmpty(); }, 5000);
-    }
-
-    MainScreenServices services(QNetworkAccessManager *network)
-    {
-        MainScreenServices s;
-        s.logic = &logic;
-        s.online = online.get();
-        s.secureStore = store.get();
-        s.network = network;
-        s.logout = [this]() { return account->logout(); };
-        s.setLocale = [this](const QString &code) { locales << code; };
-        s.keepDisplayAwake = false;
-        return s;
-    }
-};
-
 } // namespace
 
 class TestMainScreen : public QObject
@@ -107,7 +49,6 @@ class TestMainScreen : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     RecordingDriver m_bluetooth;
 
     // The API paths the terminal asked for since mark, in order, without the "/apipos" base.
@@ -123,13 +64,13 @@ class TestMainScreen : public QObject
     }
 
     // Starts a main screen and waits until the catalogue load and the one-second wait are over.
-    static bool startAndWait(MainScreenController &screen, MainScreenServices services)
+    static bool startAndWait(MainScreenController &screen)
     {
         QSignalSpy finished(&screen, &MainScreenController::dataLoadFinished);
-        screen.start(std::move(services));
+        screen.start();
         return finished.wait(10000)
-               && QTest::qWaitFor([&] { return !screen.loading() && screen.printerStartupDone(); },
-                                  5000);
+            && QTest::qWaitFor([&] { return !screen.loading() && screen.printerStartupDone(); },
+                               5000);
     }
 
 private Q_SLOTS:
@@ -140,8 +81,6 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
-        NavigatorKey::instance()->setMounted(true);
         PrintWorker::registerDriver(QStringLiteral("Bluetooth"), &m_bluetooth);
     }
 
@@ -153,35 +92,35 @@ private Q_SLOTS:
 
     void demoShopLoadsInOrder()
     {
-        Terminal t(&m_network);
+        SignedInTill t;
         QVERIFY(t.signIn());
         // An order waits on the first table; the printers were set up on an earlier day.
-        const Json saved = syncAwait(ApiClient(&m_network).postordersApi(Json::parse(R"([{
+        const Json saved = syncAwait(ApiClient().postordersApi(Json::parse(R"([{
             "store":"demo-store-0001","table":"1","docno":"","total":70000,
             "productorders":[{"uid":"L1","id":"P001","name":"ເຂົ້າຜັດໄກ່","unit":"ຈານ",
             "qty":2,"sale":35000,"total":70000}]}])")));
         QVERIFY(!saved.empty());
-        PrinterSecureStore printers(t.store.get());
-        syncAwait(printers.upsert(printer(QStringLiteral("Kitchen"), QStringLiteral("Bluetooth"), true, true)));
-        syncAwait(printers.upsert(printer(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), true, false)));
-        syncAwait(printers.upsert(printer(QStringLiteral("Grill"), QStringLiteral("Bluetooth"), true, true)));
+        PrinterSecureStore printers(t.session().secureStore());
+        syncAwait(printers.upsert(
+            printer(QStringLiteral("Kitchen"), QStringLiteral("Bluetooth"), true, true)));
+        syncAwait(printers.upsert(
+            printer(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), true, false)));
+        syncAwait(printers.upsert(
+            printer(QStringLiteral("Grill"), QStringLiteral("Bluetooth"), true, true)));
 
         const qsizetype mark = m_sim.requests().size();
-        MainScreenController screen;
+        MainScreenController screen(t.session());
         QVERIFY(screen.loading());
-        QVERIFY(startAndWait(screen, t.services(&m_network)));
+        QVERIFY(startAndWait(screen));
 
         const QStringList expected = {
-            QStringLiteral("/api/rukcustomer/") + kStore,
-            QStringLiteral("/api/ruktable/") + kStore,
-            QStringLiteral("/api/rukorder/1/") + kStore,
-            QStringLiteral("/api/rukgroup/") + kStore,
-            QStringLiteral("/api/rukproduct/") + kStore,
-            QStringLiteral("/api/notify/laoqrconfig"),
+            QStringLiteral("/api/rukcustomer/") + kStore, QStringLiteral("/api/ruktable/") + kStore,
+            QStringLiteral("/api/rukorder/1/") + kStore,  QStringLiteral("/api/rukgroup/") + kStore,
+            QStringLiteral("/api/rukproduct/") + kStore,  QStringLiteral("/api/notify/laoqrconfig"),
         };
         QCOMPARE(pathsSince(mark), expected);
 
-        const LogicState &s = t.logic.state();
+        const LogicState &s = t.logic().state();
         QCOMPARE(s.printers.size(), 3);
         QVERIFY(!s.customers.isEmpty());
         QVERIFY(s.tables.size() > 1);
@@ -195,71 +134,79 @@ private Q_SLOTS:
         QCOMPARE(s.paymentall, PaymentMethod::paymentMethods());
         QCOMPARE(s.filter.size(), 1);
         QCOMPARE(s.filter.first().name, QStringLiteral("All Selected"));
-        QVERIFY(t.online->state().configbankqr.contains("status"));
+        QVERIFY(t.online().state().configbankqr.contains("status"));
 
         // Only printers before the first one without both switches are readied.
         QCOMPARE(m_bluetooth.initialised, QStringList{QStringLiteral("Kitchen")});
         QVERIFY(screen.printWorker() && screen.printWorker()->isRunning() == false);
 
         // The socket session was started for the signed-in user.
-        QVERIFY(QTest::qWaitFor([&] {
-            const QList<Json> all = m_sim.requests();
-            return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
-                return r.value("event", "") == "register" && r.value("userId", "") == sstr(kStore);
-            });
-        }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Json> all = m_sim.requests();
+                return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
+                    return r.value("event", "") == "register"
+                        && r.value("userId", "") == sstr(kStore);
+                });
+            },
+            5000));
 
         // The profile the drawer header shows.
         QVERIFY(screen.hasUser());
         QCOMPARE(screen.shopName(), s.users.first().lastname);
         QVERIFY(!screen.versionText().isEmpty());
-        syncAwait(ApiClient(&m_network).deleteOrderDocApi(QStringLiteral("1"), kStore));
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("1"), kStore));
     }
 
     void shopWithoutGroupsGetsNoProducts()
     {
-        Terminal t(&m_network);
+        SignedInTill t;
         QVERIFY(t.signIn());
-        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukgroup/*"}, {"status", 200},
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukgroup/*"},
+                             {"status", 200},
                              {"body", {{"items", Json::array()}}}}));
         const qsizetype mark = m_sim.requests().size();
-        MainScreenController screen;
-        QVERIFY(startAndWait(screen, t.services(&m_network)));
+        MainScreenController screen(t.session());
+        QVERIFY(startAndWait(screen));
 
         const QStringList paths = pathsSince(mark);
         QVERIFY(!paths.contains(QStringLiteral("/api/rukproduct/") + kStore));
         QVERIFY(!paths.contains(QStringLiteral("/api/notify/laoqrconfig")));
-        QVERIFY(t.logic.state().products.isEmpty());
-        QVERIFY(!t.logic.state().tables.isEmpty());
-        QVERIFY(QTest::qWaitFor([&] {
-            const QList<Json> all = m_sim.requests();
-            return std::any_of(all.begin() + mark, all.end(),
-                               [](const Json &r) { return r.value("event", "") == "register"; });
-        }, 5000));
+        QVERIFY(t.logic().state().products.isEmpty());
+        QVERIFY(!t.logic().state().tables.isEmpty());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Json> all = m_sim.requests();
+                return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
+                    return r.value("event", "") == "register";
+                });
+            },
+            5000));
         // The print worker still starts once the first page shows.
         QVERIFY(screen.printWorker());
     }
 
     void failedTableRequestDoesNotStopTheCatalogue()
     {
-        Terminal t(&m_network);
+        SignedInTill t;
         QVERIFY(t.signIn());
         QVERIFY(m_sim.fault({{"path", "/apipos/api/ruktable/*"}, {"status", 500}}));
-        MainScreenController screen;
-        QVERIFY(startAndWait(screen, t.services(&m_network)));
-        QVERIFY(t.logic.state().tables.isEmpty());
-        QVERIFY(!t.logic.state().products.isEmpty());
+        MainScreenController screen(t.session());
+        QVERIFY(startAndWait(screen));
+        QVERIFY(t.logic().state().tables.isEmpty());
+        QVERIFY(!t.logic().state().products.isEmpty());
     }
 
     void damagedPrinterListLeavesNoPrinters()
     {
-        Terminal t(&m_network);
+        SignedInTill t;
         QVERIFY(t.signIn());
-        syncAwait(t.store->write(StoreKeys::printerConfigs, QStringLiteral("{not a list")));
-        MainScreenController screen;
-        QVERIFY(startAndWait(screen, t.services(&m_network)));
-        QVERIFY(t.logic.state().printers.isEmpty());
-        QVERIFY(!t.logic.state().products.isEmpty());
+        syncAwait(t.session().secureStore()->write(StoreKeys::printerConfigs,
+                                                   QStringLiteral("{not a list")));
+        MainScreenController screen(t.session());
+        QVERIFY(startAndWait(screen));
+        QVERIFY(t.logic().state().printers.isEmpty());
+        QVERIFY(!t.logic().state().products.isEmpty());
     }
 
     void presetPrintersReadOnlyWhatTheyCan()
@@ -293,22 +240,25 @@ private Q_SLOTS:
 
     void presetPrintersFillOnlyAnEmptyTill()
     {
-        Terminal t(&m_network);
-        QVERIFY(t.signIn());
-        MainScreenServices services = t.services(&m_network);
-        services.presetPrinters = presetPrinters(QStringLiteral("Kitchen=127.0.0.1:9100"));
+        QTemporaryDir folder;
+        Session::Options options;
+        options.presetPrinters = presetPrinters(QStringLiteral("Kitchen=127.0.0.1:9100"));
         {
-            MainScreenController screen;
-            QVERIFY(startAndWait(screen, services));
-            QCOMPARE(t.logic.state().printers.size(), 1);
-            QCOMPARE(syncAwait(PrinterSecureStore(t.store.get()).loadAll()).size(), 1);
+            SignedInTill t({}, options, folder.path());
+            QVERIFY(t.signIn());
+            MainScreenController screen(t.session());
+            QVERIFY(startAndWait(screen));
+            QCOMPARE(t.logic().state().printers.size(), 1);
+            QCOMPARE(syncAwait(PrinterSecureStore(t.session().secureStore()).loadAll()).size(), 1);
         }
         // A till that has its own printers keeps them.
-        services.presetPrinters = presetPrinters(QStringLiteral("Other=127.0.0.1:9100"));
-        MainScreenController again;
-        QVERIFY(startAndWait(again, services));
-        QCOMPARE(t.logic.state().printers.size(), 1);
-        QCOMPARE(t.logic.state().printers.first().name, QStringLiteral("Kitchen"));
+        options.presetPrinters = presetPrinters(QStringLiteral("Other=127.0.0.1:9100"));
+        SignedInTill t({}, options, folder.path());
+        QVERIFY(t.signIn());
+        MainScreenController again(t.session());
+        QVERIFY(startAndWait(again));
+        QCOMPARE(t.logic().state().printers.size(), 1);
+        QCOMPARE(t.logic().state().printers.first().name, QStringLiteral("Kitchen"));
     }
 
     void drawerSelection_data()
@@ -316,15 +266,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("page");
-        QTest::newRow("products") << "dataproduct" << "dataproduct" << 1;
-        QTest::newRow("customers") << "MASTERAR" << "MASTERAR" << 3;
-        QTest::newRow("settings") << "setting" << "setting" << 4;
-        QTest::newRow("exchange rates") << "ExchangeRate" << "ExchangeRate" << 7;
-        QTest::newRow("stock value") << "proby2" << "proby2" << 0;
-        QTest::newRow("purchases") << "proby" << "proby" << 0;
-        QTest::newRow("trimmed") << "  MASTERAR " << "MASTERAR" << 3;
-        QTest::newRow("search") << "search:ເຂົ້າ" << "search:ເຂົ້າ" << 0;
-        QTest::newRow("help") << "help" << "home" << 0;
+        QTest::newRow("products") << "dataproduct"
+                                  << "dataproduct" << 1;
+        QTest::newRow("customers") << "MASTERAR"
+                                   << "MASTERAR" << 3;
+        QTest::newRow("settings") << "setting"
+                                  << "setting" << 4;
+        QTest::newRow("exchange rates") << "ExchangeRate"
+                                        << "ExchangeRate" << 7;
+        QTest::newRow("stock value") << "proby2"
+                                     << "proby2" << 0;
+        QTest::newRow("purchases") << "proby"
+                                   << "proby" << 0;
+        QTest::newRow("trimmed") << "  MASTERAR "
+                                 << "MASTERAR" << 3;
+        QTest::newRow("search") << "search:ເຂົ້າ"
+                                << "search:ເຂົ້າ" << 0;
+        QTest::newRow("help") << "help"
+                              << "home" << 0;
     }
 
     void drawerSelection()
@@ -332,16 +291,16 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, selected);
         QFETCH(int, page);
-        Terminal t(&m_network);
-        MainScreenServices services = t.services(&m_network);
         QList<QUrl> opened;
-        services.helpUrl = QStringLiteral("https://help.example.la/pos");
-        services.openUrl = [&](const QUrl &url) {
+        Session::Options options;
+        options.helpUrl = QStringLiteral("https://help.example.la/pos");
+        options.openUrl = [&](const QUrl &url) {
             opened << url;
             return true;
         };
-        MainScreenController screen;
-        screen.start(std::move(services));
+        SignedInTill t({}, options);
+        MainScreenController screen(t.session());
+        screen.start();
         screen._onDrawerSelect(QStringLiteral("ExchangeRate")); // start away from the sale page
         QSignalSpy closed(&screen, &MainScreenController::drawerCloseRequested);
         QSignalSpy filterAsked(&screen, &MainScreenController::reportFilterRequested);
@@ -355,27 +314,28 @@ private Q_SLOTS:
 
     void helpThatCannotOpenSaysSo()
     {
-        Terminal t(&m_network);
-        MainScreenServices services = t.services(&m_network);
-        services.helpUrl = QStringLiteral("https://help.example.la/pos");
-        services.openUrl = [](const QUrl &) { return false; };
+        Session::Options options;
+        options.helpUrl = QStringLiteral("https://help.example.la/pos");
+        options.openUrl = [](const QUrl &) { return false; };
+        SignedInTill t({}, options);
         QStringList toasts;
-        auto c = connect(NavigatorKey::instance(), &NavigatorKey::toastRequested, this,
+        auto c = connect(&t.navigator(), &NavigatorKey::toastRequested, this,
                          [&](const QString &, const QString &message) { toasts << message; });
-        MainScreenController screen;
-        screen.start(std::move(services));
+        MainScreenController screen(t.session());
+        screen.start();
         screen._onDrawerSelect(QStringLiteral("help"));
         disconnect(c);
-        QCOMPARE(toasts, QStringList{QStringLiteral("Could not launch https://help.example.la/pos")});
+        QCOMPARE(toasts,
+                 QStringList{QStringLiteral("Could not launch https://help.example.la/pos")});
         QCOMPARE(screen.pageIndex(), 0);
     }
 
     void reportKeysAskForAFilterFirst()
     {
-        Terminal t(&m_network);
+        SignedInTill t;
         QVERIFY(t.signIn());
-        MainScreenController screen;
-        screen.start(t.services(&m_network));
+        MainScreenController screen(t.session());
+        screen.start();
         QSignalSpy closed(&screen, &MainScreenController::drawerCloseRequested);
         QSignalSpy filterAsked(&screen, &MainScreenController::reportFilterRequested);
         screen._onDrawerSelect(QStringLiteral("saledoc"));
@@ -391,8 +351,8 @@ private Q_SLOTS:
         screen.confirmReportFilter(QStringLiteral("saledoc"), from, to);
         QCOMPARE(screen.pageIndex(), 2);
         QVERIFY(closed.wait(5000));
-        QVERIFY(!t.logic.state().saledoc.isEmpty());
-        QCOMPARE(t.logic.state().filter.first().date1, from);
+        QVERIFY(!t.logic().state().saledoc.isEmpty());
+        QCOMPARE(t.logic().state().filter.first().date1, from);
         const QList<Json> all = m_sim.requests();
         const auto sent = std::find_if(all.begin() + mark, all.end(), [](const Json &r) {
             return r.value("path", "") == "/apipos/api/ruksale/saledoc";
@@ -403,18 +363,20 @@ private Q_SLOTS:
 
     void logoutReturnsToLaoSignIn()
     {
-        Terminal t(&m_network);
+        SignedInTill t;
         QVERIFY(t.signIn());
-        QVERIFY(syncAwait(t.store->read(StoreKeys::token)).has_value());
-        MainScreenController screen;
-        QVERIFY(startAndWait(screen, t.services(&m_network)));
-        QSignalSpy reset(NavigatorKey::instance(), &NavigatorKey::routeResetRequested);
+        QVERIFY(syncAwait(t.session().secureStore()->read(StoreKeys::token)).has_value());
+        MainScreenController screen(t.session());
+        QVERIFY(startAndWait(screen));
+        QStringList locales;
+        t.session().setLocaleHandler([&](const QString &code) { locales << code; });
+        QSignalSpy reset(&t.navigator(), &NavigatorKey::replaceAllRequested);
         syncAwait(screen.logout());
-        QCOMPARE(t.locales, QStringList{QStringLiteral("lo")});
+        QCOMPARE(locales, QStringList{QStringLiteral("lo")});
         QCOMPARE(reset.size(), 1);
         QCOMPARE(reset.first().first().toString(), QStringLiteral("login"));
-        QVERIFY(!syncAwait(t.store->read(StoreKeys::token)).has_value());
-        QVERIFY(QTest::qWaitFor([&] { return t.logic.state() == LogicInitial(); }, 2000));
+        QVERIFY(!syncAwait(t.session().secureStore()->read(StoreKeys::token)).has_value());
+        QVERIFY(QTest::qWaitFor([&] { return t.logic().state() == LogicInitial(); }, 2000));
     }
 };
 

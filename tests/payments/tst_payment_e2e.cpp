@@ -14,7 +14,6 @@ class TestPaymentEndToEnd : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
     std::unique_ptr<AppRun> m_run;
 
@@ -29,12 +28,12 @@ private Q_SLOTS:
         QString why;
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
-        AppRun::prepare(m_sim, m_network);
+        AppRun::prepare(m_sim);
     }
 
     void payInCashWithChange()
     {
-        m_run = std::make_unique<AppRun>(m_network, m_dir.filePath(QStringLiteral("secure.json")));
+        m_run = std::make_unique<AppRun>(m_dir.filePath(QStringLiteral("secure.json")));
         QString why;
         QVERIFY2(m_run->start(QSize(1280, 800), &why), qPrintable(why));
         QVERIFY(m_run->signInDemo());
@@ -66,7 +65,7 @@ private Q_SLOTS:
         doc.total = 25000;
         logic.add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
 
-        QVERIFY(QMetaObject::invokeMethod(window, "pushRoute", Q_ARG(QVariant, "cashpayer")));
+        QVERIFY(m_run->session().navigator().push(QStringLiteral("cashpayer")));
         QTRY_COMPARE(currentScreen(), QStringLiteral("receiptScreen"));
         auto *pay = m_run->controller();
         QVERIFY(pay);
@@ -122,8 +121,8 @@ private Q_SLOTS:
         QTRY_COMPARE(window->width(), 390);
         logic.add(isTableLoad{table});
         logic.add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
-        QVERIFY(QMetaObject::invokeMethod(window, "pushRoute", Q_ARG(QVariant, "orders")));
-        QVERIFY(QMetaObject::invokeMethod(window, "pushRoute", Q_ARG(QVariant, "cashpayer")));
+        QVERIFY(m_run->session().navigator().push(QStringLiteral("orders")));
+        QVERIFY(m_run->session().navigator().push(QStringLiteral("cashpayer")));
         QTRY_COMPARE(currentScreen(), QStringLiteral("receiptScreen"));
         QCOMPARE(m_run->stack()->property("depth").toInt(), 3);
         pay = m_run->controller();

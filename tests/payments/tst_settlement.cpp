@@ -1,24 +1,18 @@
-#include "../common/cuelog.h"
-#include "api/servicelogin.h"
-#include "db/configdatabase.h"
-#include "db/ordermessagedao.h"
+#include "cuelog.h"
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
+#include "feedback/possound.h"
 #include "models/receiptsalemodel.h"
-#include "notify/notifylocalstorage.h"
 #include "payments/receiptscreencontroller.h"
-#include "payments/salebusy.h"
 #include "payments/settlement.h"
 #include "printing/lanprinter.h"
 #include "printing/printjobdomain.h"
-#include "realtime/socketservice.h"
-#include "shell/possound.h"
+#include "sale/ordercontroller.h"
+#include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "storage/constantsstorerage.h"
-#include "storage/filesecurestore.h"
-#include "storage/preferencesstore.h"
 #include "storage/storekeys.h"
 
 #include <QRegularExpression>
@@ -35,8 +29,6 @@ bool isReceipt(const nlohmann::ordered_json &log)
     return log.value("cut", false);
 }
 
-const QString kDemo = QStringLiteral("demo@rukvad.la");
-const QString kDemoPassword = QStringLiteral("demo1234");
 const QString kStore = QStringLiteral("demo-store-0001");
 const QString kDocDate = QStringLiteral("2026-12-15T10:30:00.000+07:00");
 
@@ -99,86 +91,40 @@ QList<TableModel> tables()
     return out;
 }
 
-// A signed-in till with an open order on a table, its stores in a temporary folder and a
-// navigation stack that the settlement pops.
-struct Till
+// A signed-in till with an open order on a table, on a phone whose navigation stack holds
+// the order screen and the payment screen.
+struct Till : SignedInTill
 {
-    QTemporaryDir dir;
-    LogicBloc logic;
-    std::unique_ptr<ConfigDatabase> db;
-    std::unique_ptr<OrderMessageDao> dao;
-    std::unique_ptr<PreferencesStore> prefs;
-    std::unique_ptr<NotifyLocalStorage> notes;
-    std::unique_ptr<OnlineBloc> online;
-    std::unique_ptr<FileSecureStore> store;
-    std::unique_ptr<ServiceLogin> account;
-    std::unique_ptr<Settlement> settlement;
-    QStringList stack{QStringLiteral("main"), QStringLiteral("orders"),
-                      QStringLiteral("cashpayer")};
-    QSizeF window{390, 844};
-
-    explicit Till(QNetworkAccessManager *network)
+    Till()
+        : SignedInTill({QStringLiteral("orders"), QStringLiteral("cashpayer")})
     {
-        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
-        dao = std::make_unique<OrderMessageDao>(*db);
-        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
-        notes = std::make_unique<NotifyLocalStorage>(*prefs);
-        online = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes, &SocketService::instance());
-        store = std::make_unique<FileSecureStore>(dir.filePath(QStringLiteral("secure.json")));
-        account = std::make_unique<ServiceLogin>(store.get(), &logic, network);
-        SettlementServices s;
-        s.logic = &logic;
-        s.online = online.get();
-        s.network = network;
-        s.pop = [this] {
-            if (stack.isEmpty())
-                return false;
-            stack.removeLast();
-            return true;
-        };
-        s.canPop = [this] { return stack.size() > 1; };
-        s.windowSize = [this] { return window; };
-        settlement = std::make_unique<Settlement>(std::move(s));
+        setWindowSize(QSizeF(390, 844));
+        showScreens({QStringLiteral("orders"), QStringLiteral("cashpayer")});
     }
+
+    [[nodiscard]] Settlement *settlement() const { return &session().settlement(); }
 
     // Signs in and opens table 3 with an order of the given total.
     bool open(const ModelOrderDoc &doc, const QList<PrinterConfig> &printers,
               const QString &table = QStringLiteral("3"))
     {
-        const Json answer = syncAwait(account->login(kDemoPassword, kDemo));
-        const QString outcome = syncAwait(account->setlogin(answer));
-        if (outcome != QLatin1String("Login successful")
-            || !QTest::qWaitFor([this] { return !logic.state().users.isEmpty(); }, 5000))
+        if (logic().state().users.isEmpty() && !signIn())
             return false;
-        logic.add(onlineEventload{{}, PaymentMethod::paymentMethods(), {}});
-        logic.add(TableEventload{QStringLiteral("load"), tables()});
-        logic.add(addPrinterEvent{QStringLiteral("load"), printers});
-        logic.add(isTableLoad{table});
-        logic.add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
-        return logic.state().ordersdoc.size() == 1;
+        logic().add(onlineEventload{{}, PaymentMethod::paymentMethods(), {}});
+        logic().add(TableEventload{QStringLiteral("load"), tables()});
+        logic().add(addPrinterEvent{QStringLiteral("load"), printers});
+        logic().add(isTableLoad{table});
+        logic().add(OrderEventload{QStringLiteral("load"), {doc}, {}, {}});
+        return logic().state().ordersdoc.size() == 1;
     }
 
     [[nodiscard]] TableModel table(const QString &id) const
     {
-        for (const TableModel &t : logic.state().tables) {
+        for (const TableModel &t : logic().state().tables) {
             if (t.id == id)
                 return t;
         }
         return {};
-    }
-
-    ReceiptScreenServices screenServices()
-    {
-        ReceiptScreenServices s;
-        s.logic = &logic;
-        s.online = online.get();
-        s.secureStore = store.get();
-        s.settlement = settlement.get();
-        s.pop = [this] {
-            stack.removeLast();
-            return true;
-        };
-        return s;
     }
 };
 
@@ -189,7 +135,6 @@ class TestSettlement : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QStringList m_cues;
 
     QList<Json> requestsSince(qsizetype mark) const { return m_sim.requests().mid(mark); }
@@ -213,8 +158,6 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
-        NavigatorKey::instance()->setMounted(true);
         PosSound::init(std::make_unique<CueLog>(m_cues));
     }
 
@@ -222,18 +165,14 @@ private Q_SLOTS:
     {
         QVERIFY(m_sim.clearFaults());
         m_cues.clear();
-        QVERIFY(!SaleBusy::isBusy());
     }
-
-    void cleanup() { QVERIFY(!SaleBusy::isBusy()); }
 
     // "ຈ່າຍເຕັມ" fills the whole total, the clear icon takes it back.
     void fullAmountAndClear()
     {
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
-        ReceiptScreenController screen;
-        screen.setServices(till.screenServices());
+        ReceiptScreenController screen(till.session());
         QVERIFY(screen.hasOrder());
         QCOMPARE(screen.saleTotalText(), QStringLiteral("500"));
         QVERIFY(screen.showsFullAmount());
@@ -264,11 +203,10 @@ private Q_SLOTS:
     // The stored method is read back, shown, and becomes the sale's cash type.
     void storedMethodIsReadBack()
     {
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
         {
-            ReceiptScreenController screen;
-            screen.setServices(till.screenServices());
+            ReceiptScreenController screen(till.session());
             syncAwait(screen.open());
             // Nothing stored yet: the first method.
             QCOMPARE(screen.methodName(), QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"));
@@ -281,20 +219,20 @@ private Q_SLOTS:
             syncAwait(screen.choose(QStringLiteral("06")));
             QCOMPARE(laoQr.size(), 1);
         }
-        ConstantsStorerage stored(till.store.get());
+        ConstantsStorerage stored(till.session().secureStore());
         QCOMPARE(qstr(syncAwait(stored.readstorerage(StoreKeys::paymentId)).dump()),
                  QStringLiteral(R"({"status":"04"})"));
 
         // A new screen (a later payment, or after a restart) starts from the stored method.
-        till.logic.add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("x")});
-        ReceiptScreenController again;
-        again.setServices(till.screenServices());
+        till.logic().add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("x")});
+        ReceiptScreenController again(till.session());
+
         syncAwait(again.open());
         QCOMPARE(again.methodName(), QStringLiteral("ຈ່າຍຜ່ານທະນາຄານ"));
         QCOMPARE(again.methods()->selectedId(), QStringLiteral("04"));
 
         EscPosSim printer;
-        till.logic.add(addPrinterEvent{QStringLiteral("load"), {printer.receiptPrinter(true)}});
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {printer.receiptPrinter(true)}});
         const qsizetype mark = m_sim.requestCount();
         for (const QString &key : {"5", "0", "0"})
             again.press(key);
@@ -307,21 +245,20 @@ private Q_SLOTS:
     // The sheet offers Lao QR only while the shop has it switched on.
     void sheetFollowsTheShopFlag()
     {
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
-        ReceiptScreenController screen;
-        screen.setServices(till.screenServices());
+        ReceiptScreenController screen(till.session());
         // A flag never loaded reads off.
         QCOMPARE(screen.methods()->rowCount(), 5);
         // The first switch of a setting never loaded turns it off; the second turns it on.
-        till.online->add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+        till.online().add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
         QCOMPARE(screen.methods()->rowCount(), 5);
-        till.online->add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
-        QVERIFY(till.online->state().laoqrcodepayer());
+        till.online().add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+        QVERIFY(till.online().state().laoqrcodepayer());
         QCOMPARE(screen.methods()->rowCount(), 6);
         QCOMPARE(screen.methods()->index(5).data(PaymentMethodsModel::IdRole).toString(),
                  QStringLiteral("06"));
-        till.online->add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+        till.online().add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
         QCOMPARE(screen.methods()->rowCount(), 5);
     }
 
@@ -347,12 +284,12 @@ private Q_SLOTS:
         QFETCH(double, change);
         QFETCH(QString, table);
         QFETCH(QString, openTable);
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(table, 500), {}, openTable));
         const qsizetype mark = m_sim.requestCount();
 
         const Settlement::Outcome outcome
-            = syncAwait(till.settlement->submitpayer(pay, QStringLiteral("01")));
+            = syncAwait(till.settlement()->submitpayer(pay, QStringLiteral("01")));
         QCOMPARE(outcome, Settlement::Outcome::Settled);
 
         const QList<Json> numbers = posted(mark, QStringLiteral("/api/notify/generatelaoqr"));
@@ -392,7 +329,7 @@ private Q_SLOTS:
             QVERIFY(l["id"] != Json("-----"));
 
         // The table is free, the order gone, the cash cue played.
-        const LogicState &s = till.logic.state();
+        const LogicState &s = till.logic().state();
         QVERIFY(s.ordersdoc.isEmpty());
         QCOMPARE(s.tableopen, QString());
         QCOMPARE(till.table(openTable).status, QStringLiteral("1"));
@@ -413,27 +350,26 @@ private Q_SLOTS:
     void entryThatIsNotAnAmountSendsNothing()
     {
         QFETCH(QStringList, keys);
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
-        ReceiptScreenController screen;
-        screen.setServices(till.screenServices());
+        ReceiptScreenController screen(till.session());
         for (const QString &key : keys)
             screen.press(key);
         QCOMPARE(screen.remainingText(), QStringLiteral("500"));
-        const LogicState before = till.logic.state();
+        const LogicState before = till.logic().state();
         const qsizetype mark = m_sim.requestCount();
         QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Ignored);
         QCOMPARE(m_sim.requestCount(), mark);
         QVERIFY(m_cues.isEmpty());
-        QVERIFY(till.logic.state() == before);
-        QCOMPARE(till.stack.size(), 3);
+        QVERIFY(till.logic().state() == before);
+        QCOMPARE(till.stack().size(), 3);
         QVERIFY(!screen.settling());
     }
 
     // A second tap, or a Lao QR confirmation, while a settlement or an order save runs.
     void secondSettlementIsIgnored()
     {
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
         const qsizetype mark = m_sim.requestCount();
         QVERIFY(m_sim.fault(Json{{"path", "/apipos/api/ruksale"},
@@ -444,33 +380,41 @@ private Q_SLOTS:
         std::optional<Settlement::Outcome> first;
         // The closure must outlive the coroutine: it holds the captures the frame reads.
         const auto settle = [&]() -> QCoro::Task<> {
-            first = co_await till.settlement->submitpayer(QStringLiteral("800"),
-                                                          QStringLiteral("01"));
+            first = co_await till.settlement()->submitpayer(QStringLiteral("800"),
+                                                            QStringLiteral("01"));
         };
         QCoro::Task<> running = settle();
         QVERIFY(QTest::qWaitFor(
             [&] { return posted(mark, QStringLiteral("/api/ruksale")).size() == 1; }, 5000));
-        QVERIFY(SaleBusy::isBusy());
+        QVERIFY(till.session().busy().isBusy());
         QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("06"))),
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("06"))),
             Settlement::Outcome::Busy);
+        // The Save and Pay buttons show the payment running, and a save waits for it.
+        OrderController order(till.session());
+        QSignalSpy savingChanged(&order, &OrderController::savingChanged);
+        QVERIFY(order.saving());
+        QCOMPARE(syncAwait(order.orderinsertorder(till.logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Busy);
         QVERIFY(QTest::qWaitFor([&] { return first.has_value(); }, 10000));
+        QVERIFY(!order.saving());
+        QCOMPARE(savingChanged.size(), 1);
         // The stalled post answers without "success": the one settlement failed.
         QCOMPARE(*first, Settlement::Outcome::PostFailed);
         QCOMPARE(posted(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
         QCOMPARE(posted(mark, QStringLiteral("/api/ruksale")).size(), 1);
-        QVERIFY(!SaleBusy::isBusy());
+        QVERIFY(!till.session().busy().isBusy());
 
         // An order save holding the flag keeps a settlement out too.
-        QVERIFY(SaleBusy::tryAcquire());
+        QVERIFY(till.session().busy().tryAcquire());
         const qsizetype before = m_sim.requestCount();
         QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
             Settlement::Outcome::Busy);
         QCOMPARE(m_sim.requestCount(), before);
-        SaleBusy::release();
+        till.session().busy().release();
         QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
             Settlement::Outcome::Settled);
     }
 
@@ -515,7 +459,7 @@ private Q_SLOTS:
         QFETCH(int, outcome);
         QFETCH(int, salePosts);
         EscPosSim printer;
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {printer.receiptPrinter(true)}));
         fault["path"] = sstr(path);
         fault["method"] = sstr(method);
@@ -523,17 +467,16 @@ private Q_SLOTS:
             fault["count"] = 1;
         QVERIFY(m_sim.fault(fault));
 
-        ReceiptScreenController screen;
-        screen.setServices(till.screenServices());
+        ReceiptScreenController screen(till.session());
         for (const QString &key : {"8", "0", "0"})
             screen.press(key);
-        const LogicState before = till.logic.state();
+        const LogicState before = till.logic().state();
         const qsizetype mark = m_sim.requestCount();
         QCOMPARE(int(syncAwait(screen.submit())), outcome);
 
-        QVERIFY(till.logic.state() == before);
+        QVERIFY(till.logic().state() == before);
         QCOMPARE(till.table(QStringLiteral("3")).status, QStringLiteral("2"));
-        QCOMPARE(till.stack.size(), 3);
+        QCOMPARE(till.stack().size(), 3);
         QCOMPARE(screen.entry(), QStringLiteral("800"));
         QVERIFY(!screen.settling());
         QCOMPARE(m_cues.count(kErrorCue), 1);
@@ -544,7 +487,7 @@ private Q_SLOTS:
         // The cashier tries again and it goes through; the printer's first two jobs are this
         // settlement's receipt and its one drawer pulse, so the failed try opened nothing.
         QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
-        QVERIFY(till.logic.state().ordersdoc.isEmpty());
+        QVERIFY(till.logic().state().ordersdoc.isEmpty());
         QVERIFY(printer.waitForJob(2, 15000));
         int pulses = 0;
         int receipts = 0;
@@ -561,42 +504,51 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<QStringList>("stack");
         QTest::addColumn<QStringList>("after");
-        const QStringList phoneStack{"main", "orders", "cashpayer"};
-        QTest::newRow("phone") << QSizeF(390, 844) << phoneStack << QStringList{"main"};
-        QTest::newRow("phone, landscape") << QSizeF(844, 390) << phoneStack << QStringList{"main"};
+        const QStringList phoneStack{"home", "orders", "cashpayer"};
+        QTest::newRow("phone") << QSizeF(390, 844) << phoneStack << QStringList{"home"};
+        QTest::newRow("phone, landscape") << QSizeF(844, 390) << phoneStack << QStringList{"home"};
         QTest::newRow("shorter side 600 is a phone")
-            << QSizeF(600, 1024) << phoneStack << QStringList{"main"};
-        QTest::newRow("tablet") << QSizeF(1280, 800) << QStringList{"main", "cashpayer"}
-                                << QStringList{"main"};
+            << QSizeF(600, 1024) << phoneStack << QStringList{"home"};
+        QTest::newRow("tablet") << QSizeF(1280, 800) << QStringList{"home", "cashpayer"}
+                                << QStringList{"home"};
         QTest::newRow("tablet leaves only the payment screen")
-            << QSizeF(601, 1024) << phoneStack << QStringList{"main", "orders"};
+            << QSizeF(601, 1024) << phoneStack << QStringList{"home", "orders"};
         QTest::newRow("phone never pops the root")
-            << QSizeF(390, 844) << QStringList{"main", "cashpayer"} << QStringList{"main"};
+            << QSizeF(390, 844) << QStringList{"home", "cashpayer"} << QStringList{"home"};
     }
 
+    // The payment screen decides what closes after a settled bill; the settlement itself
+    // closes nothing.
     void navigationAfterSuccess()
     {
         QFETCH(QSizeF, window);
         QFETCH(QStringList, stack);
         QFETCH(QStringList, after);
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
-        till.window = window;
-        till.stack = stack;
+        till.setWindowSize(window);
+        till.showScreens(stack.mid(1));
         QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("500"), QStringLiteral("01"))),
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("500"), QStringLiteral("01"))),
             Settlement::Outcome::Settled);
-        QCOMPARE(till.stack, after);
+        QCOMPARE(till.stack(), stack);
 
-        // Without a navigator nothing is popped.
-        NavigatorKey::instance()->setMounted(false);
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
-        till.stack = stack;
-        QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("500"), QStringLiteral("01"))),
-            Settlement::Outcome::Settled);
-        NavigatorKey::instance()->setMounted(true);
-        QCOMPARE(till.stack, stack);
+        ReceiptScreenController screen(till.session());
+        for (const QString &key : {"5", "0", "0"})
+            screen.press(key);
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
+        QCOMPARE(till.stack(), after);
+
+        // Without a window nothing is popped.
+        till.navigator().setMounted(false);
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        till.showScreens(stack.mid(1));
+        ReceiptScreenController hidden(till.session());
+        for (const QString &key : {"5", "0", "0"})
+            hidden.press(key);
+        QCOMPARE(syncAwait(hidden.submit()), Settlement::Outcome::Settled);
+        QCOMPARE(till.stack(), stack);
     }
 
     // The settled sale's receipt and the drawer pulse reach the receipt printer; the paper
@@ -605,7 +557,7 @@ private Q_SLOTS:
     {
         EscPosSim printer;
         EscPosSim kitchen;
-        Till till(&m_network);
+        Till till;
         PrinterConfig kitchenOnly = kitchen.receiptPrinter(true);
         kitchenOnly.name = QStringLiteral("Kitchen");
         kitchenOnly.printReceipts = false;
@@ -616,11 +568,11 @@ private Q_SLOTS:
             {QStringLiteral("THB"), QStringLiteral("ບາດ"), 600, 625, true},
             {QStringLiteral("USD"), QStringLiteral("ໂດລາ"), 21000, 25, true},
             {QStringLiteral("CNY"), QStringLiteral("ຢວນ"), 3000, 3100, false}};
-        till.online->add(Eventloadcxchangerate{rates});
+        till.online().add(Eventloadcxchangerate{rates});
         const qsizetype mark = m_sim.requestCount();
 
         QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
             Settlement::Outcome::Settled);
         QVERIFY(printer.waitForJob(2, 15000));
         QCOMPARE(kitchen.jobCount(), 0);
@@ -657,7 +609,7 @@ private Q_SLOTS:
             const QList<ModelRate> active{rates.at(0), rates.at(1)};
             const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
                 active, false, {ReceiptSaleModel::fromJson(sale)}, QStringLiteral("receipt"),
-                till.logic.state().printers, till.logic.state().users.first());
+                till.logic().state().printers, till.logic().state().users.first());
             EscPosSim reference;
             if (!syncAwait(LanPrinter::I().printReceiptPngAt(
                     pages, QStringLiteral("127.0.0.1"), reference.port(), QStringLiteral("80 mm")))
@@ -680,25 +632,26 @@ private Q_SLOTS:
     void withoutAutoPrintOnlyTheDrawerOpens()
     {
         EscPosSim printer;
-        Till till(&m_network);
+        Till till;
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {printer.receiptPrinter(false)}));
         const qsizetype mark = m_sim.requestCount();
         QCOMPARE(
-            syncAwait(till.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
             Settlement::Outcome::Settled);
         QVERIFY(printer.waitForJob(1));
         QCOMPARE(printer.jobLog(1)["drawerPulses"].size(), size_t(1));
         QCOMPARE(posted(mark, QStringLiteral("/api/ruksale/reprint")).size(), 0);
 
         // And one without any receipt printer settles too, with the cash cue and no error.
-        Till bare(&m_network);
+        Till bare;
         QVERIFY(bare.open(order(QStringLiteral("3"), 500), {}));
+        ReceiptScreenController screen(bare.session());
+        for (const QString &key : {"8", "0", "0"})
+            screen.press(key);
         m_cues.clear();
-        QCOMPARE(
-            syncAwait(bare.settlement->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
-            Settlement::Outcome::Settled);
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
         QCOMPARE(m_cues, QStringList{kCashCue});
-        QCOMPARE(bare.stack, QStringList{"main"});
+        QCOMPARE(bare.stack(), QStringList{"home"});
     }
 };
 

@@ -17,7 +17,6 @@ class TestWalkthrough : public QObject
 
     QTemporaryDir m_dir;
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
 
     static QString text(const Json &value) { return qstr(value.get<std::string>()); }
 
@@ -30,7 +29,7 @@ private Q_SLOTS:
         QString why;
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
-        AppRun::prepare(m_sim, m_network);
+        AppRun::prepare(m_sim);
     }
 
     void cashierSession()
@@ -42,7 +41,7 @@ private Q_SLOTS:
         AppSettings::setCurrent(settings);
 
         // Started as the demo starts it: always from the sign-in screen.
-        AppRun run(m_network, m_dir.filePath(QStringLiteral("secure.json")), false);
+        AppRun run(m_dir.filePath(QStringLiteral("secure.json")), false);
         QString why;
         QVERIFY2(run.start({}, &why), qPrintable(why));
         App &app = run.app();

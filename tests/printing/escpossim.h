@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "printing/printerconfig.h"
+#include "models/printerconfig.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,16 +6,16 @@
 //
 // Needs RUKVAD_SOURCE_DIR (the simulator) and ESCPOS_SIM (the virtual printer) defined.
 
-#include "../common/cuelog.h"
 #include "../api/simulator.h"
+#include "../common/cuelog.h"
 #include "../printing/escpossim.h"
 #include "db/configdatabase.h"
 #include "db/ordermessagedao.h"
+#include "feedback/possound.h"
 #include "notify/notifylocalstorage.h"
 #include "printing/printworker.h"
 #include "printing/renderimagereceipt.h"
 #include "realtime/socketservice.h"
-#include "shell/possound.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "storage/preferencesstore.h"
@@ -122,6 +122,7 @@ public:
     std::unique_ptr<LogicBloc> logic;
     std::unique_ptr<ConfigDatabase> db;
     std::unique_ptr<OrderMessageDao> dao;
+    std::unique_ptr<SocketService> socket;
     std::unique_ptr<PreferencesStore> prefs;
     std::unique_ptr<NotifyLocalStorage> notes;
     std::unique_ptr<OnlineBloc> online;
@@ -131,9 +132,10 @@ public:
 
     ~Till() override
     {
-        SocketService::instance().disconnectCurrent();
+        socket->disconnectCurrent();
         worker.reset();
         online.reset();
+        socket.reset();
         OrderMessageDao::setInstance(nullptr);
     }
 
@@ -147,10 +149,10 @@ public:
         db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
         dao = std::make_unique<OrderMessageDao>(*db);
         OrderMessageDao::setInstance(dao.get());
+        socket = std::make_unique<SocketService>(*dao);
         prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
         notes = std::make_unique<NotifyLocalStorage>(*prefs);
-        online
-            = std::make_unique<OnlineBloc>(*logic, *db, *dao, *notes, &SocketService::instance());
+        online = std::make_unique<OnlineBloc>(*logic, *db, *dao, *notes, socket.get());
         QObject::connect(online.get(), &OnlineBloc::stateChanged, this, [this] {
             for (const NotiOrderOneItem &line : online->state().orderoflineitem)
                 seen.insert(line.ids, line);

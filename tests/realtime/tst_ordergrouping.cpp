@@ -1,8 +1,8 @@
 #include "../common/cuelog.h"
+#include "feedback/possound.h"
 #include "notify/notifyfood.h"
 #include "notify/ordergrouping.h"
 #include "shell/approuter.h"
-#include "shell/possound.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -120,7 +120,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         // The restarted simulator writes into the till's folder: it stops first.
-        SocketService::instance().disconnectCurrent();
+        m_till->socket->disconnectCurrent();
         if (m_restarted) {
             m_restarted->terminate();
             if (!m_restarted->waitForFinished(3000))
@@ -247,7 +247,7 @@ private Q_SLOTS:
                 && std::find(rooms.begin(), rooms.end(), Json(sstr(kStore))) != rooms.end();
         };
         QTRY_VERIFY_WITH_TIMEOUT(oneNewRegisteredSocket(), 10000);
-        QVERIFY(SocketService::instance().hasSocket());
+        QVERIFY(m_till->socket->hasSocket());
 
         // A notice for the store reaches this till once.
         const qsizetype notices = m_till->online->state().notify.size();
@@ -349,7 +349,7 @@ private Q_SLOTS:
         // Retries meet a closed port until the server is back; then the session registers
         // the store again on its new connection.
         QTRY_VERIFY_WITH_TIMEOUT(m_till->registrations().size() > registered.size(), 20000);
-        QVERIFY(SocketService::instance().hasSocket());
+        QVERIFY(m_till->socket->hasSocket());
         const QString current = m_till->registrations().last();
         QVERIFY(!registered.contains(current));
 

@@ -39,6 +39,7 @@ class TestSocketService : public QObject
     std::unique_ptr<LogicBloc> m_logic;
     std::unique_ptr<ConfigDatabase> m_db;
     std::unique_ptr<OrderMessageDao> m_dao;
+    std::unique_ptr<SocketService> m_socket;
     std::unique_ptr<PreferencesStore> m_prefs;
     std::unique_ptr<NotifyLocalStorage> m_notes;
     std::unique_ptr<OnlineBloc> m_online;
@@ -58,10 +59,10 @@ private Q_SLOTS:
         m_db = std::make_unique<ConfigDatabase>(m_dir.filePath(QStringLiteral("config.db")));
         m_dao = std::make_unique<OrderMessageDao>(*m_db);
         OrderMessageDao::setInstance(m_dao.get());
+        m_socket = std::make_unique<SocketService>(*m_dao);
         m_prefs = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("prefs.ini")));
         m_notes = std::make_unique<NotifyLocalStorage>(*m_prefs);
-        m_online = std::make_unique<OnlineBloc>(*m_logic, *m_db, *m_dao, *m_notes,
-                                                &SocketService::instance());
+        m_online = std::make_unique<OnlineBloc>(*m_logic, *m_db, *m_dao, *m_notes, m_socket.get());
         m_logic->add(addPrinterEvent{QStringLiteral("load"), {kitchen()}});
         TableModel t;
         t.id = QStringLiteral("T7");
@@ -70,14 +71,14 @@ private Q_SLOTS:
         UserModels u;
         u.id = QStringLiteral("demo-store-0001");
         m_logic->add(LoginEventAdd{QStringLiteral("login"), {u}});
-        SocketService::instance().setLogout([this]() -> QCoro::Task<> {
+        m_socket->setLogout([this]() -> QCoro::Task<> {
             ++m_logouts;
             co_await QCoro::sleepFor(std::chrono::milliseconds(200));
         });
         NavigatorKey::instance()->setMounted(true);
 
         m_online->add(loadSocket{});
-        QVERIFY(SocketService::instance().hasSocket());
+        QVERIFY(m_socket->hasSocket());
         // Registered once the server has the user in its room.
         auto registered = [this] {
             const QList<Json> log = m_sim.requests();
@@ -91,7 +92,9 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        SocketService::instance().disconnectCurrent();
+        m_socket->disconnectCurrent();
+        m_online.reset();
+        m_socket.reset();
         OrderMessageDao::setInstance(nullptr);
     }
 
@@ -134,8 +137,7 @@ private Q_SLOTS:
         Json bad = Json::object();
         bad["sender"] = 42; // not a text
         bad["message"] = "[]";
-        QVERIFY_THROWS_EXCEPTION(JsonParseError,
-                                 SocketService::instance().onOrderNotification(Json::array()));
+        QVERIFY_THROWS_EXCEPTION(JsonParseError, m_socket->onOrderNotification(Json::array()));
         QVERIFY(m_sim.emitEvent(QStringLiteral("OrderNotification"), bad,
                                 QStringLiteral("demo-store-0001")));
         Json status = Json::object();
@@ -171,11 +173,11 @@ private Q_SLOTS:
         QVERIFY(m_sim.emitEvent(QStringLiteral("forceLogout"),
                                 Json::object({{"reason", "other device"}}),
                                 QStringLiteral("demo-store-0001")));
-        SocketService::instance().onForceLogout(Json::object());
+        m_socket->onForceLogout(Json::object());
         QTRY_COMPARE_WITH_TIMEOUT(m_logouts, 1, 10000);
         QTest::qWait(400);
         QCOMPARE(m_logouts, 1);
-        QVERIFY(!SocketService::instance().hasSocket());
+        QVERIFY(!m_socket->hasSocket());
     }
 };
 

@@ -2,7 +2,9 @@
 #include "api/apiclient.h"
 #include "db/ordermessagedao.h"
 #include "escpossim.h"
-#include "salecontrollers.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/ordercontroller.h"
+#include "sale/salepagecontroller.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 
@@ -19,7 +21,6 @@ class TestSaleEndToEnd : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
     std::unique_ptr<AppRun> m_run;
 
@@ -35,12 +36,12 @@ private Q_SLOTS:
         QString why;
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
-        AppRun::prepare(m_sim, m_network);
+        AppRun::prepare(m_sim);
     }
 
     void sellInBothLayouts()
     {
-        m_run = std::make_unique<AppRun>(m_network, m_dir.filePath(QStringLiteral("secure.json")));
+        m_run = std::make_unique<AppRun>(m_dir.filePath(QStringLiteral("secure.json")));
         // The app's data folder outlives a run: start without kitchen lines of earlier runs.
         const auto forgetOldLines = [](App &) {
             QStringList leftOver;
@@ -74,18 +75,24 @@ private Q_SLOTS:
         kitchen.printkitchen = true;
         logic.add(addPrinterEvent{QStringLiteral("load"), {kitchen}});
 
-        SalePageController *sale = AppSalePageController::create(nullptr, nullptr);
+        // The sale page's own controllers, as its screens use them.
+        QObject *salePage = item(QStringLiteral("salePage"));
+        QVERIFY(salePage);
+        auto *page = salePage->property("page").value<SalePageController *>();
+        auto *grid = salePage->property("catalogue").value<CatalogueController *>();
+        auto *order = salePage->property("order").value<OrderController *>();
+        QVERIFY(page && grid && order);
         const ProductModel first = logic.state().products.first();
         QCOMPARE(first.printer, QStringLiteral("Kitchen"));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(sale->addToCart(first.id));
+            QVERIFY(grid->addToCart(first.id));
         QCOMPARE(logic.state().ordersdoc.first().productorders.first().qty, 3.0);
         auto *panelTotal = item(QStringLiteral("panelTotal"));
         QVERIFY(panelTotal);
-        QCOMPARE(panelTotal->property("value").toString(), sale->orderTotalText());
+        QCOMPARE(panelTotal->property("value").toString(), order->orderTotalText());
         QVERIFY(shown(QStringLiteral("orderPanelLines")));
 
-        sale->save();
+        order->save();
         QTRY_VERIFY_WITH_TIMEOUT(logic.state().ordersdoc.isEmpty(), 8000);
         const Json held
             = syncAwait(ApiClient().getordersApi(table, logic.state().users.first().id));
@@ -105,17 +112,21 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(QStringLiteral("homeScreen")));
         QVERIFY(!shown(QStringLiteral("posScreen")));
         logic.add(isTableLoad{table});
-        QVERIFY(sale->addToCart(first.id));
-        sale->viewList();
+        QVERIFY(grid->addToCart(first.id));
+        page->viewList();
         QTRY_COMPARE(currentScreen(), QStringLiteral("orderScreen"));
         QVERIFY(shown(QStringLiteral("orderScreenLines")));
-        sale->editQuantity(0);
+        order->editQuantity(0);
         QTRY_COMPARE(currentScreen(), QStringLiteral("keypadPage"));
-        sale->confirmQuantity(QStringLiteral("4"));
+        auto *quantity = m_run->controller();
+        QVERIFY(quantity);
+        for (const char *key : {"4"})
+            QVERIFY(QMetaObject::invokeMethod(quantity->property("entry").value<QObject *>(),
+                                              "press", Q_ARG(QString, QString::fromUtf8(key))));
+        QVERIFY(QMetaObject::invokeMethod(quantity, "confirm"));
         QCOMPARE(logic.state().ordersdoc.first().productorders.first().qty, 4.0);
-        QQmlExpression back(qmlContext(stack()), stack(), QStringLiteral("pop(); pop()"));
-        back.evaluate();
-        QVERIFY(!back.hasError());
+        QTRY_COMPARE(currentScreen(), QStringLiteral("orderScreen"));
+        m_run->session().navigator().pop();
         QTRY_COMPARE(currentScreen(), QStringLiteral("mainScreen"));
         QTRY_VERIFY(!stack()->property("busy").toBool()); // the pop's slide is over
 
@@ -127,7 +138,7 @@ private Q_SLOTS:
         QTRY_COMPARE(logic.state().ordersdoc.first().productorders.first().qty, 5.0);
 
         // The scanner sheet says there is no camera and closes on cancel.
-        sale->openScanner();
+        page->openScanner();
         QTRY_VERIFY(shown(QStringLiteral("scannerNoCamera")));
         QQuickItem *cancel = item(QStringLiteral("scannerCancel"));
         QVERIFY(cancel);
@@ -136,8 +147,6 @@ private Q_SLOTS:
 
         m_run.reset();
     }
-
-    void cleanupTestCase() { HttpCore::setDefaultManager(nullptr); }
 };
 
 QTEST_MAIN(TestSaleEndToEnd)

@@ -2,6 +2,7 @@
 #include "sale/keypadentry.h"
 #include "sale/orderlinesmodel.h"
 #include "sale/salepagecontroller.h"
+#include "utils/breakpoints.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, large);
-        QCOMPARE(SalePageController::isLargeScreen(width, height), large);
+        QCOMPARE(Breakpoints::isLargeScreen(width, height), large);
     }
 
     void phoneGrid_data()
@@ -164,9 +165,9 @@ private Q_SLOTS:
         QFETCH(int, columns);
         QFETCH(double, ratio);
         QFETCH(QString, sizeClass);
-        QCOMPARE(SalePageController::phoneGridColumns(width), columns);
-        QCOMPARE(SalePageController::phoneGridRatio(width), ratio);
-        QCOMPARE(SalePageController::sizeClass(width), sizeClass);
+        QCOMPARE(Breakpoints::gridColumns(width), columns);
+        QCOMPARE(Breakpoints::gridRatio(width), ratio);
+        QCOMPARE(Breakpoints::sizeClass(width), sizeClass);
     }
 
     // A filter change arrives as removals and inserts of the rows concerned; never a reset.

@@ -1,18 +1,14 @@
-#include "../common/cuelog.h"
 #include "api/apiclient.h"
-#include "api/httpcore.h"
-#include "api/servicelogin.h"
-#include "db/configdatabase.h"
-#include "db/ordermessagedao.h"
+#include "cuelog.h"
 #include "feedback/navigatorkey.h"
-#include "notify/notifylocalstorage.h"
+#include "feedback/possound.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
-#include "shell/possound.h"
+#include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
-#include "storage/filesecurestore.h"
-#include "storage/preferencesstore.h"
 #include "utils/numberformat.h"
 
 #include <QAbstractItemModelTester>
@@ -21,8 +17,6 @@
 
 namespace {
 
-const QString kDemo = QStringLiteral("demo@rukvad.la");
-const QString kDemoPassword = QStringLiteral("demo1234");
 const QString kStore = QStringLiteral("demo-store-0001");
 
 QString cue(int which)
@@ -67,24 +61,13 @@ PrinterConfig printer(const QString &name, bool kitchen)
     return p;
 }
 
-// A signed-in till: the sale and online state on files in a temporary folder, a small
-// catalogue with three kitchen printers' worth of products, and the sale page on top.
-struct Till
+// A signed-in till with a small catalogue with three kitchen printers' worth of products, and
+// the sale page's three controllers on top.
+struct Till : SignedInTill
 {
-    QTemporaryDir dir;
-    LogicBloc logic;
-    std::unique_ptr<ConfigDatabase> db;
-    std::unique_ptr<OrderMessageDao> dao;
-    std::unique_ptr<PreferencesStore> prefs;
-    std::unique_ptr<NotifyLocalStorage> notes;
-    std::unique_ptr<OnlineBloc> online;
-    std::unique_ptr<FileSecureStore> store;
-    std::unique_ptr<ServiceLogin> account;
     std::unique_ptr<SalePageController> page;
-    QStringList routes;
-    QString locale = QStringLiteral("lo");
-    QStringList screens = {QStringLiteral("orders"), QStringLiteral("table"),
-                           QStringLiteral("keyboard"), QStringLiteral("salereceipt")};
+    std::unique_ptr<CatalogueController> grid;
+    std::unique_ptr<OrderController> order;
 
     QList<ProductModel> catalogue = {
         product(QStringLiteral("F001"), 35000, QStringLiteral("Kitchen")),
@@ -93,52 +76,30 @@ struct Till
         product(QStringLiteral("D002"), 8000, QString()),
     };
 
-    explicit Till(QNetworkAccessManager *network)
+    Till()
+        : SignedInTill({QStringLiteral("orders"), QStringLiteral("table"),
+                        QStringLiteral("keyboard"), QStringLiteral("salereceipt"),
+                        QStringLiteral("cashpayer")})
     {
-        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
-        dao = std::make_unique<OrderMessageDao>(*db);
-        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
-        notes = std::make_unique<NotifyLocalStorage>(*prefs);
-        online = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes);
-        store = std::make_unique<FileSecureStore>(dir.filePath(QStringLiteral("secure.json")));
-        account = std::make_unique<ServiceLogin>(store.get(), &logic, network);
-
         GroupItem group;
         group.id = QStringLiteral("99");
         group.categories = {CategoryItem{QStringLiteral("C01"), QStringLiteral("ອາຫານ")},
                             CategoryItem{QStringLiteral("C04"), QStringLiteral("ເຄື່ອງດື່ມ")}};
-        logic.add(onlineEventload{catalogue, PaymentMethod::paymentMethods(), {group}});
+        logic().add(onlineEventload{catalogue, PaymentMethod::paymentMethods(), {group}});
         // Bar is not a kitchen printer here; "Nowhere" names no product.
-        logic.add(addPrinterEvent{QStringLiteral("load"),
-                                  {printer(QStringLiteral("Kitchen"), true),
-                                   printer(QStringLiteral("Grill"), true),
-                                   printer(QStringLiteral("Bar"), false)}});
+        logic().add(addPrinterEvent{QStringLiteral("load"),
+                                    {printer(QStringLiteral("Kitchen"), true),
+                                     printer(QStringLiteral("Grill"), true),
+                                     printer(QStringLiteral("Bar"), false)}});
 
-        page = std::make_unique<SalePageController>();
-        SalePageServices s;
-        s.logic = &logic;
-        s.online = online.get();
-        s.network = network;
-        s.messages = dao.get();
-        s.navigate = [this](const QString &route) {
-            routes << route;
-            return screens.contains(route);
-        };
-        s.locale = [this] { return locale; };
-        page->setServices(std::move(s));
-    }
-
-    bool signIn()
-    {
-        const Json answer = syncAwait(account->login(kDemoPassword, kDemo));
-        const QString outcome = syncAwait(account->setlogin(answer));
-        return outcome == QLatin1String("Login successful")
-            && QTest::qWaitFor([this] { return !logic.state().users.isEmpty(); }, 5000);
+        page = std::make_unique<SalePageController>(session());
+        grid = std::make_unique<CatalogueController>(session());
+        order = std::make_unique<OrderController>(session());
     }
 
     int rowOf(const QString &sku) const
     {
-        const QList<ProductModel> &shown = page->catalogue()->products();
+        const QList<ProductModel> &shown = grid->catalogue()->products();
         for (int i = 0; i < shown.size(); ++i) {
             if (shown[i].sku == sku)
                 return i;
@@ -149,20 +110,20 @@ struct Till
     void tap(const QString &sku, int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            page->addToCart(QStringLiteral("id-") + sku);
+            grid->addToCart(QStringLiteral("id-") + sku);
     }
 
     [[nodiscard]] const QList<OrderModel> &lines() const
     {
-        return logic.state().ordersdoc.first().productorders;
+        return logic().state().ordersdoc.first().productorders;
     }
 
     // Table mode from the settings as the shop switches it.
     void setTableMode(bool on)
     {
-        online->add(IsconfirmPrint{QStringLiteral("configtablebool")});
+        online().add(IsconfirmPrint{QStringLiteral("configtablebool")});
         if (on)
-            online->add(IsconfirmPrint{QStringLiteral("configtablebool")});
+            online().add(IsconfirmPrint{QStringLiteral("configtablebool")});
     }
 
     // A saved order on the server for the table, loaded as the main screen loads it.
@@ -178,8 +139,8 @@ struct Till
         QList<ModelOrderDoc> docs;
         for (const Json &d : loaded)
             docs.append(ModelOrderDoc::fromJson(d));
-        logic.add(isTableLoad{table});
-        logic.add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
+        logic().add(isTableLoad{table});
+        logic().add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
     }
 };
 
@@ -213,7 +174,6 @@ class TestSalePage : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QStringList m_cues;
 
 private Q_SLOTS:
@@ -224,8 +184,6 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
-        NavigatorKey::instance()->setMounted(true);
         PosSound::init(std::make_unique<CueLog>(m_cues));
     }
 
@@ -233,32 +191,31 @@ private Q_SLOTS:
     {
         QVERIFY(m_sim.clearFaults());
         m_cues.clear();
-        QVERIFY(!SalePageController::saving());
     }
 
     void threeTapsMakeOneLineOfThree()
     {
-        Till t(&m_network);
-        QAbstractItemModelTester gridTester(t.page->catalogue());
-        QAbstractItemModelTester linesTester(t.page->orderLines());
+        Till t;
+        QAbstractItemModelTester gridTester(t.grid->catalogue());
+        QAbstractItemModelTester linesTester(t.order->orderLines());
         const int row = t.rowOf(QStringLiteral("F001"));
         QVERIFY(row >= 0);
-        QSignalSpy resets(t.page->catalogue(), &QAbstractItemModel::modelReset);
-        QSignalSpy changed(t.page->catalogue(), &QAbstractItemModel::dataChanged);
-        QSignalSpy lineResets(t.page->orderLines(), &QAbstractItemModel::modelReset);
+        QSignalSpy resets(t.grid->catalogue(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(t.grid->catalogue(), &QAbstractItemModel::dataChanged);
+        QSignalSpy lineResets(t.order->orderLines(), &QAbstractItemModel::modelReset);
 
         t.tap(QStringLiteral("F001"), 3);
 
-        QCOMPARE(t.logic.state().ordersdoc.size(), 1);
+        QCOMPARE(t.logic().state().ordersdoc.size(), 1);
         QCOMPARE(t.lines().size(), 1);
         QCOMPARE(t.lines().first().qty, 3.0);
-        QCOMPARE(t.page->catalogue()
-                     ->data(t.page->catalogue()->index(row), CatalogueModel::BadgeTextRole)
+        QCOMPARE(t.grid->catalogue()
+                     ->data(t.grid->catalogue()->index(row), CatalogueModel::BadgeTextRole)
                      .toString(),
                  QStringLiteral("3"));
-        QCOMPARE(t.page->dockTotalText(), QStringLiteral("₭") + formatNumber(3 * 35000));
-        QCOMPARE(t.page->dockTotalText(), QStringLiteral("₭105,000"));
-        QCOMPARE(t.page->orderLines()->count(), 1);
+        QCOMPARE(t.order->dockTotalText(), QStringLiteral("₭") + formatNumber(3 * 35000));
+        QCOMPARE(t.order->dockTotalText(), QStringLiteral("₭105,000"));
+        QCOMPARE(t.order->orderLines()->count(), 1);
 
         // Every tap touched the tapped card only.
         QCOMPARE(resets.size(), 0);
@@ -272,22 +229,22 @@ private Q_SLOTS:
 
     void tableModeWithoutOpenTableOpensTheChooser()
     {
-        Till t(&m_network);
+        Till t;
         t.setTableMode(true);
-        QVERIFY(t.page->tableMode());
-        t.logic.add(isTableLoad{QString()});
-        QCOMPARE(t.page->tableLabel(), QStringLiteral("!"));
-        QSignalSpy focus(t.page.get(), &SalePageController::focusClearRequested);
+        QVERIFY(t.order->tableMode());
+        t.logic().add(isTableLoad{QString()});
+        QCOMPARE(t.order->tableLabel(), QStringLiteral("!"));
+        QSignalSpy focus(t.grid.get(), &CatalogueController::focusClearRequested);
 
-        QVERIFY(!t.page->addToCart(QStringLiteral("id-F001")));
-        QCOMPARE(t.routes, QStringList{QStringLiteral("table")});
+        QVERIFY(!t.grid->addToCart(QStringLiteral("id-F001")));
+        QCOMPARE(t.pushed(), QStringList{QStringLiteral("table")});
         QCOMPARE(focus.size(), 1);
-        QVERIFY(t.logic.state().ordersdoc.isEmpty());
+        QVERIFY(t.logic().state().ordersdoc.isEmpty());
 
         // Once a table is open the same tap adds.
-        t.logic.add(isTableLoad{QStringLiteral("3")});
-        QCOMPARE(t.page->tableLabel(), QStringLiteral("ໂຕະ 3"));
-        QVERIFY(t.page->addToCart(QStringLiteral("id-F001")));
+        t.logic().add(isTableLoad{QStringLiteral("3")});
+        QCOMPARE(t.order->tableLabel(), QStringLiteral("ໂຕະ 3"));
+        QVERIFY(t.grid->addToCart(QStringLiteral("id-F001")));
         QCOMPARE(t.lines().size(), 1);
     }
 
@@ -296,29 +253,30 @@ private Q_SLOTS:
     // two kitchen lines are stored and queued together.
     void saveOncePostsTheOrderAndMakesKitchenLines()
     {
-        Till t(&m_network);
+        Till t;
         QVERIFY(t.signIn());
-        t.logic.add(isTableLoad{QStringLiteral("4")});
+        t.logic().add(isTableLoad{QStringLiteral("4")});
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("4"), kStore));
         t.tap(QStringLiteral("F001"), 2);
         t.tap(QStringLiteral("F002"));
         t.tap(QStringLiteral("D001"));
         t.tap(QStringLiteral("D002"));
-        const QList<ModelOrderDoc> docs = t.logic.state().ordersdoc;
+        const QList<ModelOrderDoc> docs = t.logic().state().ordersdoc;
 
-        QSignalSpy snacks(NavigatorKey::instance(), &NavigatorKey::resultSnackRequested);
-        QSignalSpy dialogs(NavigatorKey::instance(), &NavigatorKey::busyDialogRequested);
-        QSignalSpy queued(t.page.get(), &SalePageController::kitchenLinesQueued);
-        QSignalSpy closeScreen(t.page.get(), &SalePageController::orderScreenCloseRequested);
+        QSignalSpy snacks(&t.navigator(), &NavigatorKey::resultSnackRequested);
+        QSignalSpy dialogs(&t.navigator(), &NavigatorKey::busyDialogRequested);
+        QSignalSpy queued(t.order.get(), &OrderController::kitchenLinesQueued);
+        // A phone shows the order on a screen of its own, which the save closes.
+        t.setWindowSize(QSizeF(390, 844));
+        t.showScreens({QStringLiteral("orders")});
         const qsizetype mark = m_sim.requestCount();
 
-        QCoro::Task<SalePageController::SaveOutcome> first = t.page->orderinsertorder(docs);
-        QVERIFY(SalePageController::saving());
-        const auto second = syncAwait(t.page->orderinsertorder(docs));
-        QCOMPARE(second, SalePageController::SaveOutcome::Busy);
+        QCoro::Task<OrderController::SaveOutcome> first = t.order->orderinsertorder(docs);
+        QVERIFY(t.order->saving());
+        const auto second = syncAwait(t.order->orderinsertorder(docs));
+        QCOMPARE(second, OrderController::SaveOutcome::Busy);
         const auto outcome = syncAwait(std::move(first));
-        QCOMPARE(outcome, SalePageController::SaveOutcome::Saved);
-        QVERIFY(!SalePageController::saving());
+        QCOMPARE(outcome, OrderController::SaveOutcome::Saved);
 
         const QList<Json> posts = orderPosts(m_sim, mark, kOrderPath);
         QCOMPARE(posts.size(), 1);
@@ -327,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(snacks.first().at(0).toBool(), true);
         QCOMPARE(snacks.first().at(1).toString(), QStringLiteral("บันทึกสำเร็จ"));
         QVERIFY(m_cues.contains(cue(kLoadComplete)));
-        QCOMPARE(closeScreen.size(), 1); // the test's window is a phone's
+        QCOMPARE(t.stack(), QStringList{QStringLiteral("home")});
 
         // The posted document, its keys in the wire order.
         const Json raw = Json::parse(posts.first()["bodyRaw"].get<std::string>());
@@ -346,8 +304,8 @@ private Q_SLOTS:
                               "printname", "remark", "status"}));
 
         // The order is off the screen, the table seated with the order's total.
-        QVERIFY(t.logic.state().ordersdoc.isEmpty());
-        QVERIFY(!t.page->hasOrder());
+        QVERIFY(t.logic().state().ordersdoc.isEmpty());
+        QVERIFY(!t.order->hasOrder());
         const Json held = syncAwait(ApiClient().getordersApi(QStringLiteral("4"), kStore));
         QCOMPARE(held.size(), 1u);
         QCOMPARE(held[0]["productorders"].size(), 4u);
@@ -355,7 +313,7 @@ private Q_SLOTS:
         // Kitchen lines for Kitchen and Grill only, stored and queued as one "add".
         QCOMPARE(queued.size(), 1);
         QCOMPARE(queued.first().at(0).toInt(), 2);
-        const QList<NotiOrderOneItem> stored = t.dao->getOldestAll();
+        const QList<NotiOrderOneItem> stored = t.session().kitchenLines().getOldestAll();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored[0].printer, QStringLiteral("Kitchen"));
         QCOMPARE(stored[0].item, QStringLiteral("F001"));
@@ -365,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(stored[0].ids.startsWith(QStringLiteral("4_")));
         QCOMPARE(stored[1].printer, QStringLiteral("Grill"));
         QVERIFY(stored[0].ids != stored[1].ids);
-        QCOMPARE(t.online->state().orderoflineitem, stored);
+        QCOMPARE(t.online().state().orderoflineitem, stored);
         QCOMPARE(t.page->ordersCount(), 2);
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("4"), kStore));
     }
@@ -383,86 +341,86 @@ private Q_SLOTS:
         Json fault = {{"status", status}};
         if (status == 200)
             fault["body"] = {{"success", false}};
-        Till t(&m_network);
+        Till t;
         QVERIFY(t.signIn());
-        t.logic.add(isTableLoad{QStringLiteral("5")});
+        t.logic().add(isTableLoad{QStringLiteral("5")});
         t.tap(QStringLiteral("F001"));
         t.tap(QStringLiteral("D001"));
-        const QList<ModelOrderDoc> before = t.logic.state().ordersdoc;
+        const QList<ModelOrderDoc> before = t.logic().state().ordersdoc;
         fault["path"] = sstr(kOrderPath);
         QVERIFY(m_sim.fault(fault));
-        QSignalSpy snacks(NavigatorKey::instance(), &NavigatorKey::resultSnackRequested);
+        QSignalSpy snacks(&t.navigator(), &NavigatorKey::resultSnackRequested);
 
-        const auto outcome = syncAwait(t.page->orderinsertorder(before));
-        QCOMPARE(outcome, SalePageController::SaveOutcome::Failed);
+        const auto outcome = syncAwait(t.order->orderinsertorder(before));
+        QCOMPARE(outcome, OrderController::SaveOutcome::Failed);
         QCOMPARE(snacks.size(), 1);
         QCOMPARE(snacks.first().at(0).toBool(), false);
         QCOMPARE(snacks.first().at(1).toString(), QStringLiteral("บันทึกไม่สำเร็จ"));
         QVERIFY(m_cues.contains(cue(kError)));
         QVERIFY(!m_cues.contains(cue(kLoadComplete)));
-        QCOMPARE(t.logic.state().ordersdoc, before);
-        QCOMPARE(t.logic.state().tableopen, QStringLiteral("5"));
+        QCOMPARE(t.logic().state().ordersdoc, before);
+        QCOMPARE(t.logic().state().tableopen, QStringLiteral("5"));
 
-        const QList<NotiOrderOneItem> stored = t.dao->getOldestAll();
+        const QList<NotiOrderOneItem> stored = t.session().kitchenLines().getOldestAll();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().printer, QStringLiteral("Kitchen"));
-        QCOMPARE(t.online->state().orderoflineitem, stored);
+        QCOMPARE(t.online().state().orderoflineitem, stored);
     }
 
     void saveWithOnlySavedLinesPostsNothing()
     {
-        Till t(&m_network);
+        Till t;
         QVERIFY(t.signIn());
         t.loadSavedOrder(QStringLiteral("6"), Json::parse(R"([{"uid":"S1","id":"F001",
             "name":"ເຂົ້າ","unit":"ຈານ","qty":2,"sale":35000,"total":70000,"printname":"Kitchen"}])"));
         QCOMPARE(t.lines().size(), 2); // the saved line and the divider
-        QSignalSpy snacks(NavigatorKey::instance(), &NavigatorKey::resultSnackRequested);
+        QSignalSpy snacks(&t.navigator(), &NavigatorKey::resultSnackRequested);
         const qsizetype mark = m_sim.requestCount();
 
-        const auto outcome = syncAwait(t.page->orderinsertorder(t.logic.state().ordersdoc));
-        QCOMPARE(outcome, SalePageController::SaveOutcome::NothingNew);
+        const auto outcome = syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc));
+        QCOMPARE(outcome, OrderController::SaveOutcome::NothingNew);
         QVERIFY(orderPosts(m_sim, mark, kOrderPath).isEmpty());
-        QVERIFY(t.logic.state().ordersdoc.isEmpty());
-        QVERIFY(t.logic.state().tableopen.isEmpty());
+        QVERIFY(t.logic().state().ordersdoc.isEmpty());
+        QVERIFY(t.logic().state().tableopen.isEmpty());
         QCOMPARE(snacks.size(), 1);
         QCOMPARE(snacks.first().at(0).toBool(), true);
-        QVERIFY(t.dao->getOldestAll().isEmpty());
+        QVERIFY(t.session().kitchenLines().getOldestAll().isEmpty());
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("6"), kStore));
     }
 
     void payWithNewLinesSavesInstead()
     {
-        Till t(&m_network);
+        Till t;
         QVERIFY(t.signIn());
-        t.logic.add(isTableLoad{QStringLiteral("7")});
+        t.logic().add(isTableLoad{QStringLiteral("7")});
         t.tap(QStringLiteral("D002"));
         const qsizetype mark = m_sim.requestCount();
-        syncAwait(t.page->gotopayerscreen());
+        syncAwait(t.order->gotopayerscreen());
         QCOMPARE(orderPosts(m_sim, mark, kOrderPath).size(), 1);
-        QVERIFY(!t.routes.contains(QStringLiteral("cashpayer")));
+        QVERIFY(!t.pushed().contains(QStringLiteral("cashpayer")));
 
         // An order of saved lines only goes on to payment.
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("7"), kStore));
         t.loadSavedOrder(QStringLiteral("7"), Json::parse(R"([{"uid":"S7","id":"D002",
             "name":"ນ້ຳ","unit":"ແກ້ວ","qty":1,"sale":8000,"total":8000}])"));
-        syncAwait(t.page->gotopayerscreen());
-        QCOMPARE(t.routes.count(QStringLiteral("cashpayer")), 1);
+        syncAwait(t.order->gotopayerscreen());
+        QCOMPARE(t.pushed().count(QStringLiteral("cashpayer")), 1);
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("7"), kStore));
     }
 
     void deleteNewLine()
     {
-        Till t(&m_network);
+        Till t;
         t.tap(QStringLiteral("F001"), 2);
         t.tap(QStringLiteral("F002"));
         const qsizetype mark = m_sim.requestCount();
-        QSignalSpy prompts(t.page.get(), &SalePageController::quantityPromptRequested);
+        QSignalSpy prompts(t.order.get(), &OrderController::quantityPromptRequested);
 
-        t.page->removeLine(0);
+        t.order->removeLine(0);
         QCOMPARE(t.lines().size(), 1);
         QCOMPARE(t.lines().first().id, QStringLiteral("F002"));
-        QCOMPARE(t.page->catalogue()
-                     ->data(t.page->catalogue()->index(t.rowOf(QStringLiteral("F001"))),
+        QCOMPARE(t.grid->catalogue()
+                     ->data(t.grid->catalogue()->index(t.rowOf(QStringLiteral("F001"))),
                             CatalogueModel::BadgeTextRole)
                      .toString(),
                  QString());
@@ -503,7 +461,7 @@ private Q_SLOTS:
         QFETCH(double, qtyAfter);
         QFETCH(bool, lineStays);
 
-        Till t(&m_network);
+        Till t;
         QVERIFY(t.signIn());
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("8"), kStore));
         Json line = Json::parse(R"({"uid":"S8","id":"F002","name":"ປີ້ງ","unit":"ຈານ",
@@ -512,20 +470,20 @@ private Q_SLOTS:
         line["total"] = qty * 40000;
         t.loadSavedOrder(QStringLiteral("8"), Json::array({line}));
         const OrderModel saved = t.lines().first();
-        const QString docId = t.page->orderDocId();
+        const QString docId = t.order->orderDocId();
         QVERIFY(!docId.isEmpty());
         QCOMPARE(saved.uid, QStringLiteral("S8"));
 
         QStringList titles;
-        connect(t.page.get(), &SalePageController::quantityPromptRequested, this,
+        connect(t.order.get(), &OrderController::quantityPromptRequested, this,
                 [&](const QString &title) {
                     titles << title;
                     QMetaObject::invokeMethod(
-                        t.page.get(), [&] { t.page->answerQuantityPrompt(answer); },
+                        t.page.get(), [&] { t.order->answerQuantityPrompt(answer); },
                         Qt::QueuedConnection);
                 });
         const qsizetype mark = m_sim.requestCount();
-        const bool ok = syncAwait(t.page->deleteItemorders(docId, saved));
+        const bool ok = syncAwait(t.order->deleteItemorders(docId, saved));
         QCOMPARE(titles, QStringList{saved.name});
 
         const QList<Json> posts = orderPosts(m_sim, mark, kItemPath);
@@ -570,10 +528,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(bool, opens);
-        Till t(&m_network);
+        Till t;
         QCOMPARE(t.page->scanned(code), opens);
-        QCOMPARE(t.routes, opens ? QStringList{QStringLiteral("orders")} : QStringList{});
-        QVERIFY(t.logic.state().ordersdoc.isEmpty());
+        QCOMPARE(t.pushed(), opens ? QStringList{QStringLiteral("orders")} : QStringList{});
+        QVERIFY(t.logic().state().ordersdoc.isEmpty());
     }
 
     void viewListWithEmptyOrder_data()
@@ -592,43 +550,43 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
-        Till t(&m_network);
-        t.locale = locale;
-        QSignalSpy popups(NavigatorKey::instance(), &NavigatorKey::glassPopupRequested);
+        Till t;
+        t.session().noteLocale(locale);
+        QSignalSpy popups(&t.navigator(), &NavigatorKey::glassPopupRequested);
         t.page->viewList();
         QCOMPARE(popups.size(), 1);
         QCOMPARE(popups.first().at(0).toString(), text);
         QCOMPARE(popups.first().at(1).toString(), QStringLiteral("error"));
-        QVERIFY(t.routes.isEmpty());
+        QVERIFY(t.pushed().isEmpty());
 
         t.tap(QStringLiteral("F001"));
         t.page->viewList();
         QCOMPARE(popups.size(), 1);
-        QCOMPARE(t.routes, QStringList{QStringLiteral("orders")});
+        QCOMPARE(t.pushed(), QStringList{QStringLiteral("orders")});
     }
 
     // A search narrows the grid by removing rows; the all-categories chip brings the whole
     // catalogue back although the search text stays.
     void searchAndChipsMoveRowsNotTheModel()
     {
-        Till t(&m_network);
-        t.page->start(false);
-        QAbstractItemModelTester tester(t.page->catalogue());
-        QSignalSpy resets(t.page->catalogue(), &QAbstractItemModel::modelReset);
-        QCOMPARE(t.page->categories().size(), 2);
-        QCOMPARE(t.page->selectedCategory(), 0);
+        Till t;
+        t.grid->startLayout(false);
+        QAbstractItemModelTester tester(t.grid->catalogue());
+        QSignalSpy resets(t.grid->catalogue(), &QAbstractItemModel::modelReset);
+        QCOMPARE(t.grid->categories().size(), 2);
+        QCOMPARE(t.grid->selectedCategory(), 0);
 
-        t.page->search(QStringLiteral("D00"));
+        t.grid->search(QStringLiteral("D00"));
         // The grid waits for the typist's pause before it follows.
-        QCOMPARE(t.page->catalogue()->count(), t.catalogue.size());
-        QTRY_COMPARE_WITH_TIMEOUT(t.page->catalogue()->count(), 2, 2000);
-        t.page->selectCategory(0);
-        QCOMPARE(t.page->selectedCategory(), 0);
-        QCOMPARE(t.page->catalogue()->count(), 2);
-        QCOMPARE(t.page->catalogue()->products().first().category, QStringLiteral("C01"));
-        t.page->selectCategory(-1);
-        QCOMPARE(t.page->catalogue()->count(), t.catalogue.size());
-        QCOMPARE(t.page->searchText(), QStringLiteral("D00"));
+        QCOMPARE(t.grid->catalogue()->count(), t.catalogue.size());
+        QTRY_COMPARE_WITH_TIMEOUT(t.grid->catalogue()->count(), 2, 2000);
+        t.grid->selectCategory(0);
+        QCOMPARE(t.grid->selectedCategory(), 0);
+        QCOMPARE(t.grid->catalogue()->count(), 2);
+        QCOMPARE(t.grid->catalogue()->products().first().category, QStringLiteral("C01"));
+        t.grid->selectCategory(-1);
+        QCOMPARE(t.grid->catalogue()->count(), t.catalogue.size());
+        QCOMPARE(t.grid->searchText(), QStringLiteral("D00"));
         QCOMPARE(resets.size(), 0);
     }
 
@@ -642,29 +600,31 @@ private Q_SLOTS:
     void storedKitchenLinesAreQueuedAtStart()
     {
         QFETCH(bool, large);
-        Till t(&m_network);
+        Till t;
         NotiOrderOneItem line;
         line.ids = QStringLiteral("2_17000000000001234");
         line.sender = QStringLiteral("2");
         line.item = QStringLiteral("F001");
         line.qty = QStringLiteral("1");
         line.printer = QStringLiteral("Kitchen");
-        QVERIFY(syncAwait(t.dao->insertOrders(line)) > 0);
-        QVERIFY(t.online->state().orderoflineitem.isEmpty());
+        QVERIFY(syncAwait(t.session().kitchenLines().insertOrders(line)) > 0);
+        QVERIFY(t.online().state().orderoflineitem.isEmpty());
 
-        t.page->start(large);
-        QCOMPARE(t.online->state().orderoflineitem, QList<NotiOrderOneItem>{line});
+        t.page->start();
+        t.grid->startLayout(large);
+        QCOMPARE(t.online().state().orderoflineitem, QList<NotiOrderOneItem>{line});
         QCOMPARE(t.page->ordersCount(), 1);
-        QCOMPARE(t.page->largeScreen(), large);
+        // The chips start on "ທັງໝົດ" in the large-screen row, on the first category otherwise.
+        QCOMPARE(t.grid->selectedCategory(), large ? -1 : 0);
     }
 
     void receiptsOfTheLastFiveDays()
     {
-        Till t(&m_network);
+        Till t;
         QVERIFY(t.signIn());
         QVERIFY(syncAwait(t.page->loadDataSaleReceipt()));
-        QVERIFY(!t.logic.state().receiptdoc.isEmpty());
-        QCOMPARE(t.routes, QStringList{QStringLiteral("salereceipt")});
+        QVERIFY(!t.logic().state().receiptdoc.isEmpty());
+        QCOMPARE(t.pushed(), QStringList{QStringLiteral("salereceipt")});
         const auto sent = m_sim.lastRequest(QStringLiteral("POST"),
                                             QStringLiteral("/apipos/api/ruksale/saledoc"));
         QVERIFY(sent);
@@ -674,11 +634,11 @@ private Q_SLOTS:
         QVERIFY(m_sim.fault({{"path", "/apipos/api/ruksale/saledoc"},
                              {"status", 200},
                              {"body", {{"items", Json::array()}}}}));
-        QSignalSpy popups(NavigatorKey::instance(), &NavigatorKey::glassPopupRequested);
+        QSignalSpy popups(&t.navigator(), &NavigatorKey::glassPopupRequested);
         QVERIFY(!syncAwait(t.page->loadDataSaleReceipt()));
         QCOMPARE(popups.size(), 1);
         QCOMPARE(popups.first().at(0).toString(), QStringLiteral("ບໍ່ພົບຂໍ້ມູນ"));
-        QCOMPARE(t.routes.size(), 1);
+        QCOMPARE(t.pushed().size(), 1);
     }
 };
 

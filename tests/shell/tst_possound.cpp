@@ -1,4 +1,4 @@
-#include "shell/possound.h"
+#include "feedback/possound.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 #include "api/servicegobal.h"
 #include "api/servicelogin.h"
 #include "feedback/navigatorkey.h"
+#include "signedintill.h"
 #include "signin/changepasswordcontroller.h"
 #include "signin/logincontroller.h"
 #include "signin/registercontroller.h"
 #include "signin/sessiongate.h"
 #include "simulator.h"
-#include "storage/filesecurestore.h"
 #include "storage/storekeys.h"
 
 #include <QSignalSpy>
@@ -33,15 +33,30 @@ class TestSigninControllers : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
-    std::unique_ptr<FileSecureStore> m_store;
-    std::unique_ptr<ServiceLogin> m_account;
+    std::unique_ptr<SignedInTill> m_till;
     QList<Shown> m_shown;
+
+    [[nodiscard]] SecureStore *store() const { return m_till->session().secureStore(); }
+
+    // A till on this suite's folder, as after a start; what it stored stays for the next.
+    void startTill()
+    {
+        m_till.reset();
+        m_till = std::make_unique<SignedInTill>(QStringList{}, Session::Options{}, m_dir.path());
+        connect(&m_till->navigator(), &NavigatorKey::toastRequested, this,
+                [this](const QString &kind, const QString &message, const QString &icon) {
+                    m_shown.append({kind, message, icon});
+                });
+        connect(&m_till->navigator(), &NavigatorKey::glassPopupRequested, this,
+                [this](const QString &message, const QString &icon) {
+                    m_shown.append({QStringLiteral("glass"), message, icon});
+                });
+    }
 
     std::unique_ptr<LoginController> login(const QString &language = QStringLiteral("en"))
     {
-        auto c = std::make_unique<LoginController>(m_account.get(), m_store.get());
+        auto c = std::make_unique<LoginController>(m_till->session());
         c->setLanguage(language);
         c->setSubmitDelayMs(0);
         return c;
@@ -74,22 +89,11 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
-        NavigatorKey::instance()->setMounted(true);
-        connect(NavigatorKey::instance(), &NavigatorKey::toastRequested, this,
-                [this](const QString &kind, const QString &message, const QString &icon) {
-                    m_shown.append({kind, message, icon});
-                });
-        connect(NavigatorKey::instance(), &NavigatorKey::glassPopupRequested, this,
-                [this](const QString &message, const QString &icon) {
-                    m_shown.append({QStringLiteral("glass"), message, icon});
-                });
     }
 
     void init()
     {
-        m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("secure.json")));
-        m_account = std::make_unique<ServiceLogin>(m_store.get(), nullptr, &m_network);
+        startTill();
         m_shown.clear();
         QVERIFY(m_sim.clearFaults());
     }
@@ -155,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(m_shown[0].icon, icon);
         QCOMPARE(signedIn.size(), 0);
         QCOMPARE(c->email(), kDemo); // a failure keeps the form
-        QVERIFY(!syncAwait(m_store->read(StoreKeys::token)).has_value());
+        QVERIFY(!syncAwait(store()->read(StoreKeys::token)).has_value());
         QVERIFY(c->canSubmit());
     }
 
@@ -213,17 +217,16 @@ private Q_SLOTS:
             QVERIFY(m_shown.isEmpty());
             QVERIFY(c->email().isEmpty());
             QVERIFY(c->password().isEmpty());
-            QVERIFY(!syncAwait(m_store->read(StoreKeys::token)).value_or(QString()).isEmpty());
+            QVERIFY(!syncAwait(store()->read(StoreKeys::token)).value_or(QString()).isEmpty());
         }
         // A new start: a new store object on the same file.
-        m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("secure.json")));
-        m_account = std::make_unique<ServiceLogin>(m_store.get(), nullptr, &m_network);
+        startTill();
         auto next = login();
         syncAwait(next->loadRememberedTask());
         QCOMPARE(next->rememberEmail(), remember);
         QCOMPARE(next->email(), remember ? kDemo : QString());
         QCOMPARE(
-            syncAwait(m_store->read(StoreKeys::rememberEmailEnabled)),
+            syncAwait(store()->read(StoreKeys::rememberEmailEnabled)),
             std::optional<QString>(remember ? QStringLiteral("true") : QStringLiteral("false")));
     }
 
@@ -283,7 +286,7 @@ private Q_SLOTS:
     void registerResetAndForcedChange()
     {
         const QString email = QStringLiteral("new.shop@rukvad.la");
-        RegisterController reg(m_account.get());
+        RegisterController reg(m_till->session());
         QSignalSpy created(&reg, &RegisterController::accountCreated);
         QVERIFY(reg.emailError().isEmpty()); // nothing typed yet
         QVERIFY(!reg.canSubmit());
@@ -337,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(change[0][1].toString(), code);
         QVERIFY(c->email().isEmpty() && c->password().isEmpty());
 
-        ChangePasswordController popup(m_account.get());
+        ChangePasswordController popup(m_till->session());
         QSignalSpy alerts(&popup, &ChangePasswordController::alert);
         QSignalSpy finished(&popup, &ChangePasswordController::finished);
         popup.reset(QStringLiteral("login"), email, code);
@@ -387,7 +390,7 @@ private Q_SLOTS:
 
     void registeringAnExistingEmailShowsNothing()
     {
-        RegisterController reg(m_account.get());
+        RegisterController reg(m_till->session());
         QSignalSpy created(&reg, &RegisterController::accountCreated);
         QSignalSpy focus(&reg, &RegisterController::dropFocus);
         reg.setEmail(kDemo);
@@ -435,16 +438,16 @@ private Q_SLOTS:
         QFETCH(bool, tokenKept);
         QFETCH(bool, profileAsked);
         QCoreApplication::setApplicationVersion(QStringLiteral(RUKVAD_VERSION));
-        syncAwait(m_store->remove(StoreKeys::token));
-        syncAwait(m_store->remove(StoreKeys::users));
+        syncAwait(store()->remove(StoreKeys::token));
+        syncAwait(store()->remove(StoreKeys::users));
         if (token == QLatin1String("valid")) {
             auto c = login();
             c->setEmail(kDemo);
             c->setPassword(kDemoPassword);
             syncAwait(c->submitTask());
         } else if (!token.isEmpty()) {
-            syncAwait(m_store->write(StoreKeys::token, token));
-            syncAwait(m_store->write(StoreKeys::users, QStringLiteral(R"({"_id":"x"})")));
+            syncAwait(store()->write(StoreKeys::token, token));
+            syncAwait(store()->write(StoreKeys::users, QStringLiteral(R"({"_id":"x"})")));
         }
         if (!fault.isEmpty())
             QVERIFY(m_sim.fault(Json::parse(fault.toStdString())));
@@ -455,11 +458,11 @@ private Q_SLOTS:
                               co_return;
                           },
                           [this]() -> QCoro::Task<Json> {
-                              Servicegobal service(&m_network);
+                              Servicegobal service(m_till->session().network());
                               Json policy = co_await service.loadAppConfig();
                               co_return policy;
                           },
-                          m_account.get(), Utility::Platform(platform)});
+                          m_till->session().account(), Utility::Platform(platform)});
         QObject screen;
         const std::optional<UserModels> user = syncAwait(gate.run(&screen));
         QVERIFY(languageRan);
@@ -467,11 +470,11 @@ private Q_SLOTS:
         if (user)
             QCOMPARE(user->username, kDemo);
         QCOMPARE(count(QStringLiteral("/api/users/profile")) > profiles, profileAsked);
-        QCOMPARE(!syncAwait(m_store->read(StoreKeys::token)).value_or(QString()).isEmpty(),
+        QCOMPARE(!syncAwait(store()->read(StoreKeys::token)).value_or(QString()).isEmpty(),
                  tokenKept);
     }
 
-    void cleanupTestCase() { HttpCore::setDefaultManager(nullptr); }
+    void cleanupTestCase() { m_till.reset(); }
 };
 
 QTEST_GUILESS_MAIN(TestSigninControllers)

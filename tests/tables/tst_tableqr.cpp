@@ -1,13 +1,12 @@
-#include "../common/cuelog.h"
-#include "../common/qrscan.h"
 #include "api/apiclient.h"
-#include "api/servicelogin.h"
+#include "cuelog.h"
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "payments/qrimage.h"
+#include "qrscan.h"
+#include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
-#include "storage/filesecurestore.h"
 #include "tables/tableqrcontroller.h"
 
 #include <QTest>
@@ -25,12 +24,9 @@ class TestTableQr : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
     QStringList m_cues;
-    LogicBloc m_logic;
-    std::unique_ptr<FileSecureStore> m_store;
-    std::unique_ptr<ServiceLogin> m_account;
+    std::unique_ptr<SignedInTill> m_till;
 
 private Q_SLOTS:
     void initTestCase()
@@ -40,20 +36,15 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
         PosSound::init(std::make_unique<CueLog>(m_cues));
-        m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("s.json")));
-        m_account = std::make_unique<ServiceLogin>(m_store.get(), &m_logic, &m_network);
-        const Json answer = syncAwait(
-            m_account->login(QStringLiteral("demo1234"), QStringLiteral("demo@rukvad.la")));
-        QCOMPARE(syncAwait(m_account->setlogin(answer)), QStringLiteral("Login successful"));
-        QTRY_VERIFY(!m_logic.state().users.isEmpty());
-        const Json tables = syncAwait(ApiClient(&m_network).gettableApi(kStore));
+        m_till = std::make_unique<SignedInTill>();
+        QVERIFY(m_till->signIn());
+        const Json tables = syncAwait(ApiClient().gettableApi(kStore));
         QList<TableModel> list;
         for (const Json &t : tables.value("data", Json::array()))
             list << TableModel::fromJson(t);
         QVERIFY(list.size() >= 3);
-        m_logic.add(TableEventload{QStringLiteral("load"), list});
+        m_till->logic().add(TableEventload{QStringLiteral("load"), list});
     }
 
     void codeReadsBack_data()
@@ -84,8 +75,7 @@ private Q_SLOTS:
     // refused table leaves it waiting.
     void pageShowsTheServersAddress()
     {
-        TableQrController page;
-        page.setServices(&m_logic, &m_network);
+        TableQrController page(m_till->session());
         QVERIFY(syncAwait(page.open(QStringLiteral("3"), kStore)));
         QCOMPARE(page.tableId(), QStringLiteral("3"));
         QVERIFY(page.url().endsWith(QStringLiteral("/order/demo-store-0001/table-3")));
@@ -95,8 +85,7 @@ private Q_SLOTS:
         QCOMPARE(qstr((*sent)["body"]["table"].get<std::string>()), QStringLiteral("table-3"));
         QCOMPARE(qstr((*sent)["body"]["store"].get<std::string>()), kStore);
 
-        TableQrController unknown;
-        unknown.setServices(&m_logic, &m_network);
+        TableQrController unknown(m_till->session());
         QVERIFY(!syncAwait(unknown.open(QStringLiteral("99"), kStore)));
         QVERIFY(unknown.url().isEmpty());
     }
@@ -105,21 +94,20 @@ private Q_SLOTS:
     // printer nothing is sent.
     void printedCodeReadsBack()
     {
-        TableQrController page;
-        page.setServices(&m_logic, &m_network);
+        TableQrController page(m_till->session());
         QVERIFY(syncAwait(page.open(QStringLiteral("2"), kStore)));
         QVERIFY(!page.canPrint());
         QVERIFY(!syncAwait(page.print(qrImage(page.url()))));
 
         EscPosSim printer;
         const PrinterConfig front = printer.receiptPrinter();
-        m_logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
+        m_till->logic().add(addPrinterEvent{QStringLiteral("load"), {front}});
         QVERIFY(page.canPrint());
         QVERIFY(syncAwait(page.print(qrImage(page.url()))));
         QVERIFY(printer.waitForJob(1));
         QVERIFY(printer.jobLog(1).value("cut", false));
         QCOMPARE(scanQr(printer.jobImage(1), m_dir.path()), page.url());
-        m_logic.add(addPrinterEvent{QStringLiteral("load"), {}});
+        m_till->logic().add(addPrinterEvent{QStringLiteral("load"), {}});
     }
 };
 

@@ -15,7 +15,6 @@ class TestTableQrEndToEnd : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
@@ -25,12 +24,12 @@ private Q_SLOTS:
         QString why;
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
-        AppRun::prepare(m_sim, m_network);
+        AppRun::prepare(m_sim);
     }
 
     void showAndPrintTheTablesCode()
     {
-        AppRun run(m_network, m_dir.filePath(QStringLiteral("secure.json")));
+        AppRun run(m_dir.filePath(QStringLiteral("secure.json")));
         QString why;
         QVERIFY2(run.start(QSize(1280, 800), &why), qPrintable(why));
         QVERIFY(run.signInDemo());

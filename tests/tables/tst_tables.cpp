@@ -1,14 +1,13 @@
-#include "../common/cuelog.h"
 #include "api/apiclient.h"
-#include "api/servicelogin.h"
+#include "cuelog.h"
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
+#include "feedback/possound.h"
 #include "feedback/toastui.h"
 #include "models/receiptsalemodel.h"
-#include "shell/possound.h"
+#include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
-#include "storage/filesecurestore.h"
 #include "tables/tablescontroller.h"
 
 #include <QSignalSpy>
@@ -38,26 +37,14 @@ class TestTables : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QNetworkAccessManager m_network;
-    QTemporaryDir m_dir;
     QStringList m_cues;
-    LogicBloc m_logic;
-    std::unique_ptr<FileSecureStore> m_store;
-    std::unique_ptr<ServiceLogin> m_account;
-    QStringList m_pushed;
+    std::unique_ptr<SignedInTill> m_till;
+
+    [[nodiscard]] LogicBloc &logic() const { return m_till->logic(); }
 
     std::unique_ptr<TablesController> controller()
     {
-        auto c = std::make_unique<TablesController>();
-        TablesServices s;
-        s.logic = &m_logic;
-        s.network = &m_network;
-        s.navigate = [this](const QString &route) {
-            m_pushed << route;
-            return true;
-        };
-        c->setServices(std::move(s));
-        return c;
+        return std::make_unique<TablesController>(m_till->session());
     }
 
     qsizetype requests(const QString &method, const QString &path, qsizetype since) const
@@ -73,7 +60,7 @@ class TestTables : public QObject
 
     TableModel table(const QString &id) const
     {
-        for (const TableModel &t : m_logic.state().tables) {
+        for (const TableModel &t : logic().state().tables) {
             if (t.id == id)
                 return t;
         }
@@ -83,20 +70,20 @@ class TestTables : public QObject
     // Tables from the server, and an unsaved order of one line open on table 1.
     void freshTill()
     {
-        m_logic.add(ClearOrderEventload{});
-        const Json tables = syncAwait(ApiClient(&m_network).gettableApi(kStore));
+        logic().add(ClearOrderEventload{});
+        const Json tables = syncAwait(ApiClient().gettableApi(kStore));
         QList<TableModel> list;
         for (const Json &t : tables.value("data", Json::array()))
             list << TableModel::fromJson(t);
         QVERIFY(list.size() >= 6);
-        m_logic.add(TableEventload{QStringLiteral("load"), list});
-        m_logic.add(isTableLoad{QStringLiteral("1")});
+        logic().add(TableEventload{QStringLiteral("load"), list});
+        logic().add(isTableLoad{QStringLiteral("1")});
         ProductModel p;
         p.sku = QStringLiteral("P040");
         p.name = QStringLiteral("ໂກໂກ້ເຢັນ");
         p.salePrice = 20000;
-        m_logic.add(OrderEventload{QStringLiteral("add"), {}, {p}, {}});
-        m_pushed.clear();
+        logic().add(OrderEventload{QStringLiteral("add"), {}, {p}, {}});
+        m_till->clearNavigation();
         m_cues.clear();
     }
 
@@ -108,16 +95,11 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         m_sim.applySettings();
-        HttpCore::setDefaultManager(&m_network);
         PosSound::init(std::make_unique<CueLog>(m_cues));
-        NavigatorKey::instance()->setMounted(true);
-        m_store = std::make_unique<FileSecureStore>(m_dir.filePath(QStringLiteral("s.json")));
-        m_account = std::make_unique<ServiceLogin>(m_store.get(), &m_logic, &m_network);
-        const Json answer = syncAwait(
-            m_account->login(QStringLiteral("demo1234"), QStringLiteral("demo@rukvad.la")));
-        QCOMPARE(syncAwait(m_account->setlogin(answer)), QStringLiteral("Login successful"));
-        QTRY_VERIFY(!m_logic.state().users.isEmpty());
-        const Json posted = syncAwait(ApiClient(&m_network).postordersApi(savedOrder("2")));
+        m_till = std::make_unique<SignedInTill>(
+            QStringList{QStringLiteral("table"), QStringLiteral("cashpayer")});
+        QVERIFY(m_till->signIn());
+        const Json posted = syncAwait(ApiClient().postordersApi(savedOrder("2")));
         QCOMPARE(qstr(posted.dump()).contains(QStringLiteral("\"success\":true")), true);
     }
 
@@ -153,7 +135,7 @@ private Q_SLOTS:
         freshTill();
         auto c = controller();
         QSignalSpy changed(c.get(), &TablesController::tablesChanged);
-        QCOMPARE(c->tables().size(), m_logic.state().tables.size());
+        QCOMPARE(c->tables().size(), logic().state().tables.size());
         QVERIFY(c->tables().size() >= 3);
         const QVariantMap second = c->tables().at(1).toMap();
         QCOMPARE(second.value("id").toString(), QStringLiteral("2"));
@@ -161,11 +143,11 @@ private Q_SLOTS:
         QCOMPARE(second.value("statusText").toString(), QStringLiteral("ນັ່ງທານ"));
 
         // A new table state redraws the cards; an unrelated change does not.
-        m_logic.add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("x")});
+        logic().add(Filterproduct{QStringLiteral("updatepayment"), QStringLiteral("x")});
         QCOMPARE(changed.size(), 0);
         TableModel billed = table(QStringLiteral("3"));
         billed.status = QStringLiteral("3");
-        m_logic.add(TableEventload{QStringLiteral("update"), {billed}});
+        logic().add(TableEventload{QStringLiteral("update"), {billed}});
         QCOMPARE(changed.size(), 1);
         QCOMPARE(c->tables().at(2).toMap().value("kind").toString(), QStringLiteral("bill"));
     }
@@ -181,7 +163,7 @@ private Q_SLOTS:
         c->runEntry(QStringLiteral("1"), QStringLiteral("2"));
         QTRY_COMPARE(closed.size(), 1);
         QCOMPARE(requests("GET", "/api/rukorder/2/" + kStore, mark), 1);
-        const LogicState &s = m_logic.state();
+        const LogicState &s = logic().state();
         QCOMPARE(s.tableopen, QStringLiteral("2"));
         QCOMPARE(s.ordersdoc.size(), 1);
         QStringList lines;
@@ -189,13 +171,13 @@ private Q_SLOTS:
             lines << l.id + QLatin1Char('/') + l.status;
         QCOMPARE(lines, QStringList({"P001/", "P026/", "-----/"}));
         QCOMPARE(m_cues, QStringList{QStringLiteral("clickapp.wav")});
-        QVERIFY(m_pushed.isEmpty());
+        QVERIFY(m_till->pushed().isEmpty());
 
         // A free table opens empty.
         c->runEntry(QStringLiteral("1"), QStringLiteral("4"));
         QTRY_COMPARE(closed.size(), 2);
-        QCOMPARE(m_logic.state().tableopen, QStringLiteral("4"));
-        QVERIFY(m_logic.state().ordersdoc.isEmpty());
+        QCOMPARE(logic().state().tableopen, QStringLiteral("4"));
+        QVERIFY(logic().state().ordersdoc.isEmpty());
     }
 
     void payOpensThePaymentScreenOnTheLoadedOrder()
@@ -204,10 +186,10 @@ private Q_SLOTS:
         auto c = controller();
         QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
         c->runEntry(QStringLiteral("5"), QStringLiteral("2"));
-        QTRY_COMPARE(m_pushed, QStringList{QStringLiteral("cashpayer")});
+        QTRY_COMPARE(m_till->pushed(), QStringList{QStringLiteral("cashpayer")});
         QCOMPARE(menuClosed.size(), 1);
-        QCOMPARE(m_logic.state().tableopen, QStringLiteral("2"));
-        QCOMPARE(m_logic.state().ordersdoc.first().total, 50000.0);
+        QCOMPARE(logic().state().tableopen, QStringLiteral("2"));
+        QCOMPARE(logic().state().ordersdoc.first().total, 50000.0);
     }
 
     void cancelAsksFirst_data()
@@ -224,12 +206,12 @@ private Q_SLOTS:
         QFETCH(int, choice);
         QFETCH(bool, cancelled);
         // Each row starts with an order saved on table 6, opened on the till.
-        const Json posted = syncAwait(ApiClient(&m_network).postordersApi(savedOrder("6")));
+        const Json posted = syncAwait(ApiClient().postordersApi(savedOrder("6")));
         QVERIFY(qstr(posted.dump()).contains(QStringLiteral("\"success\":true")));
         freshTill();
         auto c = controller();
         QVERIFY(syncAwait(c->loadOrder(QStringLiteral("6"))));
-        const LogicState before = m_logic.state();
+        const LogicState before = logic().state();
         QString asked;
         const auto answer
             = connect(NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
@@ -247,14 +229,14 @@ private Q_SLOTS:
         QCOMPARE(requests("DELETE", "/api/rukorder/doc/iddoc/6/" + kStore, mark),
                  cancelled ? 1 : 0);
         if (cancelled) {
-            QVERIFY(m_logic.state().ordersdoc.isEmpty());
+            QVERIFY(logic().state().ordersdoc.isEmpty());
             QCOMPARE(table(QStringLiteral("6")).status, QStringLiteral("1"));
             QCOMPARE(table(QStringLiteral("6")).list, 0.0);
             QCOMPARE(table(QStringLiteral("6")).total, 0.0);
         } else {
-            QVERIFY(m_logic.state() == before);
+            QVERIFY(logic().state() == before);
             // The server still has it; the next row saves another on top, so drop it here.
-            syncAwait(ApiClient(&m_network).deleteOrderDocApi(QStringLiteral("6"), kStore));
+            syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("6"), kStore));
         }
     }
 
@@ -264,22 +246,24 @@ private Q_SLOTS:
     {
         freshTill();
         auto c = controller();
-        QSignalSpy qr(c.get(), &TablesController::tableQrRequested);
+        QSignalSpy qr(&m_till->navigator(), &NavigatorKey::pushRequested);
         QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
         c->runEntry(QStringLiteral("7"), QStringLiteral("2"));
         QCOMPARE(qr.size(), 1);
-        QCOMPARE(qr.first().at(0).toString(), QStringLiteral("2"));
-        QCOMPARE(qr.first().at(1).toString(), kStore);
+        QCOMPARE(qr.first().at(0).toString(), QStringLiteral("tableqr"));
+        const QVariantMap page = qr.first().at(2).toMap();
+        QCOMPARE(page.value(QStringLiteral("tableId")).toString(), QStringLiteral("2"));
+        QCOMPARE(page.value(QStringLiteral("store")).toString(), kStore);
         QCOMPARE(menuClosed.size(), 1);
 
         m_cues.clear();
-        const LogicState before = m_logic.state();
+        const LogicState before = logic().state();
         const qsizetype mark = m_sim.requestCount();
         c->runEntry(QStringLiteral("9"), QStringLiteral("2"));
         QTest::qWait(200);
         QCOMPARE(m_sim.requestCount(), mark);
         QVERIFY(m_cues.isEmpty());
-        QVERIFY(m_logic.state() == before);
+        QVERIFY(logic().state() == before);
         QStringList ready;
         for (const QVariant &entry : TablesController::menuEntries()) {
             if (entry.toMap().value("ready").toBool())
@@ -317,9 +301,9 @@ private Q_SLOTS:
         QCOMPARE(moved.total, source.total);
 
         // The server refuses a move onto a table with an order of its own: nothing changes.
-        const LogicState before = m_logic.state();
+        const LogicState before = logic().state();
         QVERIFY(!syncAwait(c->movetable(QStringLiteral("5"), QStringLiteral("5"))));
-        QVERIFY(m_logic.state() == before);
+        QVERIFY(logic().state() == before);
     }
 
     // The bill: the order loaded, the bill asked for (the table turns red), the bill printed
@@ -329,7 +313,7 @@ private Q_SLOTS:
         EscPosSim printer;
         freshTill();
         const PrinterConfig front = printer.receiptPrinter();
-        m_logic.add(addPrinterEvent{QStringLiteral("load"), {front}});
+        logic().add(addPrinterEvent{QStringLiteral("load"), {front}});
         auto c = controller();
         QSignalSpy menuClosed(c.get(), &TablesController::menuCloseRequested);
         const qsizetype mark = m_sim.requestCount();
@@ -396,8 +380,8 @@ private Q_SLOTS:
         QSignalSpy cleared(c.get(), &TablesController::fieldClearRequested);
         QCOMPARE(c->highestTableId(), QStringLiteral("8"));
         QVERIFY(syncAwait(c->addTable(QString())));
-        QCOMPARE(m_logic.state().tables.last().id, QStringLiteral("9"));
-        QCOMPARE(m_logic.state().tables.last().name, QStringLiteral("Table 10"));
+        QCOMPARE(logic().state().tables.last().id, QStringLiteral("9"));
+        QCOMPARE(logic().state().tables.last().name, QStringLiteral("Table 10"));
         QVERIFY(syncAwait(c->addTable(QStringLiteral("12"))));
         QCOMPARE(c->highestTableId(), QStringLiteral("12"));
         QCOMPARE(cleared.size(), 2);
@@ -413,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(cleared.size(), 4);
 
         // Without tables the first one is "1", named Table 2 (the server already has a 1).
-        m_logic.add(TableEventload{QStringLiteral("load"), {}});
+        logic().add(TableEventload{QStringLiteral("load"), {}});
         QCOMPARE(c->highestTableId(), QStringLiteral("1"));
         QVERIFY(!syncAwait(c->removetable(QString())));
         const qsizetype before = m_sim.requestCount();

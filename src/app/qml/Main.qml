@@ -28,20 +28,6 @@ ApplicationWindow {
         sendMailDialog.open()
     }
 
-    // Pushes a registered route; a route without a screen is not there to push.
-    function pushRoute(name) {
-        const url = App.screenUrl(name)
-        if (url.toString() === "")
-            return false
-        stack.push(url)
-        return true
-    }
-    function popToStart() { stack.pop(null) }
-    // The table-order QR page for a table, over the current screen.
-    function pushTableQr(tableId, store) {
-        stack.push("qrc:/Rukvad/qml/tables/QRGenerateTablePage.qml",
-                   { tableId: tableId, store: store })
-    }
     // The main screen's drawer, for the screenshots.
     function setMainDrawerOpen(open) {
         const item = stack.currentItem
@@ -71,6 +57,16 @@ ApplicationWindow {
         initialItem: LoginScreen {}
     }
 
+    // The one place screens change: every push, pop and reset comes from the navigator.
+    Binding { target: App.navigator; property: "depth"; value: stack.depth }
+    Binding { target: App.navigator; property: "windowSize"; value: Qt.size(window.width, window.height) }
+    Connections {
+        target: App.navigator
+        function onPushRequested(route, screen, properties) { stack.push(screen, properties) }
+        function onPopRequested() { stack.pop() }
+        function onReplaceAllRequested(route, screen) { stack.replace(null, screen) }
+    }
+
     // Toasts float above pages and dialogs and never take input.
     Item {
         id: toastLayer
@@ -92,12 +88,6 @@ ApplicationWindow {
     ConfirmDialog { id: confirmDialog; objectName: "confirmDialog" }
     ProgressDialog { id: progressDialog; objectName: "progressDialog" }
     LoadingDialog { id: loadingDialog; objectName: "loadingDialog" }
-
-    // A valid stored session replaces the sign-in screen; back cannot return to it.
-    Connections {
-        target: App
-        function onSessionResumed() { stack.replace(null, App.screenUrl("home")) }
-    }
 
     Connections {
         target: FeedbackController
@@ -125,16 +115,6 @@ ApplicationWindow {
         function onProgressDialogCloseRequested() {
             progressDialog.close()
             loadingDialog.close()
-        }
-        function onRouteResetRequested(route) {
-            const url = App.screenUrl(route)
-            // The sign-in screen is the app's home, not a route: a logout starts it afresh.
-            if (route === "login")
-                stack.replace(null, Qt.resolvedUrl("login/LoginScreen.qml"))
-            else if (url.toString() !== "")
-                stack.replace(null, url)
-            else
-                stack.pop(null)
         }
     }
 }

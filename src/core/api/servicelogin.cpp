@@ -153,7 +153,7 @@ QCoro::Task<> ServiceLogin::logout()
 {
     co_await m_store->remove(StoreKeys::token);
     co_await m_store->remove(StoreKeys::users);
-    Q_EMIT NavigatorKey::instance()->routeResetRequested(signInRoute());
+    NavigatorKey::instance()->replaceAll(signInRoute());
 }
 
 QCoro::Task<Json> ServiceLogin::registers(QString email)

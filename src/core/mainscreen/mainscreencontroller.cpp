@@ -4,10 +4,10 @@
 #include "api/apiclient.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
-#include "payments/paymentmethod.h"
-#include "printing/lanprinter.h"
+#include "models/paymentmethod.h"
 #include "printing/printworker.h"
 #include "reports/loadnextpage.h"
+#include "session/session.h"
 #include "shell/displaywakelock.h"
 #include "signin/versiongate.h"
 #include "state/logicbloc.h"
@@ -21,52 +21,130 @@
 
 using namespace std::chrono_literals;
 
-MainScreenController::MainScreenController(QObject *parent)
-    : QObject(parent)
+namespace {
+
+QVariantMap entry(const DrawerItem &item, const QString &locale)
 {
+    QVariantMap map{{QStringLiteral("key"), item.key},
+                    {QStringLiteral("label"), item.label(locale)},
+                    {QStringLiteral("icon"), item.icon}};
+    QVariantList children;
+    for (const DrawerItem &child : item.children)
+        children.append(entry(child, locale));
+    map.insert(QStringLiteral("children"), children);
+    return map;
+}
+
+QVariantList entries(const QList<DrawerItem> &items, const QString &locale)
+{
+    QVariantList out;
+    for (const DrawerItem &item : items)
+        out.append(entry(item, locale));
+    return out;
+}
+
+} // namespace
+
+MainScreenController::MainScreenController(QObject *parent)
+    : SessionController(parent)
+{
+}
+
+MainScreenController::MainScreenController(Session &session, QObject *parent)
+    : SessionController(parent)
+{
+    setSession(&session);
 }
 
 MainScreenController::~MainScreenController() = default;
 
-void MainScreenController::start(MainScreenServices services)
+void MainScreenController::sessionBound()
 {
-    if (m_started)
+    connect(&session()->logic(), &LogicBloc::stateChanged, this, [this](LogicBloc::Slices changed) {
+        if (!(changed & LogicBloc::User))
+            return;
+        Q_EMIT userChanged();
+        // The screen loads the signed-in shop's data: until a user is there it waits.
+        if (m_started && hasUser())
+            begin();
+    });
+    connect(&session()->online(), &OnlineBloc::stateChanged, this,
+            &MainScreenController::printerWarningChanged);
+    Q_EMIT userChanged();
+    Q_EMIT printerWarningChanged();
+}
+
+void MainScreenController::start()
+{
+    if (m_started || !session())
         return;
     m_started = true;
-    m_services = std::move(services);
-    LogicBloc &logic = *m_services.logic;
-    connect(&logic, &LogicBloc::stateChanged, this, &MainScreenController::userChanged);
-    connect(m_services.online, &OnlineBloc::stateChanged, this,
-            &MainScreenController::printerWarningChanged);
-    logic.add(AddDateEventAdd{QStringLiteral("new"), {}});
-    if (m_services.keepDisplayAwake)
+    if (hasUser())
+        begin();
+}
+
+void MainScreenController::begin()
+{
+    if (m_begun)
+        return;
+    m_begun = true;
+    session()->logic().add(AddDateEventAdd{QStringLiteral("new"), {}});
+    if (session()->options().keepDisplayAwake)
         m_wakeLock = std::make_unique<DisplayWakeLock>(QStringLiteral("Point of sale in use"));
     dataLoad();
 }
 
 bool MainScreenController::printerWarning() const
 {
-    return m_services.online && m_services.online->state().iscnprinter;
+    return session() && session()->online().state().iscnprinter;
 }
 
 bool MainScreenController::hasUser() const
 {
-    return m_services.logic && !m_services.logic->state().users.isEmpty();
+    return session() && !session()->logic().state().users.isEmpty();
 }
 
 QString MainScreenController::shopName() const
 {
-    return hasUser() ? m_services.logic->state().users.first().lastname : QString();
+    return hasUser() ? session()->logic().state().users.first().lastname : QString();
 }
 
 QString MainScreenController::findId() const
 {
-    return hasUser() ? m_services.logic->state().users.first().findid : QString();
+    return hasUser() ? session()->logic().state().users.first().findid : QString();
 }
 
 QString MainScreenController::userImage() const
 {
-    return hasUser() ? m_services.logic->state().users.first().image : QString();
+    return hasUser() ? session()->logic().state().users.first().image : QString();
+}
+
+PrintWorker *MainScreenController::printWorker() const
+{
+    return session() ? session()->printWorker() : nullptr;
+}
+
+QVariantList MainScreenController::drawerModel(const QString &locale)
+{
+    return entries(drawerItems(), locale);
+}
+
+QVariantList MainScreenController::drawerFooterModel(const QString &locale)
+{
+    return entries(drawerFooterItems(), locale);
+}
+
+QString MainScreenController::pageTitle(int index, const QString &locale)
+{
+    const QString key = keyForPage(index);
+    QList<DrawerItem> all = drawerItems() + drawerFooterItems();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i].key == key)
+            return all[i].label(locale);
+        all += all[i].children;
+    }
+    // The Lao QR payments page has no drawer entry of its own.
+    return QStringLiteral("Lao QR");
 }
 
 QString MainScreenController::versionText() const
@@ -82,7 +160,7 @@ bool MainScreenController::displayHeld() const
 
 QString MainScreenController::store() const
 {
-    return hasUser() ? m_services.logic->state().users.first().id : QString();
+    return session() ? session()->storeId() : QString();
 }
 
 void MainScreenController::setLoading(bool loading)
@@ -96,15 +174,16 @@ void MainScreenController::setLoading(bool loading)
 QCoro::Task<> MainScreenController::dataLoad()
 {
     QPointer<MainScreenController> self(this);
-    LogicBloc *logic = m_services.logic;
+    LogicBloc *logic = &session()->logic();
+    const QList<PrinterConfig> presets = session()->options().presetPrinters;
 
-    if (m_services.secureStore) {
-        PrinterSecureStore printers(m_services.secureStore);
+    if (session()->secureStore()) {
+        PrinterSecureStore printers(session()->secureStore());
         try {
             co_await printers.runMigrationIfNeeded();
             QList<PrinterConfig> configs = co_await printers.loadAll();
-            if (configs.isEmpty() && !m_services.presetPrinters.isEmpty()) {
-                for (const PrinterConfig &preset : std::as_const(m_services.presetPrinters))
+            if (configs.isEmpty() && !presets.isEmpty()) {
+                for (const PrinterConfig &preset : presets)
                     co_await printers.upsert(preset);
                 configs = co_await printers.loadAll();
             }
@@ -115,14 +194,14 @@ QCoro::Task<> MainScreenController::dataLoad()
             // A damaged printer list must not keep the shop from selling; the printer
             // settings show the list empty and a save writes a sound one.
             qDebug().noquote() << QStringLiteral("[Printlog] stored printers unreadable: ")
-                                      + QString::fromUtf8(e.what());
+                    + QString::fromUtf8(e.what());
         }
         if (!self)
             co_return;
     }
 
     {
-        Loadnextpage loader(*logic, m_services.network);
+        Loadnextpage loader(*logic, session()->network());
         co_await loader.datacustomer();
     }
     if (!self)
@@ -140,8 +219,8 @@ QCoro::Task<> MainScreenController::dataLoad()
 QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
 {
     QPointer<MainScreenController> self(this);
-    LogicBloc *logic = m_services.logic;
-    ApiClient api(m_services.network);
+    LogicBloc *logic = &session()->logic();
+    ApiClient api(session()->network());
 
     try {
         const Json answer = co_await api.gettableApi(storeId);
@@ -160,7 +239,7 @@ QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
             co_await loadtable(tables.first().id);
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("Error fetching table API: ")
-                                  + QString::fromUtf8(e.what());
+                + QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
@@ -169,7 +248,7 @@ QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
         QList<GroupItem> groups = co_await api.fetchGroups(storeId);
         if (!self)
             co_return;
-        m_services.online->add(loadSocket{});
+        session()->online().add(loadSocket{});
         if (groups.isEmpty()) {
             Q_EMIT dataLoadFinished();
             co_return;
@@ -181,15 +260,15 @@ QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
         co_await printerStartup();
         if (!self)
             co_return;
-        Api_RukConfig_Client config(m_services.network);
+        Api_RukConfig_Client config(session()->network());
         Json bank = co_await config.apiGetBankConfig(storeId);
         if (!self)
             co_return;
-        m_services.online->add(loadBankQRConfig{bank});
+        session()->online().add(loadBankQRConfig{bank});
     } catch (const std::exception &e) {
         // The screen stays usable with whatever arrived.
         qDebug().noquote() << QStringLiteral("catalogue load stopped: ")
-                                  + QString::fromUtf8(e.what());
+                + QString::fromUtf8(e.what());
     }
     if (self)
         Q_EMIT dataLoadFinished();
@@ -197,59 +276,18 @@ QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
 
 QCoro::Task<> MainScreenController::printerStartup()
 {
-    if (m_printerStartupDone)
+    if (m_printerStartupDone || !session())
         co_return;
     m_printerStartupDone = true;
-    QPointer<MainScreenController> self(this);
-
-    m_worker = std::make_unique<PrintWorker>(*m_services.online, *m_services.logic);
-    m_worker->start();
-
-    const QList<PrinterConfig> printers = m_services.logic->state().printers;
-    for (const PrinterConfig &printer : printers) {
-        if (!self)
-            co_return;
-        if (!(printer.printReceipts && printer.printkitchen))
-            break;
-        const QString &model = printer.model;
-        if (model == QLatin1String("Ethernet")) {
-            LanPrinter::I().init(printer.ipAddress, printer.paperWidth, printer.port, printer.name);
-            continue;
-        }
-        if (model != QLatin1String("Bluetooth") && model != QLatin1String("SUNMI")
-            && model != QLatin1String("USB"))
-            continue;
-        if (model == QLatin1String("SUNMI"))
-            logapp(QStringLiteral("[Printlog] [SUNMI] step1 init start"));
-        KitchenDriver *driver = PrintWorker::driverFor(model);
-        bool ready = false;
-        if (driver) {
-            ready = co_await driver->init(printer);
-        } else {
-            logapp(QStringLiteral("[Printlog] no driver for ") + model + QStringLiteral(" on this device"));
-        }
-        if (model == QLatin1String("SUNMI"))
-            logapp(QStringLiteral("[Printlog] [SUNMI] step2 init done"));
-        if (model == QLatin1String("USB")) {
-            const QString used = printer.productId.isEmpty() ? printer.name : printer.productId;
-            logapp(QStringLiteral("[Printlog] ") + QStringLiteral("[USB-Win] selected => ")
-                   + (ready ? QStringLiteral("true") : QStringLiteral("false"))
-                   + QStringLiteral(" name=") + used);
-            if (!ready)
-                break;
-            logapp(QStringLiteral("[USB] selectedDevice => ") + printer.name
-                   + QStringLiteral(" vid=") + printer.vendorId + QStringLiteral(" pid=")
-                   + printer.productId);
-        }
-    }
+    co_await session()->startPrinting();
 }
 
 QCoro::Task<> MainScreenController::loadtable(QString tableCode)
 {
     QPointer<MainScreenController> self(this);
-    LogicBloc *logic = m_services.logic;
+    LogicBloc *logic = &session()->logic();
     logic->add(isTableLoad{tableCode});
-    ApiClient api(m_services.network);
+    ApiClient api(session()->network());
     const Json answer = co_await api.getordersApi(tableCode, store());
     if (!self)
         co_return;
@@ -269,7 +307,7 @@ FilterModel MainScreenController::loadconfig(const FilterModel &filter)
     made.name = filter.name;
     made.coste = filter.coste;
     made.id = QStringLiteral("0");
-    m_services.logic->add(AddDateEventAdd{QStringLiteral("edit"), {made}});
+    session()->logic().add(AddDateEventAdd{QStringLiteral("edit"), {made}});
     return made;
 }
 
@@ -291,11 +329,12 @@ void MainScreenController::_onDrawerSelect(const QString &rawKey)
         return;
     }
     if (key == QLatin1String("help")) {
-        const QUrl address(m_services.helpUrl);
-        const bool opened = address.isValid() && !m_services.helpUrl.isEmpty()
-                            && m_services.openUrl && m_services.openUrl(address);
+        const QString helpUrl = session() ? session()->options().helpUrl : QString();
+        const auto &openUrl = session() ? session()->options().openUrl : nullptr;
+        const QUrl address(helpUrl);
+        const bool opened = address.isValid() && !helpUrl.isEmpty() && openUrl && openUrl(address);
         if (!opened) {
-            const QString message = QStringLiteral("Could not launch ") + m_services.helpUrl;
+            const QString message = QStringLiteral("Could not launch ") + helpUrl;
             qDebug().noquote() << message;
             ToastUi::showCustomToast(message);
         }
@@ -311,7 +350,9 @@ void MainScreenController::confirmReportFilter(const QString &key, const QDateTi
                                                const QDateTime &date2)
 {
     FilterModel chosen;
-    const auto &filters = m_services.logic->state().filter;
+    if (!session())
+        return;
+    const auto &filters = session()->logic().state().filter;
     if (!filters.isEmpty())
         chosen = filters.first();
     chosen.date1 = date1;
@@ -324,7 +365,7 @@ QCoro::Task<> MainScreenController::runReport(QString key, FilterModel chosen)
     QPointer<MainScreenController> self(this);
     const FilterModel filter = loadconfig(chosen);
     showProgressDialog();
-    Loadnextpage loader(*m_services.logic, m_services.network);
+    Loadnextpage loader(session()->logic(), session()->network());
     // The page shows at once and fills in when the rows arrive.
     select(key);
     bool stored = false;
@@ -338,13 +379,13 @@ QCoro::Task<> MainScreenController::runReport(QString key, FilterModel chosen)
 
 QCoro::Task<> MainScreenController::logout()
 {
-    QPointer<MainScreenController> self(this);
-    LogicBloc *logic = m_services.logic;
-    if (m_services.setLocale)
-        m_services.setLocale(QStringLiteral("lo"));
-    if (m_services.logout)
-        co_await m_services.logout();
-    logic->add(ClearData{});
+    if (!session())
+        co_return;
+    QPointer<Session> owner(session());
+    owner->setLocale(QStringLiteral("lo"));
+    co_await owner->logout();
+    if (owner)
+        owner->logic().add(ClearData{});
 }
 
 void MainScreenController::requestLogout()

@@ -2,46 +2,20 @@
 
 #include "draweritems.h"
 #include "models/filtermodel.h"
-#include "printing/printerconfig.h"
+#include "session/sessioncontroller.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QUrl>
+#include <QVariantList>
 
-#include <functional>
 #include <memory>
 
 class DisplayWakeLock;
-class LogicBloc;
-class OnlineBloc;
 class PrintWorker;
-class QNetworkAccessManager;
-class SecureStore;
-
-// What the main screen works with; the app hands in its own, a test its own.
-struct MainScreenServices
-{
-    LogicBloc *logic = nullptr;
-    OnlineBloc *online = nullptr;
-    SecureStore *secureStore = nullptr; // the printers live here
-    QNetworkAccessManager *network = nullptr;
-    // The account's sign-out: forgets the stored session and returns to sign-in.
-    std::function<QCoro::Task<>()> logout;
-    // The app's set-locale operation.
-    std::function<void(const QString &)> setLocale;
-    // Opens an address in the browser; false when nothing could open it.
-    std::function<bool(const QUrl &)> openUrl;
-    QString helpUrl;
-    // Printers stored for a till that has none yet (the deployment's preset).
-    QList<PrinterConfig> presetPrinters;
-    bool keepDisplayAwake = true;
-};
 
 // The signed-in user's working screen: loads the shop's data once, starts the kitchen print
 // worker, and keeps which of the eight pages the drawer has chosen.
-class MainScreenController : public QObject
+class MainScreenController : public SessionController
 {
     Q_OBJECT
     Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY selectionChanged)
@@ -56,11 +30,13 @@ class MainScreenController : public QObject
 
 public:
     explicit MainScreenController(QObject *parent = nullptr);
+    explicit MainScreenController(Session &session, QObject *parent = nullptr);
     ~MainScreenController() override;
 
-    // Posts the default report filter, keeps the display awake and starts the data load
+    // The screen is shown. Once a user is signed in (at once, or when the sign-in lands):
+    // posts the default report filter, keeps the display awake and starts the data load
     // without waiting for it. Runs once; later calls do nothing.
-    void start(MainScreenServices services);
+    Q_INVOKABLE void start();
 
     [[nodiscard]] QString selectedKey() const { return m_selectedKey; }
     [[nodiscard]] int pageIndex() const { return m_pageIndex; }
@@ -72,7 +48,7 @@ public:
     [[nodiscard]] QString userImage() const;
     [[nodiscard]] QString versionText() const;
     [[nodiscard]] bool printerStartupDone() const { return m_printerStartupDone; }
-    [[nodiscard]] PrintWorker *printWorker() const { return m_worker.get(); }
+    [[nodiscard]] PrintWorker *printWorker() const;
     [[nodiscard]] bool displayHeld() const;
 
     // The drawer's selection. Report keys ask for a filter first (reportFilterRequested);
@@ -98,6 +74,13 @@ public:
     // Creates and starts the print worker and readies the configured printers, once.
     QCoro::Task<> printerStartup();
 
+    // The drawer's entries before the divider in a language: {key, label, icon, children}.
+    Q_INVOKABLE static QVariantList drawerModel(const QString &locale);
+    // Settings and help, after the divider.
+    Q_INVOKABLE static QVariantList drawerFooterModel(const QString &locale);
+    // The title of a page that has no screen of its own yet.
+    Q_INVOKABLE static QString pageTitle(int index, const QString &locale);
+
 Q_SIGNALS:
     void selectionChanged();
     void loadingChanged();
@@ -108,18 +91,21 @@ Q_SIGNALS:
     void reportFilterRequested(const QString &key);
     void dataLoadFinished();
 
+protected:
+    void sessionBound() override;
+
 private:
+    void begin();
     QCoro::Task<> loadCatalogueAndTables(QString store);
     void select(const QString &key);
     void setLoading(bool loading);
     [[nodiscard]] QString store() const;
 
-    MainScreenServices m_services;
     bool m_started = false;
+    bool m_begun = false;
     QString m_selectedKey = QStringLiteral("home");
     int m_pageIndex = 0;
     bool m_loading = true;
     bool m_printerStartupDone = false;
-    std::unique_ptr<PrintWorker> m_worker;
     std::unique_ptr<DisplayWakeLock> m_wakeLock;
 };

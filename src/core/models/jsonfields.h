@@ -66,6 +66,18 @@ bool readBool(const Json &obj, const char *key, bool fallback = false);
 // Must be present and a boolean.
 bool readRequiredBool(const Json &obj, const char *key);
 
+// An answer's flag holds JSON true (not "true", not 1). Every check of the server's
+// "success" and "status" flags reads them this way.
+inline bool isTrueFlag(const Json &answer, const char *key)
+{
+    const Json *v = jsonField(answer, key);
+    return v && v->is_boolean() && v->get<bool>();
+}
+inline bool isSuccess(const Json &answer)
+{
+    return isTrueFlag(answer, "success");
+}
+
 // The value itself; missing gives null.
 Json readAny(const Json &obj, const char *key);
 

@@ -1,7 +1,7 @@
 #include "notifyfood.h"
 
+#include "feedback/possound.h"
 #include "shell/approuter.h"
-#include "shell/possound.h"
 
 QString notifyfoodRoute(const QString &kind)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paymentmethod.h"
+#include "models/paymentmethod.h"
 
 #include <QAbstractListModel>
 

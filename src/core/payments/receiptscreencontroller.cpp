@@ -1,8 +1,9 @@
 #include "receiptscreencontroller.h"
 
 #include "amountentry.h"
+#include "feedback/possound.h"
 #include "models/jsonfields.h"
-#include "shell/possound.h"
+#include "session/session.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "storage/constantsstorerage.h"
@@ -17,22 +18,26 @@ const QString kLaoQr = QStringLiteral("06");
 }
 
 ReceiptScreenController::ReceiptScreenController(QObject *parent)
-    : QObject(parent)
+    : SessionController(parent)
 {
 }
 
-void ReceiptScreenController::setServices(ReceiptScreenServices services)
+ReceiptScreenController::ReceiptScreenController(Session &session, QObject *parent)
+    : SessionController(parent)
 {
-    m_services = std::move(services);
-    connect(m_services.logic, &LogicBloc::stateChanged, this, [this] {
+    setSession(&session);
+}
+
+void ReceiptScreenController::sessionBound()
+{
+    connect(&session()->logic(), &LogicBloc::stateChanged, this, [this] {
         Q_EMIT orderChanged();
         Q_EMIT amountChanged();
         Q_EMIT methodChanged();
         refreshSheet();
     });
-    if (m_services.online)
-        connect(m_services.online, &OnlineBloc::stateChanged, this,
-                &ReceiptScreenController::refreshSheet);
+    connect(&session()->online(), &OnlineBloc::stateChanged, this,
+            &ReceiptScreenController::refreshSheet);
     refreshSheet();
     Q_EMIT orderChanged();
     Q_EMIT amountChanged();
@@ -41,13 +46,15 @@ void ReceiptScreenController::setServices(ReceiptScreenServices services)
 
 void ReceiptScreenController::refreshSheet()
 {
-    const bool laoQr = m_services.online && m_services.online->state().laoqrcodepayer();
-    m_methods.setMethods(m_services.logic->state().paymentall, laoQr);
+    const bool laoQr = session()->online().state().laoqrcodepayer();
+    m_methods.setMethods(session()->logic().state().paymentall, laoQr);
 }
 
 PaymentMethod ReceiptScreenController::methodFor(const QString &id) const
 {
-    const QList<PaymentMethod> &all = m_services.logic->state().paymentall;
+    if (!session())
+        return PaymentMethod::cash();
+    const QList<PaymentMethod> &all = session()->logic().state().paymentall;
     for (const PaymentMethod &m : all) {
         if (m.id == id)
             return m;
@@ -57,10 +64,10 @@ PaymentMethod ReceiptScreenController::methodFor(const QString &id) const
 
 QCoro::Task<QString> ReceiptScreenController::storedMethodId()
 {
-    if (!m_services.secureStore)
+    if (!session() || !session()->secureStore())
         co_return QString();
     try {
-        ConstantsStorerage store(m_services.secureStore);
+        ConstantsStorerage store(session()->secureStore());
         const Json stored = co_await store.readstorerage(StoreKeys::paymentId);
         co_return readText(stored, "status");
     } catch (const std::exception &e) {
@@ -73,25 +80,25 @@ QCoro::Task<> ReceiptScreenController::open()
 {
     QPointer<ReceiptScreenController> self(this);
     const QString id = co_await storedMethodId();
-    if (!self)
+    if (!self || !session())
         co_return;
     m_methods.setSelectedId(id);
-    m_services.logic->add(Filterproduct{QStringLiteral("updatepayment"), methodFor(id).name});
+    session()->logic().add(Filterproduct{QStringLiteral("updatepayment"), methodFor(id).name});
 }
 
 bool ReceiptScreenController::hasOrder() const
 {
-    return m_services.logic && !m_services.logic->state().ordersdoc.isEmpty();
+    return session() && !session()->logic().state().ordersdoc.isEmpty();
 }
 
 QString ReceiptScreenController::methodName() const
 {
-    return m_services.logic ? m_services.logic->state().payment : QString();
+    return session() ? session()->logic().state().payment : QString();
 }
 
 double ReceiptScreenController::saleTotal() const
 {
-    return hasOrder() ? ordersTotal(m_services.logic->state().ordersdoc) : 0;
+    return hasOrder() ? ordersTotal(session()->logic().state().ordersdoc) : 0;
 }
 
 QString ReceiptScreenController::saleTotalText() const
@@ -145,33 +152,48 @@ void ReceiptScreenController::confirm()
 
 QCoro::Task<Settlement::Outcome> ReceiptScreenController::submit()
 {
-    if (!m_services.settlement || m_settling)
+    if (!session() || m_settling)
         co_return Settlement::Outcome::Busy;
     QPointer<ReceiptScreenController> self(this);
     m_settling = true;
     Q_EMIT settlingChanged();
     const QString pay = m_entry;
     QString cashtype = co_await storedMethodId();
-    if (!self)
+    if (!self || !session())
         co_return Settlement::Outcome::Ignored;
     if (cashtype.isEmpty()) {
-        const QList<PaymentMethod> &all = m_services.logic->state().paymentall;
+        const QList<PaymentMethod> &all = session()->logic().state().paymentall;
         cashtype = all.isEmpty() ? PaymentMethod::cash().id : all.first().id;
     }
-    Settlement *settlement = m_services.settlement;
-    const Settlement::Outcome outcome = co_await settlement->submitpayer(pay, cashtype);
+    // The settlement belongs to the session: it runs to its end even when this screen goes.
+    Settlement &settlement = session()->settlement();
+    const Settlement::Outcome outcome = co_await settlement.submitpayer(pay, cashtype);
     if (self) {
         m_settling = false;
         Q_EMIT settlingChanged();
+        if (outcome == Settlement::Outcome::Settled)
+            leaveAfterSettling();
     }
     co_return outcome;
+}
+
+void ReceiptScreenController::leaveAfterSettling()
+{
+    // A phone leaves the payment screen and the order screen under it, back to the sale
+    // screen; a larger screen leaves only the payment screen.
+    NavigatorKey &navigator = session()->navigator();
+    if (!navigator.isMounted())
+        return;
+    if (navigator.isPhone())
+        navigator.pop();
+    navigator.pop();
 }
 
 void ReceiptScreenController::back()
 {
     PosSound::playClose();
-    if (m_services.pop)
-        m_services.pop();
+    if (session())
+        session()->navigator().pop();
 }
 
 void ReceiptScreenController::openMethodSheet()
@@ -203,16 +225,18 @@ QCoro::Task<> ReceiptScreenController::choose(QString id)
         co_return;
     }
     QPointer<ReceiptScreenController> self(this);
+    if (!session())
+        co_return;
     try {
-        ConstantsStorerage store(m_services.secureStore);
+        ConstantsStorerage store(session()->secureStore());
         co_await store.savestorerage(StoreKeys::paymentId, id);
     } catch (const std::exception &e) {
         logapp(QStringLiteral("PaymentId: ") + QString::fromUtf8(e.what()));
     }
-    if (!self)
+    if (!self || !session())
         co_return;
     m_methods.setSelectedId(id);
-    m_services.logic->add(Filterproduct{QStringLiteral("updatepayment"), methodFor(id).name});
+    session()->logic().add(Filterproduct{QStringLiteral("updatepayment"), methodFor(id).name});
     PosSound::playClickNotify();
     Q_EMIT methodSheetCloseRequested();
 }

@@ -1,32 +1,14 @@
 #pragma once
 
 #include "paymentmethodsmodel.h"
+#include "session/sessioncontroller.h"
 #include "settlement.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
-#include <QPointer>
-
-#include <functional>
-
-class LogicBloc;
-class OnlineBloc;
-class SecureStore;
-
-// What the payment screen works with; the app hands in its own, a test its own.
-struct ReceiptScreenServices
-{
-    LogicBloc *logic = nullptr;
-    OnlineBloc *online = nullptr;
-    SecureStore *secureStore = nullptr; // "PaymentId" lives here
-    Settlement *settlement = nullptr;
-    // Pops the payment screen (its back button).
-    std::function<bool()> pop;
-};
 
 // The payment screen: the selected method, the sale total and what is still owed, the
 // amount keypad's entry, the full-amount / clear button and "ຕົກລົງ"; and the method sheet.
-class ReceiptScreenController : public QObject
+class ReceiptScreenController : public SessionController
 {
     Q_OBJECT
     Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY orderChanged)
@@ -41,10 +23,10 @@ class ReceiptScreenController : public QObject
 
 public:
     explicit ReceiptScreenController(QObject *parent = nullptr);
+    explicit ReceiptScreenController(Session &session, QObject *parent = nullptr);
 
-    // Binds to the state and selects the stored method; once per screen.
-    void setServices(ReceiptScreenServices services);
     // The screen opened: the stored method's name goes to the sale state.
+    Q_INVOKABLE void start() { open(); }
     QCoro::Task<> open();
 
     [[nodiscard]] bool hasOrder() const;
@@ -64,6 +46,7 @@ public:
     // The round button: the whole total when nothing is entered, otherwise clear.
     Q_INVOKABLE void fullOrClear();
     // "ຕົກລົງ": settles with the stored method, the first of the list when none is stored.
+    // A settled bill closes the payment screen, and on a phone the order screen under it.
     Q_INVOKABLE void confirm();
     QCoro::Task<Settlement::Outcome> submit();
     Q_INVOKABLE void back();
@@ -89,12 +72,15 @@ Q_SIGNALS:
     // Lao QR was chosen in the sheet; its QR flow takes over.
     void laoQrRequested();
 
+protected:
+    void sessionBound() override;
+
 private:
+    void leaveAfterSettling();
     [[nodiscard]] PaymentMethod methodFor(const QString &id) const;
     void setEntry(const QString &entry);
     void refreshSheet();
 
-    ReceiptScreenServices m_services;
     QString m_entry;
     bool m_settling = false;
     PaymentMethodsModel m_methods;

@@ -4,15 +4,14 @@
 #include "api/api_rukconfig_client.h"
 #include "api/apirukclient.h"
 #include "api/apisaleclient.h"
-#include "feedback/navigatorkey.h"
+#include "feedback/possound.h"
 #include "models/jsonfields.h"
 #include "models/listparsers.h"
-#include "paymentmethod.h"
+#include "models/paymentmethod.h"
 #include "printing/printjobdomain.h"
-#include "salebusy.h"
-#include "shell/possound.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "state/salebusy.h"
 #include "utils/helpers.h"
 
 #include <exception>
@@ -21,27 +20,15 @@ namespace {
 
 const QString kDividerId = QStringLiteral("-----");
 
-bool isTrue(const Json &answer, const char *key)
-{
-    const Json *value = jsonField(answer, key);
-    return value && value->is_boolean() && value->get<bool>();
-}
-
-QString storeOf(const LogicState &state)
-{
-    return state.users.isEmpty() ? QString() : state.users.first().id;
-}
-
 } // namespace
 
-Settlement::Settlement(SettlementServices services)
-    : m_services(std::move(services))
+Settlement::Settlement(LogicBloc &logic, OnlineBloc &online, QNetworkAccessManager *network,
+                       SaleBusy &busy)
+    : m_logic(logic)
+    , m_online(online)
+    , m_network(network)
+    , m_busy(busy)
 {
-}
-
-bool Settlement::isPhone(QSizeF window)
-{
-    return qMin(window.width(), window.height()) <= 600;
 }
 
 QList<PrinterConfig> Settlement::autoReceiptPrinters(const QList<PrinterConfig> &printers)
@@ -85,29 +72,29 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
     const std::optional<double> paid = AmountEntry::value(pay);
     if (!paid)
         co_return Outcome::Ignored;
-    SaleBusy::Guard busy;
+    SaleBusy::Guard busy(m_busy);
     if (!busy.held())
         co_return Outcome::Busy;
 
     try {
-        const LogicState state = m_services.logic->state();
+        const LogicState state = m_logic.state();
         if (state.ordersdoc.isEmpty())
             co_return Outcome::Ignored;
-        const QString store = storeOf(state);
+        const QString store = storeIdOf(state);
 
-        Api_RukConfig_Client config(m_services.network);
+        Api_RukConfig_Client config(m_network);
         const Json number = co_await config.apiGenerateBankConfig(
             store, QString(), QString(), QStringLiteral("0"), state.tableopen);
-        if (!isTrue(number, "status")) {
+        if (!isTrueFlag(number, "status")) {
             PosSound::playError();
             co_return Outcome::DocNumberFailed;
         }
 
         const Json maps = saleMaps(state.ordersdoc, state.tableopen, readText(number, "docno"),
                                    cashtype, pay, *paid, store);
-        ApiRukClient sales(m_services.network);
+        ApiRukClient sales(m_network);
         const Json answer = co_await sales.SaleOrderDocApi(maps);
-        if (!isTrue(answer, "success")) {
+        if (!isSuccess(answer)) {
             PosSound::playError();
             co_return Outcome::PostFailed;
         }
@@ -118,8 +105,8 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
         freed.status = QStringLiteral("1");
         freed.list = 0;
         freed.total = 0;
-        m_services.logic->add(TableEventload{QStringLiteral("update"), {freed}});
-        m_services.logic->add(ClearOrderEventload{});
+        m_logic.add(TableEventload{QStringLiteral("update"), {freed}});
+        m_logic.add(ClearOrderEventload{});
 
         // The sale stands whatever the printer does: the receipt print runs on by itself
         // once its request is out, and the drawer is opened even when it fails.
@@ -128,24 +115,12 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
             reprintbill(readText(answer, "id"), receiptPrinters);
         openDrawer(state.printers);
 
-        leavePaymentScreen();
         co_return Outcome::Settled;
     } catch (const std::exception &e) {
         logapp(QStringLiteral("submitpayer error: ") + QString::fromUtf8(e.what()));
         PosSound::playError();
         co_return Outcome::PostFailed;
     }
-}
-
-void Settlement::leavePaymentScreen() const
-{
-    if (!NavigatorKey::instance()->isMounted() || !m_services.pop)
-        return;
-    const QSizeF window = m_services.windowSize ? m_services.windowSize() : QSizeF();
-    if (!window.isEmpty() && isPhone(window))
-        m_services.pop();
-    if (m_services.canPop && m_services.canPop())
-        m_services.pop();
 }
 
 QCoro::Task<> Settlement::openDrawer(QList<PrinterConfig> printers)
@@ -165,18 +140,16 @@ QCoro::Task<bool> Settlement::reprintbill(QString documentId, QList<PrinterConfi
     const PrintingScope printing(m_printing);
     // Everything the print needs is taken now: the settlement that started it may be long
     // gone when the sale arrives.
-    const LogicState &logic = m_services.logic->state();
-    const QString store = storeOf(logic);
+    const LogicState &logic = m_logic.state();
+    const QString store = storeIdOf(logic);
     const UserModels user = logic.users.isEmpty() ? UserModels{} : logic.users.first();
     const QList<PaymentMethod> methods = logic.paymentall;
     const QList<PrinterConfig> configured = logic.printers;
     QList<ModelRate> rates;
     bool tableMode = false;
-    if (m_services.online) {
-        rates = m_services.online->state().activeRates();
-        tableMode = m_services.online->state().configTableOpen();
-    }
-    QNetworkAccessManager *network = m_services.network;
+    rates = m_online.state().activeRates();
+    tableMode = m_online.state().configTableOpen();
+    QNetworkAccessManager *network = m_network;
 
     try {
         ApiSaleClient client(network);

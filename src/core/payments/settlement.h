@@ -1,34 +1,19 @@
 #pragma once
 
 #include "models/ordermodel.h"
-#include "printing/printerconfig.h"
+#include "models/printerconfig.h"
 #include "utils/json.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
-#include <QSizeF>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class LogicBloc;
 class OnlineBloc;
 class QNetworkAccessManager;
-
-// What settling a bill works with; the app hands in its own, a test its own.
-struct SettlementServices
-{
-    LogicBloc *logic = nullptr;
-    OnlineBloc *online = nullptr;
-    QNetworkAccessManager *network = nullptr;
-    // Pops the current screen of the navigator; false when nothing could be popped.
-    std::function<bool()> pop;
-    // Whether the navigator has a screen below the current one.
-    std::function<bool()> canPop;
-    // The window's size in logical pixels; a shorter side of 600 or less is a phone.
-    std::function<QSizeF()> windowSize;
-};
+class SaleBusy;
 
 // Takes an open order from ready-to-pay to settled: the sale document number, the posted
 // sale, the table freed, the receipt and the cash drawer. One instance lives for the whole
@@ -44,9 +29,11 @@ public:
         Settled,
     };
 
-    explicit Settlement(SettlementServices services);
+    Settlement(LogicBloc &logic, OnlineBloc &online, QNetworkAccessManager *network,
+               SaleBusy &busy);
 
-    // pay: the amount as typed; cashtype: a payment-method id.
+    // pay: the amount as typed; cashtype: a payment-method id. The screen that asked decides
+    // what to close on Settled.
     QCoro::Task<Outcome> submitpayer(QString pay, QString cashtype);
 
     // Fetches the settled sale and prints its receipt on the first of the given printers that
@@ -61,13 +48,10 @@ public:
     // The printers a settlement prints its receipt on: receipts and auto print both on.
     static QList<PrinterConfig> autoReceiptPrinters(const QList<PrinterConfig> &printers);
 
-    [[nodiscard]] static bool isPhone(QSizeF window);
-
     // Whether a receipt print or a drawer opening started by this settlement still runs.
     [[nodiscard]] bool isPrinting() const { return *m_printing > 0; }
 
 private:
-    void leavePaymentScreen() const;
     QCoro::Task<> openDrawer(QList<PrinterConfig> printers);
 
     // Counts one print job for as long as it lives. The count is shared: a print may outlive
@@ -88,6 +72,9 @@ private:
         std::shared_ptr<int> m_count;
     };
 
-    SettlementServices m_services;
+    LogicBloc &m_logic;
+    OnlineBloc &m_online;
+    QNetworkAccessManager *m_network;
+    SaleBusy &m_busy;
     std::shared_ptr<int> m_printing = std::make_shared<int>(0);
 };

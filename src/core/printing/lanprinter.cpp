@@ -35,10 +35,21 @@ constexpr std::chrono::milliseconds kRetryWaits[] = {400ms, 800ms, 1500ms};
 
 } // namespace
 
+namespace {
+LanPrinter *g_installed = nullptr;
+}
+
 LanPrinter &LanPrinter::I()
 {
-    static LanPrinter instance;
-    return instance;
+    if (g_installed)
+        return *g_installed;
+    static LanPrinter fallback;
+    return fallback;
+}
+
+void LanPrinter::install(LanPrinter *printer)
+{
+    g_installed = printer;
 }
 
 void LanPrinter::init(const QString &host, const QString &paperWidth, int port, const QString &)

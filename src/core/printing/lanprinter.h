@@ -19,7 +19,9 @@ class QTcpSocket;
 class LanPrinter
 {
 public:
+    // The session's network printer driver (a stand-in before any session exists).
     static LanPrinter &I();
+    static void install(LanPrinter *printer);
 
     void init(const QString &host, const QString &paperWidth, int port, const QString &name);
 

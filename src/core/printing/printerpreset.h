@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printerconfig.h"
+#include "models/printerconfig.h"
 
 #include <QList>
 #include <QString>

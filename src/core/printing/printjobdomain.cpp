@@ -21,10 +21,21 @@ QHash<QString, ReceiptDriver *> &drivers()
 
 } // namespace
 
+namespace {
+PrintJobDomain *g_installed = nullptr;
+}
+
 PrintJobDomain &PrintJobDomain::I()
 {
-    static PrintJobDomain instance;
-    return instance;
+    if (g_installed)
+        return *g_installed;
+    static PrintJobDomain fallback;
+    return fallback;
+}
+
+void PrintJobDomain::install(PrintJobDomain *domain)
+{
+    g_installed = domain;
 }
 
 void PrintJobDomain::registerDriver(const QString &model, ReceiptDriver *driver)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "models/modelrate.h"
+#include "models/printerconfig.h"
 #include "models/receiptsalemodel.h"
 #include "models/usermodels.h"
-#include "printerconfig.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -24,7 +24,9 @@ public:
 class PrintJobDomain
 {
 public:
+    // The session's receipt printing (a stand-in before any session exists).
     static PrintJobDomain &I();
+    static void install(PrintJobDomain *domain);
 
     static void registerDriver(const QString &model, ReceiptDriver *driver);
 

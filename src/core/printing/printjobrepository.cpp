@@ -3,8 +3,8 @@
 #include <QHash>
 
 #include "db/ordermessagedao.h"
+#include "feedback/possound.h"
 #include "models/jsonfields.h"
-#include "shell/possound.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "utils/helpers.h"

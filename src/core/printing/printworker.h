@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/notiorderoneitem.h"
-#include "printerconfig.h"
+#include "models/printerconfig.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

@@ -1,12 +1,11 @@
 #include "socketservice.h"
 
-#include "db/ordermessagedao.h"
 #include "feedback/navigatorkey.h"
+#include "feedback/possound.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "printing/printjobrepository.h"
 #include "settings/appsettings.h"
-#include "shell/possound.h"
 #include "socketioclient.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -43,10 +42,15 @@ Json asMap(const Json &value)
 
 } // namespace
 
-SocketService &SocketService::instance()
+SocketService::SocketService(OrderMessageDao &dao, QObject *parent)
+    : QObject(parent)
+    , m_repository(dao)
 {
-    static SocketService service;
-    return service;
+}
+
+SocketService::~SocketService()
+{
+    disconnectCurrent();
 }
 
 PrinterConfig SocketService::getPrinterConfig(const QString &printerName,
@@ -154,8 +158,7 @@ void SocketService::onOrderNotification(const Json &raw)
         throw JsonParseError("sender", "must be text");
     if (!m_online)
         return;
-    static PrintJobRepositoryImpl repository(OrderMessageDao::I());
-    repository.initOneitem(payload, m_online, &m_online->logic());
+    m_repository.initOneitem(payload, m_online, &m_online->logic());
     TableModel table;
     table.id = qstr(sender->get<std::string>());
     table.status = QStringLiteral("2");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "printing/printerconfig.h"
+#include "models/printerconfig.h"
+#include "printing/printjobrepository.h"
 #include "state/realtimesession.h"
 #include "utils/json.h"
 
@@ -12,6 +13,7 @@
 
 class LogicBloc;
 class OnlineBloc;
+class OrderMessageDao;
 class SocketIoClient;
 
 // The real-time session of the signed-in user: one socket at a time, "register" after every
@@ -22,7 +24,9 @@ class SocketService : public QObject, public RealtimeSession
     Q_OBJECT
 
 public:
-    static SocketService &instance();
+    // dao: where customer orders become stored kitchen lines.
+    explicit SocketService(OrderMessageDao &dao, QObject *parent = nullptr);
+    ~SocketService() override;
 
     QCoro::Task<> connect(QString userId, OnlineBloc *onlineBloc) override;
     void disconnectCurrent();
@@ -46,6 +50,7 @@ public:
 private:
     void dispatch(const QString &event, const Json &args);
 
+    PrintJobRepositoryImpl m_repository;
     std::unique_ptr<SocketIoClient> m_socket;
     QPointer<OnlineBloc> m_online;
     QString m_userId;

@@ -32,8 +32,7 @@ QString Loadnextpage::store() const
 {
     if (!m_logic)
         return {};
-    const auto &users = m_logic->state().users;
-    return users.isEmpty() ? QString() : users.first().id;
+    return storeIdOf(m_logic->state());
 }
 
 QCoro::Task<> Loadnextpage::datacustomer()

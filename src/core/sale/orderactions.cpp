@@ -4,13 +4,14 @@
 #include "api/apiclient.h"
 #include "api/apirukclient.h"
 #include "db/ordermessagedao.h"
+#include "feedback/possound.h"
 #include "feedback/saveux.h"
 #include "models/jsonfields.h"
-#include "payments/salebusy.h"
-#include "shell/possound.h"
+#include "session/session.h"
 #include "state/carttotals.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "state/salebusy.h"
 #include "utils/helpers.h"
 
 #include <QCoro/QCoroTimer>
@@ -23,49 +24,6 @@
 using namespace std::chrono_literals;
 
 namespace OrderActions {
-
-namespace {
-
-std::function<void()> &savingListener()
-{
-    static std::function<void()> listener;
-    return listener;
-}
-
-// Holds the app-wide busy flag (shared with settlement) for one save, and tells the screens.
-struct SavingScope
-{
-    SavingScope()
-        : m_held(SaleBusy::tryAcquire())
-    {
-        if (m_held && savingListener())
-            savingListener()();
-    }
-    ~SavingScope()
-    {
-        if (!m_held)
-            return;
-        SaleBusy::release();
-        if (savingListener())
-            savingListener()();
-    }
-    SavingScope(const SavingScope &) = delete;
-    SavingScope &operator=(const SavingScope &) = delete;
-
-    bool m_held;
-};
-
-} // namespace
-
-bool saving()
-{
-    return SaleBusy::isBusy();
-}
-
-void setSavingListener(std::function<void()> listener)
-{
-    savingListener() = std::move(listener);
-}
 
 namespace {
 
@@ -107,25 +65,25 @@ NotiOrderOneItem kitchenLine(const Json &line, const QString &table, const QStri
     return k;
 }
 
-QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc> ordersdoc,
+QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> ordersdoc,
                                          std::function<void()> closeOrderScreen)
 {
     SaveResult result;
-    if (saving()) {
+    if (session.busy().isBusy()) {
         result.outcome = SaveOutcome::Busy;
         co_return result;
     }
-    if (ordersdoc.isEmpty() || !services.logic)
+    if (ordersdoc.isEmpty())
         co_return result;
-    SavingScope flag;
-    if (!flag.m_held) {
+    SaleBusy::Guard flag(session.busy());
+    if (!flag.held()) {
         result.outcome = SaveOutcome::Busy;
         co_return result;
     }
     SaveUX::showSavingDialog();
 
-    LogicBloc *logic = services.logic;
-    QPointer<OnlineBloc> online(services.online);
+    LogicBloc *logic = &session.logic();
+    QPointer<OnlineBloc> online(&session.online());
     result.outcome = SaveOutcome::Failed;
     bool failedUnexpectedly = false;
     try {
@@ -148,8 +106,7 @@ QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc>
             co_return result;
         }
 
-        const QString userId
-            = logic->state().users.isEmpty() ? QString() : logic->state().users.first().id;
+        const QString userId = storeIdOf(logic->state());
         const QString table = logic->state().tableopen;
         for (Json &doc : docs) {
             doc["table"] = sstr(table);
@@ -160,9 +117,9 @@ QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc>
         summary.total = docs.front().value("total", 0.0);
         summary.status = QStringLiteral("2");
 
-        ApiClient api(services.network);
+        ApiClient api(session.network());
         const Json answer = co_await api.postordersApi(docs);
-        const bool ok = answer.is_object() && answer.value("success", Json()) == Json(true);
+        const bool ok = isSuccess(answer);
         if (!ok) {
             SaveUX::closeSavingDialog();
             SaveUX::showResultSnack(false);
@@ -181,7 +138,7 @@ QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc>
         // The kitchen works from these whether or not the server took the order.
         const QList<PrinterConfig> printers = logic->state().printers;
         const QString toUser = readText(docs.front(), "store");
-        const QDateTime madeAt = services.clock ? services.clock() : QDateTime::currentDateTime();
+        const QDateTime madeAt = session.now();
         QList<NotiOrderOneItem> kitchen;
         QSet<QString> usedIds;
         for (const Json &line : docs.front()["productorders"]) {
@@ -203,7 +160,7 @@ QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc>
             kitchen.append(k);
         }
         if (!kitchen.isEmpty()) {
-            const int stored = co_await storeKitchenLines(services.messages, kitchen);
+            const int stored = co_await storeKitchenLines(&session.kitchenLines(), kitchen);
             if (stored > 0 && online)
                 online->add(eventOrderMsg{QStringLiteral("add"), kitchen, {}});
             SaveUX::closeSavingDialog();
@@ -223,12 +180,10 @@ QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc>
     co_return result;
 }
 
-QCoro::Task<bool> cancelSavedQuantity(Services services, QString documentId, OrderModel line,
+QCoro::Task<bool> cancelSavedQuantity(Session &session, QString documentId, OrderModel line,
                                       double cancelled)
 {
-    LogicBloc *logic = services.logic;
-    if (!logic)
-        co_return false;
+    LogicBloc *logic = &session.logic();
     const double before = line.qty;
     OrderModel changed = line;
     changed.qty = before - std::min(cancelled, before);
@@ -238,8 +193,7 @@ QCoro::Task<bool> cancelSavedQuantity(Services services, QString documentId, Ord
     co_await QCoro::sleepFor(500ms);
     const QList<ModelOrderDoc> docs = logic->state().ordersdoc;
     const double orderTotal = docs.isEmpty() ? 0 : sumOrdertotal(docs.first()).total;
-    const QString store
-        = logic->state().users.isEmpty() ? QString() : logic->state().users.first().id;
+    const QString store = storeIdOf(logic->state());
     const bool remove = before <= 1;
     const Json values = {{"action", remove ? "delete" : "update"},
                          {"store", sstr(store)},
@@ -248,9 +202,9 @@ QCoro::Task<bool> cancelSavedQuantity(Services services, QString documentId, Ord
                          {"qty", wireNumber(changed.qty)},
                          {"saletotal", wireNumber(changed.total)},
                          {"total", wireNumber(orderTotal)}};
-    ApiRukClient api(services.network);
+    ApiRukClient api(session.network());
     const Json answer = co_await api.deleteItemordersApi(values);
-    const bool ok = answer.is_object() && answer.value("success", Json()) == Json(true);
+    const bool ok = isSuccess(answer);
     if (ok && remove) {
         logic->add(OrderEventload{QStringLiteral("delete"), {}, {}, {line}});
         PosSound::playRemoveNotify();

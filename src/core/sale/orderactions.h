@@ -9,24 +9,12 @@
 
 #include <functional>
 
-class LogicBloc;
-class OnlineBloc;
-class OrderMessageDao;
-class QNetworkAccessManager;
+class Session;
 
 // The saving side of the open order: posting it with its kitchen lines, and changing a saved
 // line on the server. The tasks take what they use by value, so a screen that goes away
 // while they wait leaves them whole.
 namespace OrderActions {
-
-struct Services
-{
-    LogicBloc *logic = nullptr;
-    OnlineBloc *online = nullptr;
-    QNetworkAccessManager *network = nullptr;
-    OrderMessageDao *messages = nullptr;
-    std::function<QDateTime()> clock;
-};
 
 enum class SaveOutcome { Busy, NoOrder, NothingNew, Saved, Failed };
 
@@ -37,21 +25,17 @@ struct SaveResult
     int kitchenLinesQueued = 0;
 };
 
-// One save at a time in the whole process (the order save, and settlement once it exists).
-bool saving();
-// listener runs at every change of the flag.
-void setSavingListener(std::function<void()> listener);
-
-// Posts the order; afterwards, whatever the answer, stores and queues one kitchen line per
+// Posts the order under the session's busy flag (one save or settlement at a time);
+// afterwards, whatever the answer, stores and queues one kitchen line per
 // posted line whose printer is a configured kitchen printer. closeOrderScreen runs after a
 // save that left no order (the phone's order screen closes then); it may be empty.
-QCoro::Task<SaveResult> orderinsertorder(Services services, QList<ModelOrderDoc> ordersdoc,
+QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> ordersdoc,
                                          std::function<void()> closeOrderScreen);
 
 // A saved line after the cashier said how many to cancel: the reduced line at once, then the
 // server's change 500 ms later ("update", or "delete" for the last piece, which also removes
 // the line once the server agrees). False when nothing was asked of the server or it refused.
-QCoro::Task<bool> cancelSavedQuantity(Services services, QString documentId, OrderModel line,
+QCoro::Task<bool> cancelSavedQuantity(Session &session, QString documentId, OrderModel line,
                                       double cancelled);
 
 // A kitchen line for one posted order line (its JSON form) of a table.

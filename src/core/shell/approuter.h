@@ -25,6 +25,16 @@ public:
     // Registered routes in table order.
     [[nodiscard]] QList<QString> routes() const;
 
+    // Screens that are not named routes but are still opened through the navigator: the
+    // sign-in screen ("login"), and pages opened from one screen only (the table-order QR).
+    void registerPage(const QString &name, const QUrl &screen) { m_pages.insert(name, screen); }
+    // The screen of a route or a page, or an empty URL.
+    [[nodiscard]] QUrl screenOrPage(const QString &name) const
+    {
+        return m_screens.value(name, m_pages.value(name));
+    }
+
 private:
     QMap<QString, QUrl> m_screens;
+    QMap<QString, QUrl> m_pages;
 };

@@ -1,18 +1,25 @@
 #include "changepasswordcontroller.h"
 
+#include "session/session.h"
+
 #include "api/servicelogin.h"
 
 #include <QPointer>
 
 ChangePasswordController::ChangePasswordController(QObject *parent)
-    : QObject(parent)
+    : SessionController(parent)
 {
 }
 
-ChangePasswordController::ChangePasswordController(ServiceLogin *account, QObject *parent)
-    : QObject(parent)
-    , m_account(account)
+ChangePasswordController::ChangePasswordController(Session &session, QObject *parent)
+    : SessionController(parent)
 {
+    setSession(&session);
+}
+
+ServiceLogin *ChangePasswordController::account() const
+{
+    return session() ? session()->account() : nullptr;
 }
 
 void ChangePasswordController::set(QString &field, const QString &value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/sessioncontroller.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -8,7 +10,7 @@ class ServiceLogin;
 
 // The change-password popup, in mode "login" (forced after signing in with a mailed code,
 // the old password filled in) or "change" (offered from the account screen).
-class ChangePasswordController : public QObject
+class ChangePasswordController : public SessionController
 {
     Q_OBJECT
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
@@ -20,7 +22,7 @@ class ChangePasswordController : public QObject
 
 public:
     explicit ChangePasswordController(QObject *parent = nullptr);
-    ChangePasswordController(ServiceLogin *account, QObject *parent = nullptr);
+    explicit ChangePasswordController(Session &session, QObject *parent = nullptr);
 
     static inline const QString mismatch = QStringLiteral("❌ ລະຫັດໃໝ່ບໍ່ຕົງກັນ");
     static inline const QString wrongOld = QStringLiteral("❌ ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ");
@@ -51,13 +53,13 @@ Q_SIGNALS:
     // "success": the password changed; the popup closes with it.
     void finished(const QString &result);
 
-protected:
-    virtual ServiceLogin *account() const { return m_account; }
+private:
+    // The session's account service; null while the secure store is still opening.
+    [[nodiscard]] ServiceLogin *account() const;
 
 private:
     void set(QString &field, const QString &value);
 
-    ServiceLogin *m_account = nullptr;
     QString m_mode = QStringLiteral("change");
     QString m_username;
     QString m_old;

@@ -2,6 +2,8 @@
 
 #include "api/servicelogin.h"
 #include "feedback/toastui.h"
+#include "models/jsonfields.h"
+#include "session/session.h"
 #include "shell/languagerules.h"
 #include "signin/timebound.h"
 #include "storage/securestore.h"
@@ -48,15 +50,24 @@ QCoro::Task<> pause(int ms)
 } // namespace
 
 LoginController::LoginController(QObject *parent)
-    : QObject(parent)
+    : SessionController(parent)
 {
 }
 
-LoginController::LoginController(ServiceLogin *account, SecureStore *store, QObject *parent)
-    : QObject(parent)
-    , m_account(account)
-    , m_store(store)
+LoginController::LoginController(Session &session, QObject *parent)
+    : SessionController(parent)
 {
+    setSession(&session);
+}
+
+ServiceLogin *LoginController::account() const
+{
+    return session() ? session()->account() : nullptr;
+}
+
+SecureStore *LoginController::store() const
+{
+    return session() ? session()->secureStore() : nullptr;
 }
 
 void LoginController::setLanguage(const QString &code)
@@ -282,7 +293,7 @@ QCoro::Task<> LoginController::submitTask()
             const bool passwordChosen = answer->contains("resetp")
                 && (*answer)["resetp"].is_boolean() && (*answer)["resetp"].get<bool>();
             if (passwordChosen)
-                Q_EMIT signedIn();
+                enterMainScreen();
             else
                 Q_EMIT changePasswordRequested(username, secret);
             co_return;
@@ -310,7 +321,15 @@ QCoro::Task<> LoginController::submitTask()
 void LoginController::changePasswordFinished(const QString &result)
 {
     if (result == QLatin1String("success"))
-        Q_EMIT signedIn();
+        enterMainScreen();
+}
+
+void LoginController::enterMainScreen()
+{
+    // The main screen replaces the sign-in screen; back cannot return to it.
+    if (session())
+        session()->navigator().replaceAll(QStringLiteral("home"));
+    Q_EMIT signedIn();
 }
 
 QCoro::Task<> LoginController::forgotPasswordTask()
@@ -339,8 +358,7 @@ QCoro::Task<> LoginController::forgotPasswordTask()
         co_return;
     }
     const Json sent = co_await service->sendResetCodeEmail(email, code);
-    const bool success = sent.is_object() && sent.contains("success")
-        && sent["success"].is_boolean() && sent["success"].get<bool>();
+    const bool success = isSuccess(sent);
     const QString data = text(sent, "data");
     if (success && data == QLatin1String("success")) {
         if (self)

@@ -2,6 +2,8 @@
 
 #include "utils/json.h"
 
+#include "session/sessioncontroller.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -12,7 +14,7 @@ class ServiceLogin;
 // The sign-in screen: its form, the remembered e-mail, sign-in with its outcomes and the
 // password reset by e-mail. The screen binds its fields here and reacts to signedIn() and
 // changePasswordRequested().
-class LoginController : public QObject
+class LoginController : public SessionController
 {
     Q_OBJECT
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
@@ -39,7 +41,7 @@ class LoginController : public QObject
 
 public:
     explicit LoginController(QObject *parent = nullptr);
-    LoginController(ServiceLogin *account, SecureStore *store, QObject *parent = nullptr);
+    explicit LoginController(Session &session, QObject *parent = nullptr);
 
     [[nodiscard]] QString language() const { return m_language; }
     void setLanguage(const QString &code);
@@ -105,12 +107,12 @@ Q_SIGNALS:
     // A first sign-in with a mailed code: the password must change before going on.
     void changePasswordRequested(const QString &username, const QString &password);
 
-protected:
-    // The services of the app; null while the secure store is still opening.
-    virtual ServiceLogin *account() const { return m_account; }
-    virtual SecureStore *store() const { return m_store; }
-
 private:
+    // The session's account service and secure store; null while the store is still opening.
+    [[nodiscard]] ServiceLogin *account() const;
+    [[nodiscard]] SecureStore *store() const;
+    void enterMainScreen();
+
     void setLoading(bool on);
     void setResetOverlay(bool on);
     void setPasswordError(const QString &text);
@@ -118,8 +120,6 @@ private:
                                  const QString &english) const;
     void handleAnswer(const Json &answer);
 
-    ServiceLogin *m_account = nullptr;
-    SecureStore *m_store = nullptr;
     QString m_language = QStringLiteral("lo");
     QString m_email;
     QString m_password;

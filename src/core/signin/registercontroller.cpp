@@ -1,5 +1,7 @@
 #include "registercontroller.h"
 
+#include "session/session.h"
+
 #include "api/servicelogin.h"
 #include "feedback/toastui.h"
 
@@ -19,14 +21,19 @@ QString text(const Json &answer, const char *key)
 } // namespace
 
 RegisterController::RegisterController(QObject *parent)
-    : QObject(parent)
+    : SessionController(parent)
 {
 }
 
-RegisterController::RegisterController(ServiceLogin *account, QObject *parent)
-    : QObject(parent)
-    , m_account(account)
+RegisterController::RegisterController(Session &session, QObject *parent)
+    : SessionController(parent)
 {
+    setSession(&session);
+}
+
+ServiceLogin *RegisterController::account() const
+{
+    return session() ? session()->account() : nullptr;
 }
 
 void RegisterController::set(QString &field, const QString &value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/sessioncontroller.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -8,7 +10,7 @@ class ServiceLogin;
 
 // The registration screen: the form, validated at every change, and the account creation
 // with its mailed first password.
-class RegisterController : public QObject
+class RegisterController : public SessionController
 {
     Q_OBJECT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY formChanged)
@@ -22,7 +24,7 @@ class RegisterController : public QObject
 
 public:
     explicit RegisterController(QObject *parent = nullptr);
-    RegisterController(ServiceLogin *account, QObject *parent = nullptr);
+    explicit RegisterController(Session &session, QObject *parent = nullptr);
 
     static inline const QString createdMessage
         = QStringLiteral("ສ້າງບັນຊີສຳເລັດ. ລະຫັດເຂົ້າສູ່ລະບົບ ເຮົາໄດ້ສົ່ງໄປຍັງ Mail ຂອງທ່ານ.");
@@ -67,14 +69,14 @@ Q_SIGNALS:
     // Opens the account-created dialog with this message.
     void accountCreated(const QString &message);
 
-protected:
-    virtual ServiceLogin *account() const { return m_account; }
+private:
+    // The session's account service; null while the secure store is still opening.
+    [[nodiscard]] ServiceLogin *account() const;
 
 private:
     void set(QString &field, const QString &value);
     void setRunning(bool on);
 
-    ServiceLogin *m_account = nullptr;
     QString m_email;
     QString m_shopName;
     QString m_address;

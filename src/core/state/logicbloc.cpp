@@ -57,21 +57,117 @@ LogicBloc::LogicBloc(AccountService *account, Clock clock, QObject *parent)
 void LogicBloc::add(LogicEvent event)
 {
     m_queue.post(std::move(event), [this](LogicEvent &next) {
-        std::visit(overloaded{
-                       [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
-                       [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
-                       [this](auto &e) { handle(e); },
-                   },
-                   next);
+        // The states a handler steps through are told as one change when it returns (or
+        // first waits); a waiting handler that resumes later tells each step at once.
+        ++m_handling;
+        try {
+            std::visit(overloaded{
+                           [this](LoginEventAdd &e) { handleLogin(std::move(e)); },
+                           [this](LoginEventUpdate &e) { handleUserUpdate(std::move(e)); },
+                           [this](auto &e) { handle(e); },
+                       },
+                       next);
+        } catch (...) {
+            --m_handling;
+            notify();
+            throw;
+        }
+        --m_handling;
+        notify();
     });
+}
+
+LogicBloc::Slices LogicBloc::changedSlices(const LogicState &a, const LogicState &b)
+{
+    Slices changed;
+    if (a.users != b.users || a.isLoggedIn != b.isLoggedIn)
+        changed |= User;
+    if (a.products != b.products || a.groupmodel != b.groupmodel
+        || a.categorieselect != b.categorieselect)
+        changed |= Catalogue;
+    if (a.ordersdoc != b.ordersdoc || a.tableopen != b.tableopen || a.customer != b.customer)
+        changed |= Orders;
+    if (a.tables != b.tables)
+        changed |= Tables;
+    if (a.customers != b.customers)
+        changed |= Customers;
+    if (a.printers != b.printers)
+        changed |= Printers;
+    if (a.paymentall != b.paymentall || a.payment != b.payment)
+        changed |= Payments;
+    if (a.filter != b.filter || a.saledoc != b.saledoc || a.salebyitem != b.salebyitem
+        || a.receiptdoc != b.receiptdoc)
+        changed |= Reports;
+    return changed;
 }
 
 void LogicBloc::emitState(LogicState next)
 {
-    if (next == m_state)
+    const Slices changed = changedSlices(m_state, next);
+    if (!changed)
         return;
+    if (changed & Catalogue)
+        m_skuRowsValid = m_skuRowsValid && next.products.constData() == m_state.products.constData()
+            && next.products.size() == m_state.products.size();
     m_state = std::move(next);
-    Q_EMIT stateChanged();
+    m_pending |= changed;
+    if (m_stepObserver)
+        m_stepObserver(m_state);
+    if (m_handling == 0)
+        notify();
+}
+
+void LogicBloc::notify()
+{
+    if (!m_pending)
+        return;
+    const Slices changed = m_pending;
+    m_pending = {};
+    Q_EMIT stateChanged(changed);
+}
+
+void LogicBloc::counted()
+{
+    m_pending |= Catalogue;
+    if (m_stepObserver)
+        m_stepObserver(m_state);
+    if (m_handling == 0)
+        notify();
+}
+
+bool LogicBloc::updateCounters(const QList<ModelOrderDoc> &before,
+                               const QList<ModelOrderDoc> &after)
+{
+    if (!m_skuRowsValid) {
+        m_skuRows.clear();
+        for (qsizetype i = 0; i < m_state.products.size(); ++i)
+            m_skuRows[m_state.products.at(i).sku].append(i);
+        m_skuRowsValid = true;
+    }
+    // Every product outside the old and the new order already counts 0.
+    QHash<QString, double> counts;
+    if (!before.isEmpty()) {
+        for (const OrderModel &line : before.first().productorders)
+            counts.insert(line.id, 0.0);
+    }
+    if (!after.isEmpty()) {
+        for (const OrderModel &line : after.first().productorders)
+            counts[line.id] += line.qty;
+    }
+    bool changed = false;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const auto rows = m_skuRows.constFind(it.key());
+        if (rows == m_skuRows.cend())
+            continue;
+        for (const qsizetype row : *rows) {
+            if (std::as_const(m_state.products).at(row).orderq == it.value())
+                continue;
+            // In place: the list is copied only when someone else still holds it.
+            m_state.products[row].orderq = it.value();
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void LogicBloc::setMaster(QList<ProductModel> products)
@@ -344,16 +440,17 @@ void LogicBloc::handle(const OrderEventload &event)
 
 void LogicBloc::emitOrderAndTotals(QList<ModelOrderDoc> docs)
 {
+    const QList<ModelOrderDoc> before = m_state.ordersdoc;
     LogicState next = m_state;
     next.ordersdoc = docs;
     emitState(std::move(next));
     if (docs.isEmpty())
         return;
 
-    // Every tap lands here: the counters change in place, and the list is copied only when
-    // someone else still holds the previous one.
-    if (mvupdatedOrders(m_state.products, &docs.first()))
-        Q_EMIT stateChanged();
+    // Every tap lands here: only the counters of the products on the old or new lines move,
+    // in place.
+    if (updateCounters(before, m_state.ordersdoc))
+        counted();
 
     const OrderTotals totals = sumOrdertotal(docs.first());
     const QString distext = discountText(totals);
@@ -370,16 +467,14 @@ void LogicBloc::emitOrderAndTotals(QList<ModelOrderDoc> docs)
 
 void LogicBloc::handle(const ClearOrderEventload &)
 {
+    // The counters first, then the order, then the open table.
+    if (updateCounters(m_state.ordersdoc, {}))
+        counted();
     LogicState next = m_state;
-    next.tableopen.clear();
-    emitState(next);
     next.ordersdoc.clear();
     emitState(next);
-    QList<ProductModel> products = next.products;
-    if (mvupdatedOrders(products, nullptr)) {
-        next.products = std::move(products);
-        emitState(std::move(next));
-    }
+    next.tableopen.clear();
+    emitState(std::move(next));
 }
 
 void LogicBloc::handle(const TableEventload &event)

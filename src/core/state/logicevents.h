@@ -4,11 +4,11 @@
 #include "models/filtermodel.h"
 #include "models/groupitem.h"
 #include "models/ordermodel.h"
+#include "models/paymentmethod.h"
+#include "models/printerconfig.h"
 #include "models/productmodel.h"
 #include "models/tablemodel.h"
 #include "models/usermodels.h"
-#include "payments/paymentmethod.h"
-#include "printing/printerconfig.h"
 #include "utils/json.h"
 
 #include <QList>

@@ -4,12 +4,12 @@
 #include "models/filtermodel.h"
 #include "models/groupitem.h"
 #include "models/ordermodel.h"
+#include "models/paymentmethod.h"
+#include "models/printerconfig.h"
 #include "models/productmodel.h"
 #include "models/salereport.h"
 #include "models/tablemodel.h"
 #include "models/usermodels.h"
-#include "payments/paymentmethod.h"
-#include "printing/printerconfig.h"
 #include "utils/json.h"
 
 #include <QList>
@@ -39,6 +39,12 @@ struct LogicState
 
     bool operator==(const LogicState &) const = default;
 };
+
+// The signed-in user's id, which scopes every request; empty before sign-in.
+inline QString storeIdOf(const LogicState &state)
+{
+    return state.users.isEmpty() ? QString() : state.users.first().id;
+}
 
 inline LogicState LogicInitial()
 {

@@ -63,8 +63,7 @@ void OnlineBloc::emitState(OnlineState next)
 QCoro::Task<> OnlineBloc::handleLoadSocket()
 {
     QPointer<OnlineBloc> self(this);
-    const QString userId
-        = m_logic.state().users.isEmpty() ? QString() : m_logic.state().users.first().id;
+    const QString userId = storeIdOf(m_logic.state());
     if (m_session) {
         co_await m_session->connect(userId, this);
         if (!self)

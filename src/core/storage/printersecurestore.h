@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/printerconfig.h"
+#include "models/printerconfig.h"
 #include "securestore.h"
 
 #include <QList>

@@ -1,9 +1,11 @@
 #include "tableqrcontroller.h"
 
+#include "session/session.h"
+
 #include "api/api_ruktable_client.h"
+#include "feedback/possound.h"
 #include "models/jsonfields.h"
 #include "printing/printjobdomain.h"
-#include "shell/possound.h"
 #include "state/logicbloc.h"
 #include "utils/helpers.h"
 #include "utils/numberformat.h"
@@ -18,14 +20,20 @@
 #include <exception>
 
 TableQrController::TableQrController(QObject *parent)
-    : QObject(parent)
+    : SessionController(parent)
 {
 }
 
-void TableQrController::setServices(LogicBloc *logic, QNetworkAccessManager *network)
+TableQrController::TableQrController(Session &session, QObject *parent)
+    : SessionController(parent)
 {
-    m_logic = logic;
-    m_network = network;
+    setSession(&session);
+}
+
+void TableQrController::back()
+{
+    if (session())
+        session()->navigator().pop();
 }
 
 QString TableQrController::totalText() const
@@ -56,8 +64,8 @@ QCoro::Task<bool> TableQrController::open(QString tableId, QString store)
     QString recordId;
     m_tableId = tableId;
     m_total = 0;
-    if (m_logic) {
-        for (const TableModel &t : m_logic->state().tables) {
+    if (session()) {
+        for (const TableModel &t : session()->logic().state().tables) {
             if (t.id == tableId) {
                 recordId = t.ids.value_or(QString());
                 m_total = t.total;
@@ -66,7 +74,7 @@ QCoro::Task<bool> TableQrController::open(QString tableId, QString store)
     }
     Q_EMIT tableChanged();
     QPointer<TableQrController> self(this);
-    Api_RukTable_Client api(m_network);
+    Api_RukTable_Client api(session() ? session()->network() : nullptr);
     const Json answer = co_await api.apiOpentable(recordId, store);
     if (!self)
         co_return false;
@@ -109,7 +117,7 @@ QByteArray pngOf(const QImage &image)
 
 bool TableQrController::canPrint() const
 {
-    if (!receiptPrinters(m_logic).isEmpty())
+    if (!receiptPrinters(session() ? &session()->logic() : nullptr).isEmpty())
         return true;
     logapp(QStringLiteral("⚠ No printers configured for printing receipts."));
     return false;
@@ -122,7 +130,8 @@ void TableQrController::printCard(const QImage &card)
 
 QCoro::Task<bool> TableQrController::print(QImage card)
 {
-    const QList<PrinterConfig> printers = receiptPrinters(m_logic);
+    const QList<PrinterConfig> printers
+        = receiptPrinters(session() ? &session()->logic() : nullptr);
     if (printers.isEmpty()) {
         logapp(QStringLiteral("⚠ No printers configured for printing receipts."));
         co_return false;

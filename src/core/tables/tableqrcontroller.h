@@ -1,15 +1,14 @@
 #pragma once
 
+#include "session/sessioncontroller.h"
 #include <QCoro/QCoroTask>
 #include <QImage>
-#include <QObject>
 
-class LogicBloc;
-class QNetworkAccessManager;
+#include <QObject>
 
 // The table-order QR page: the server opens the table for self-ordering and answers with the
 // ordering address, which the page shows as a QR code to print or share.
-class TableQrController : public QObject
+class TableQrController : public SessionController
 {
     Q_OBJECT
     Q_PROPERTY(QString tableId READ tableId NOTIFY tableChanged)
@@ -21,8 +20,7 @@ class TableQrController : public QObject
 
 public:
     explicit TableQrController(QObject *parent = nullptr);
-
-    void setServices(LogicBloc *logic, QNetworkAccessManager *network);
+    explicit TableQrController(Session &session, QObject *parent = nullptr);
 
     [[nodiscard]] QString tableId() const { return m_tableId; }
     [[nodiscard]] QString totalText() const;
@@ -45,6 +43,8 @@ public:
     // empty on failure.
     Q_INVOKABLE QString shareCard(const QImage &card);
     Q_INVOKABLE static void clickCue();
+    // The back button.
+    Q_INVOKABLE void back();
 
 Q_SIGNALS:
     void tableChanged();
@@ -52,8 +52,6 @@ Q_SIGNALS:
     void printLayoutChanged();
 
 private:
-    LogicBloc *m_logic = nullptr;
-    QNetworkAccessManager *m_network = nullptr;
     QString m_tableId;
     double m_total = 0;
     QString m_url;

@@ -1,17 +1,19 @@
 #include "tablescontroller.h"
 
+#include "session/session.h"
+
 #include "api/apiclient.h"
 #include "api/apirukclient.h"
 #include "db/configdatabase.h"
+#include "feedback/possound.h"
 #include "feedback/printprogressux.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "models/receiptsalemodel.h"
 #include "printing/printjobdomain.h"
-#include "sale/salepagecontroller.h"
-#include "shell/possound.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "utils/breakpoints.h"
 #include "utils/helpers.h"
 #include "utils/numberformat.h"
 
@@ -41,11 +43,6 @@ std::optional<qint64> wholeNumber(const QString &text)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-bool isSuccess(const Json &answer)
-{
-    return answer.is_object() && answer.value("success", Json()) == Json(true);
-}
-
 QList<TableModel> tablesOf(const Json &answer)
 {
     QList<TableModel> out;
@@ -64,30 +61,44 @@ QList<TableModel> tablesOf(const Json &answer)
 } // namespace
 
 TablesController::TablesController(QObject *parent)
-    : QObject(parent)
+    : SessionController(parent)
 {
 }
 
-void TablesController::setServices(TablesServices services)
+TablesController::TablesController(Session &session, QObject *parent)
+    : SessionController(parent)
 {
-    m_services = std::move(services);
-    if (m_services.logic)
-        connect(m_services.logic, &LogicBloc::stateChanged, this, &TablesController::refresh);
+    setSession(&session);
+}
+
+void TablesController::sessionBound()
+{
+    connect(&session()->logic(), &LogicBloc::stateChanged, this, [this](LogicBloc::Slices changed) {
+        if (changed & LogicBloc::Tables)
+            refresh();
+    });
     refresh();
+}
+
+void TablesController::close()
+{
+    Q_EMIT closeRequested();
+    if (session())
+        session()->navigator().popIf(QStringLiteral("table"));
 }
 
 int TablesController::gridColumns(double width, double height)
 {
-    if (!SalePageController::isLargeScreen(width, height))
+    if (!Breakpoints::isLargeScreen(width, height))
         return 4;
-    return width >= 1024 ? 8 : SalePageController::phoneGridColumns(width);
+    return width >= 1024 ? 8 : Breakpoints::gridColumns(width);
 }
 
 double TablesController::gridAspect(double width, double height)
 {
-    if (!SalePageController::isLargeScreen(width, height))
+    if (!Breakpoints::isLargeScreen(width, height))
         return 2.0 / 3.0;
-    return SalePageController::phoneGridRatio(width);
+    return Breakpoints::gridRatio(width);
 }
 
 QString TablesController::statusText(const QString &status)
@@ -123,10 +134,10 @@ QVariantList TablesController::menuEntries()
 
 void TablesController::refresh()
 {
-    if (!m_services.logic)
+    if (!session())
         return;
     QVariantList next;
-    for (const TableModel &t : m_services.logic->state().tables) {
+    for (const TableModel &t : session()->logic().state().tables) {
         next.append(QVariantMap{{QStringLiteral("id"), t.id},
                                 {QStringLiteral("name"), t.name},
                                 {QStringLiteral("status"), t.status},
@@ -142,8 +153,7 @@ void TablesController::refresh()
 
 QString TablesController::store() const
 {
-    const LogicState &state = m_services.logic->state();
-    return state.users.isEmpty() ? QString() : state.users.first().id;
+    return session() ? session()->storeId() : QString();
 }
 
 void TablesController::openMenu(const QString &tableId)
@@ -164,7 +174,7 @@ void TablesController::clickCue()
 void TablesController::back()
 {
     PosSound::playClickNotify();
-    Q_EMIT closeRequested();
+    close();
 }
 
 void TablesController::runEntry(const QString &entryId, const QString &tableId)
@@ -184,13 +194,16 @@ void TablesController::runEntry(const QString &entryId, const QString &tableId)
         billTable(tableId);
     else if (entryId == QLatin1String("7")) {
         Q_EMIT menuCloseRequested();
-        Q_EMIT tableQrRequested(tableId, store());
+        if (session())
+            session()->navigator().push(
+                QStringLiteral("tableqr"),
+                {{QStringLiteral("tableId"), tableId}, {QStringLiteral("store"), store()}});
     }
 }
 
 const TableModel *TablesController::findTable(const QString &id) const
 {
-    for (const TableModel &t : m_services.logic->state().tables) {
+    for (const TableModel &t : session()->logic().state().tables) {
         if (t.id == id)
             return &t;
     }
@@ -199,10 +212,10 @@ const TableModel *TablesController::findTable(const QString &id) const
 
 QString TablesController::highestTableId() const
 {
-    if (!m_services.logic)
+    if (!session())
         return QStringLiteral("1");
     std::optional<qint64> highest;
-    for (const TableModel &t : m_services.logic->state().tables) {
+    for (const TableModel &t : session()->logic().state().tables) {
         const std::optional<qint64> n = wholeNumber(t.id);
         if (n && (!highest || *n > *highest))
             highest = n;
@@ -217,7 +230,7 @@ void TablesController::addTableFromField(const QString &field)
 
 QCoro::Task<bool> TablesController::addTable(QString field)
 {
-    const LogicState &state = m_services.logic->state();
+    const LogicState &state = session()->logic().state();
     if (state.users.isEmpty())
         co_return false;
     QString id = field.trimmed();
@@ -234,13 +247,13 @@ QCoro::Task<bool> TablesController::addTable(QString field)
     table.peple = QStringLiteral("0");
     table.status = QStringLiteral("1");
     QPointer<TablesController> self(this);
-    ApiClient api(m_services.network);
+    ApiClient api(session()->network());
     const Json answer = co_await api.tableApi(table);
     const QList<TableModel> added = tablesOf(answer);
     if (!self || added.isEmpty())
         co_return false;
     Q_EMIT fieldClearRequested();
-    m_services.logic->add(TableEventload{QStringLiteral("add"), added});
+    session()->logic().add(TableEventload{QStringLiteral("add"), added});
     PosSound::playloadComplete();
     co_return true;
 }
@@ -252,7 +265,7 @@ void TablesController::removeTableFromField(const QString &field)
 
 QCoro::Task<bool> TablesController::removetable(QString field)
 {
-    const QList<TableModel> &tables = m_services.logic->state().tables;
+    const QList<TableModel> &tables = session()->logic().state().tables;
     if (tables.isEmpty())
         co_return false;
     const TableModel *target = field.trimmed().isEmpty() ? nullptr : findTable(field.trimmed());
@@ -270,7 +283,7 @@ QCoro::Task<bool> TablesController::removetable(QString field)
         co_return false;
     const QString recordId = target->ids.value_or(QString());
     QPointer<TablesController> self(this);
-    ApiClient api(m_services.network);
+    ApiClient api(session()->network());
     const Json answer = co_await api.deletetableApi(recordId);
     const QList<TableModel> removed = tablesOf(answer);
     if (!self)
@@ -280,7 +293,7 @@ QCoro::Task<bool> TablesController::removetable(QString field)
         co_return false;
     }
     PosSound::playRemoveNotify();
-    m_services.logic->add(TableEventload{QStringLiteral("remove"), removed});
+    session()->logic().add(TableEventload{QStringLiteral("remove"), removed});
     Q_EMIT fieldClearRequested();
     co_return true;
 }
@@ -304,7 +317,7 @@ void TablesController::moveTo(const QString &sourceId, const QString &targetId)
 QCoro::Task<bool> TablesController::movetable(QString sourceId, QString targetId)
 {
     QPointer<TablesController> self(this);
-    ApiRukClient api(m_services.network);
+    ApiRukClient api(session()->network());
     const Json answer = co_await api.moveOrderDocApi(targetId, sourceId, store());
     if (!self || !isSuccess(answer))
         co_return false;
@@ -325,7 +338,7 @@ QCoro::Task<bool> TablesController::movetable(QString sourceId, QString targetId
     moved.list = lines;
     moved.total = total;
     moved.status = QStringLiteral("2");
-    m_services.logic->add(TableEventload{QStringLiteral("movetable"), {moved}});
+    session()->logic().add(TableEventload{QStringLiteral("movetable"), {moved}});
     Q_EMIT movePickerCloseRequested();
     co_return true;
 }
@@ -340,7 +353,7 @@ QCoro::Task<> TablesController::billTable(QString tableId)
     if (!self)
         co_return;
     PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่..."), QStringLiteral("กำลังพีม..."));
-    const QList<ModelOrderDoc> docs = m_services.logic->state().ordersdoc;
+    const QList<ModelOrderDoc> docs = session()->logic().state().ordersdoc;
     const bool printed = co_await checkbill(docs, tableId);
     Q_UNUSED(printed);
     PrintProgressUX::closeSavingDialog();
@@ -351,7 +364,7 @@ QCoro::Task<> TablesController::billTable(QString tableId)
 QCoro::Task<bool> TablesController::checkbill(QList<ModelOrderDoc> docs, QString tableId)
 {
     QPointer<TablesController> self(this);
-    ApiRukClient api(m_services.network);
+    ApiRukClient api(session()->network());
     const Json answer = co_await api.checkbillOrderDocApi(tableId, store());
     if (!self || !isSuccess(answer))
         co_return false;
@@ -361,7 +374,7 @@ QCoro::Task<bool> TablesController::checkbill(QList<ModelOrderDoc> docs, QString
     billed.name = QString();
     billed.peple = QStringLiteral("0");
     billed.status = QStringLiteral("3");
-    m_services.logic->add(TableEventload{QStringLiteral("update"), {billed}});
+    session()->logic().add(TableEventload{QStringLiteral("update"), {billed}});
     const bool printed = co_await receiptsconvert(std::move(docs));
     co_return printed;
 }
@@ -402,15 +415,13 @@ QCoro::Task<bool> TablesController::receiptsconvert(QList<ModelOrderDoc> docs)
         co_return false;
     }
     QPointer<TablesController> self(this);
-    const LogicState &state = m_services.logic->state();
+    const LogicState &state = session()->logic().state();
     const QList<PrinterConfig> printers = state.printers;
     const UserModels user = state.users.isEmpty() ? UserModels{} : state.users.first();
     QList<ModelRate> rates;
     bool tableMode = false;
-    if (m_services.online) {
-        rates = m_services.online->state().activeRates();
-        tableMode = m_services.online->state().configTableOpen();
-    }
+    rates = session()->online().state().activeRates();
+    tableMode = session()->online().state().configTableOpen();
     try {
         const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
             rates, tableMode, billReceipts(docs), QString(), printers, user);
@@ -428,10 +439,10 @@ QCoro::Task<bool> TablesController::receiptsconvert(QList<ModelOrderDoc> docs)
 QCoro::Task<bool> TablesController::loadOrder(QString tableId)
 {
     QPointer<TablesController> self(this);
-    LogicBloc *logic = m_services.logic;
+    LogicBloc *logic = &session()->logic();
     logic->add(OrderEventload{QStringLiteral("clear"), {}, {}, {}});
     logic->add(isTableLoad{tableId});
-    ApiClient api(m_services.network);
+    ApiClient api(session()->network());
     const Json answer = co_await api.getordersApi(tableId, store());
     if (!self || !answer.is_array())
         co_return false;
@@ -445,7 +456,7 @@ QCoro::Task<> TablesController::openOrder(QString tableId)
     QPointer<TablesController> self(this);
     co_await loadOrder(tableId);
     if (self)
-        Q_EMIT closeRequested();
+        close();
 }
 
 QCoro::Task<> TablesController::payTable(QString tableId)
@@ -455,8 +466,7 @@ QCoro::Task<> TablesController::payTable(QString tableId)
     if (!self)
         co_return;
     Q_EMIT menuCloseRequested();
-    if (m_services.navigate)
-        m_services.navigate(QStringLiteral("cashpayer"));
+    session()->navigator().push(QStringLiteral("cashpayer"));
 }
 
 QCoro::Task<bool> TablesController::cancelTable(QString tableId)
@@ -473,17 +483,17 @@ QCoro::Task<bool> TablesController::cancelTable(QString tableId)
     co_await asking;
     if (!self || !*confirmed)
         co_return false;
-    ApiClient api(m_services.network);
+    ApiClient api(session()->network());
     const Json answer = co_await api.deleteOrderDocApi(tableId, store());
-    if (!self || !(answer.is_object() && answer.value("success", Json()) == Json(true)))
+    if (!self || !(isSuccess(answer)))
         co_return false;
     TableModel freed;
     freed.id = tableId;
     freed.list = 0;
     freed.total = 0;
     freed.status = QStringLiteral("1");
-    m_services.logic->add(TableEventload{QStringLiteral("update"), {freed}});
-    m_services.logic->add(ClearOrderEventload{});
+    session()->logic().add(TableEventload{QStringLiteral("update"), {freed}});
+    session()->logic().add(ClearOrderEventload{});
     Q_EMIT menuCloseRequested();
     co_return true;
 }

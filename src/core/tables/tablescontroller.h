@@ -1,32 +1,18 @@
 #pragma once
 
 #include "models/tablemodel.h"
+#include "session/sessioncontroller.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
 
-#include <functional>
-
-class LogicBloc;
-class OnlineBloc;
-class QNetworkAccessManager;
 struct ModelOrderDoc;
 struct ReceiptSaleModel;
 
-// What the table chooser works with; the app hands in its own, a test its own.
-struct TablesServices
-{
-    LogicBloc *logic = nullptr;
-    OnlineBloc *online = nullptr; // exchange rates and the table-mode flag of a bill
-    QNetworkAccessManager *network = nullptr;
-    // Pushes a route; false when the route has no screen.
-    std::function<bool(const QString &)> navigate;
-};
-
 // The table chooser: the sale state's tables as cards, and the table menu's entries that
 // open a table's order, take its payment or cancel it.
-class TablesController : public QObject
+class TablesController : public SessionController
 {
     Q_OBJECT
     // One map per table, in state order: "id", "name", "status", "statusText", "peple",
@@ -39,8 +25,7 @@ class TablesController : public QObject
 
 public:
     explicit TablesController(QObject *parent = nullptr);
-
-    void setServices(TablesServices services);
+    explicit TablesController(Session &session, QObject *parent = nullptr);
 
     [[nodiscard]] QVariantList tables() const { return m_tables; }
     [[nodiscard]] QString highestTableId() const;
@@ -103,8 +88,6 @@ public:
 Q_SIGNALS:
     void tablesChanged();
     void menuRequested(const QString &tableId);
-    // Entry "7": the table-order QR page for the table and the signed-in user.
-    void tableQrRequested(const QString &tableId, const QString &store);
     void movePickerRequested(const QString &tableId);
     void movePickerCloseRequested();
     // The manager's field is cleared after a table was added or removed.
@@ -113,13 +96,17 @@ Q_SIGNALS:
     // The menu and the chooser close, back to the sale screen.
     void closeRequested();
 
+protected:
+    void sessionBound() override;
+
 private:
+    // Closes the menus, and the chooser when it is on top.
+    void close();
     void refresh();
     [[nodiscard]] QString store() const;
 
     [[nodiscard]] const TableModel *findTable(const QString &id) const;
 
-    TablesServices m_services;
     QVariantList m_tables;
     bool m_billing = false;
 };

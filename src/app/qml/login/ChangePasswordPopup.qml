@@ -30,6 +30,7 @@ Popup {
 
     ChangePasswordController {
         id: ctl
+        session: App.session
         onAlert: (message) => { alertBox.message = message; alertBox.open() }
         onFinished: (result) => { popup.succeeded = result === "success"; popup.close() }
     }

@@ -15,8 +15,8 @@ Page {
 
     LoginController {
         id: ctl
+        session: App.session
         language: App.locale
-        onSignedIn: page.StackView.view.replace(null, App.screenUrl("home"))
         onChangePasswordRequested: (username, password) => changePopup.openFor("login", username, password)
     }
 
@@ -143,7 +143,7 @@ Page {
                     contentItem: Text { text: parent.text; font: parent.font; color: "white"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
                     Layout.fillWidth: true
                     text: ctl.signUpText
-                    onClicked: page.StackView.view.push(App.screenUrl("register"))
+                    onClicked: App.navigator.push("register")
                 }
                 Label {
                     Layout.fillWidth: true

@@ -15,6 +15,7 @@ Page {
 
     RegisterController {
         id: ctl
+        session: App.session
         onDropFocus: page.forceActiveFocus()
         onAccountCreated: (message) => { mailDialog.message = message; mailDialog.open() }
     }
@@ -92,7 +93,7 @@ Page {
                     font.family: Theme.fontFamily
                     contentItem: Text { text: parent.text; font: parent.font; color: "white" }
                     background: Item {}
-                    onClicked: page.StackView.view.pop()
+                    onClicked: App.navigator.pop()
                 }
             }
         }
@@ -104,12 +105,12 @@ Page {
         anchors.top: parent.top
         anchors.margins: 16
         iconName: "back"
-        onClicked: page.StackView.view.pop()
+        onClicked: App.navigator.pop()
     }
 
     GlassSendMailDialog {
         id: mailDialog
         objectName: "mailDialog"
-        onDismissed: page.StackView.view.pop()
+        onDismissed: App.navigator.pop()
     }
 }

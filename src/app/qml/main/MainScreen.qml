@@ -22,11 +22,12 @@ Page {
 
     MainScreenController {
         id: controller
+        session: App.session
         onDrawerCloseRequested: drawer.close()
         // Until the date sheet exists, a report covers today, the filter every day starts with.
         onReportFilterRequested: (key) => controller.confirmReportFilter(key, new Date(), new Date())
     }
-    Component.onCompleted: controller.begin()
+    Component.onCompleted: controller.start()
 
     ProgressBar {
         objectName: "mainScreenWaiting"
@@ -83,14 +84,14 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
-            onTapped: ApplicationWindow.window.pushRoute("setprinter")
+            onTapped: App.navigator.push("setprinter")
         }
     }
 
     BeautifulDrawer {
         id: drawer
         parent: screen
-        controller: controller
-        onSettingsRequested: ApplicationWindow.window.pushRoute("acount")
+        controller: screen.controller
+        onSettingsRequested: App.navigator.push("acount")
     }
 }

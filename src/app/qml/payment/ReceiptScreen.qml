@@ -10,21 +10,12 @@ Page {
     background: GlassBackground {}
 
     readonly property ReceiptScreenController controller: ReceiptScreenController {
+        session: App.session
         onMethodSheetRequested: sheet.open()
         onMethodSheetCloseRequested: sheet.close()
     }
 
-    Component.onCompleted: {
-        // Closures over locals, not ids: a settlement may pop after this screen is gone.
-        const view = screen.StackView.view
-        const win = screen.Window.window
-        controller.begin({
-            pop: () => { if (!view || view.depth < 1) return false; view.pop(); return true },
-            canPop: () => !!view && view.depth > 1,
-            width: () => win ? win.width : screen.width,
-            height: () => win ? win.height : screen.height
-        })
-    }
+    Component.onCompleted: controller.start()
 
     GlassIconButton {
         objectName: "payBack"

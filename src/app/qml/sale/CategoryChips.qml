@@ -8,11 +8,12 @@ import Rukvad
 ListView {
     id: chips
     property bool large: false
+    required property CatalogueController catalogue
     orientation: ListView.Horizontal
     spacing: 8
     clip: true
     implicitHeight: 44
-    model: SaleController.categories
+    model: chips.catalogue.categories
     header: Item {
         width: allChip.width + chips.spacing
         height: chips.height
@@ -20,16 +21,16 @@ ListView {
             id: allChip
             objectName: "chipAll"
             label: chips.large ? "ທັງໝົດ" : "▦"
-            selected: SaleController.selectedCategory === -1
-            onTapped: SaleController.selectCategory(-1)
+            selected: chips.catalogue.selectedCategory === -1
+            onTapped: chips.catalogue.selectCategory(-1)
         }
     }
     delegate: Chip {
         required property var modelData
         required property int index
         label: modelData.name
-        selected: SaleController.selectedCategory === index
-        onTapped: SaleController.selectCategory(index)
+        selected: chips.catalogue.selectedCategory === index
+        onTapped: chips.catalogue.selectCategory(index)
     }
 
     component Chip: Rectangle {

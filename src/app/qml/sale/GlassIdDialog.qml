@@ -8,6 +8,7 @@ Popup {
     id: dialog
     objectName: "quantityPrompt"
     property string title
+    required property OrderController order
     property bool answered: false
 
     function ask(text) {
@@ -21,7 +22,7 @@ Popup {
     function finish(answer) {
         answered = true
         close()
-        SaleController.answerQuantityPrompt(answer)
+        dialog.order.answerQuantityPrompt(answer)
     }
 
     parent: Overlay.overlay
@@ -31,7 +32,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
     background: DialogSurface { radius: 20 }
-    onClosed: if (!answered) SaleController.answerQuantityPrompt("")
+    onClosed: if (!answered) dialog.order.answerQuantityPrompt("")
 
     Column {
         width: parent.width

@@ -8,13 +8,26 @@ Page {
     objectName: "keypadPage"
     background: GlassBackground {}
 
-    readonly property KeypadEntry entry: KeypadEntry {}
+    // The line the page is opened for, from the order list.
+    property string lineUid
+    property string lineId
+    property string lineStatus
+    property string lineName
+
+    readonly property QuantityController controller: QuantityController {
+        session: App.session
+        lineUid: page.lineUid
+        lineId: page.lineId
+        lineStatus: page.lineStatus
+        lineName: page.lineName
+    }
+    readonly property KeypadEntry entry: controller.entry
 
     GlassIconButton {
         x: 12
         y: 8
         iconName: "back"
-        onClicked: page.StackView.view.pop()
+        onClicked: page.controller.back()
     }
 
     Column {
@@ -22,7 +35,7 @@ Page {
         spacing: 20
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: SaleController.editedLineName()
+            text: page.controller.lineName
             color: Theme.secondaryOnGlass
             font.family: Theme.fontFamily
             font.pixelSize: 16
@@ -46,10 +59,7 @@ Page {
             width: 290
             height: 75
             text: "ຕົກລົງ"
-            onClicked: {
-                SaleController.confirmQuantity(page.entry.text)
-                page.StackView.view.pop()
-            }
+            onClicked: page.controller.confirm()
         }
     }
 }

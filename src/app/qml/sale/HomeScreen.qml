@@ -8,7 +8,10 @@ Item {
     id: home
     objectName: "homeScreen"
     property Item animator
-    readonly property string sizeClass: SaleController.sizeClass(width)
+    required property SalePageController page
+    required property CatalogueController catalogue
+    required property OrderController order
+    readonly property string sizeClass: Breakpoints.sizeClass(width)
     readonly property int toolbarHeight: 56
 
     TapHandler { onTapped: home.forceActiveFocus() }
@@ -27,9 +30,9 @@ Item {
                 objectName: "searchField"
                 width: parent.width - (home.sizeClass === "desktop" ? tableHeaderButton.width + 8 : 0) - 3 * 56
                 hint: App.choose("ค้นหาสินค้า ชื่อ/รหัส...", "ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ...", "Search product name/code...")
-                onChanged: (text) => SaleController.search(text)
-                onSubmitted: (text) => SaleController.submitSearch(text)
-                onScan: SaleController.openScanner()
+                onChanged: (text) => home.catalogue.search(text)
+                onSubmitted: (text) => home.page.submitSearch(text, false)
+                onScan: home.page.openScanner()
             }
             TableButton {
                 id: tableHeaderButton
@@ -38,23 +41,24 @@ Item {
             CounterButton {
                 objectName: "ordersCounter"
                 glyph: "🛒"
-                count: SaleController.ordersCount
-                onTapped: SaleController.notifyfood("orders")
+                count: home.page.ordersCount
+                onTapped: home.page.notifyfood("orders")
             }
             CounterButton {
                 objectName: "notifyCounter"
                 glyph: "🔔"
-                count: SaleController.notifyCount
-                onTapped: SaleController.notifyfood("notify")
+                count: home.page.notifyCount
+                onTapped: home.page.notifyfood("notify")
             }
             CounterButton {
                 objectName: "personButton"
                 glyph: "👤"
                 count: 0
-                onTapped: SaleController.openTools()
+                onTapped: home.page.openTools()
             }
         }
         CategoryChips {
+            catalogue: home.catalogue
             visible: home.sizeClass === "mobile"
             x: 20
             width: parent.width - 40
@@ -74,11 +78,11 @@ Item {
         topMargin: 20
         bottomMargin: 110
         clip: true
-        readonly property int columns: SaleController.phoneGridColumns(home.width)
-        readonly property real ratio: SaleController.phoneGridRatio(home.width)
+        readonly property int columns: Breakpoints.gridColumns(home.width)
+        readonly property real ratio: Breakpoints.gridRatio(home.width)
         cellWidth: width / columns
         cellHeight: cellWidth / ratio
-        model: SaleController.catalogue
+        model: home.catalogue.catalogue
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; width: 8; interactive: true }
         delegate: Item {
             required property string productId
@@ -102,11 +106,11 @@ Item {
     }
 
     function addToCart(productId, picture) {
-        if (!SaleController.canAddToCart()) {
-            SaleController.addToCart(productId)
+        if (!home.catalogue.canAddToCart) {
+            home.catalogue.addToCart(productId)
             return
         }
-        home.animator.fly(picture, viewListButton, function() { SaleController.addToCart(productId) })
+        home.animator.fly(picture, viewListButton, function() { home.catalogue.addToCart(productId) })
     }
 
     Rectangle {
@@ -128,7 +132,7 @@ Item {
                 objectName: "dockTotal"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - tableDockButton.width - viewListButton.width - 24
-                text: SaleController.dockTotalText
+                text: home.order.dockTotalText
                 color: "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: 22
@@ -138,14 +142,14 @@ Item {
             TableButton {
                 id: tableDockButton
                 anchors.verticalCenter: parent.verticalCenter
-                visible: SaleController.tableMode
+                visible: home.order.tableMode
             }
             GradientButton {
                 id: viewListButton
                 objectName: "viewListButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: App.choose("ดูรายการ", "ເບິ່ງລາຍການ", "View list")
-                onClicked: SaleController.viewList()
+                onClicked: home.page.viewList()
             }
         }
     }
@@ -158,15 +162,15 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.18)
         Text { anchors.centerIn: parent; text: "🍽"; font.pixelSize: 20; color: "white" }
         Rectangle {
-            visible: SaleController.tableOpen !== ""
+            visible: home.order.tableOpen !== ""
             anchors.top: parent.top
             anchors.right: parent.right
             width: Math.max(18, code.implicitWidth + 8)
             height: 18
             radius: 9
             color: Theme.seed
-            Text { id: code; anchors.centerIn: parent; text: SaleController.tableOpen; color: "white"; font.pixelSize: 10 }
+            Text { id: code; anchors.centerIn: parent; text: home.order.tableOpen; color: "white"; font.pixelSize: 10 }
         }
-        TapHandler { onTapped: SaleController.tableButton() }
+        TapHandler { onTapped: home.page.tableButton() }
     }
 }

@@ -12,6 +12,7 @@ Item {
     required property bool isDivider
     required property int number
     property bool compact: false
+    required property OrderController order
     height: isDivider ? 28 : body.implicitHeight + 16
 
     Text {
@@ -70,7 +71,7 @@ Item {
                 height: 32
                 Row {
                     spacing: 6
-                    SmallButton { objectName: "deleteLine"; glyph: "🗑"; onTapped: SaleController.removeLine(row.index) }
+                    SmallButton { objectName: "deleteLine"; glyph: "🗑"; onTapped: row.order.removeLine(row.index) }
                     SmallButton { glyph: row.compact ? "%" : "✎" }
                     SmallButton { glyph: row.compact ? "✎" : "🔗" }
                 }
@@ -91,7 +92,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                     }
-                    TapHandler { onTapped: SaleController.editQuantity(row.index) }
+                    TapHandler { onTapped: row.order.editQuantity(row.index) }
                 }
             }
         }

@@ -8,6 +8,7 @@ Rectangle {
     id: panel
     objectName: "orderPanel"
     readonly property alias payButton: payButton
+    required property OrderController order
     width: 320
     color: Qt.rgba(1, 1, 1, 0.12)
     border.color: Theme.glassBorder
@@ -30,7 +31,7 @@ Rectangle {
     }
 
     Column {
-        visible: !SaleController.hasOrder
+        visible: !panel.order.hasOrder
         anchors.centerIn: lines
         spacing: 8
         // The waiting-for-a-sale picture; the project ships no artwork for it yet.
@@ -53,7 +54,7 @@ Rectangle {
     ListView {
         id: lines
         objectName: "orderPanelLines"
-        visible: SaleController.hasOrder
+        visible: panel.order.hasOrder
         anchors.top: top.bottom
         anchors.bottom: totals.top
         anchors.left: parent.left
@@ -61,8 +62,8 @@ Rectangle {
         anchors.margins: 12
         clip: true
         spacing: 6
-        model: SaleController.orderLines
-        delegate: OrderLineRow { width: ListView.view.width; compact: true }
+        model: panel.order.orderLines
+        delegate: OrderLineRow { width: ListView.view.width; compact: true; order: panel.order }
         NumberAnimation { id: scrollEnd; target: lines; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
         onCountChanged: Qt.callLater(function() {
             scrollEnd.to = Math.max(0, lines.contentHeight - lines.height)
@@ -77,10 +78,10 @@ Rectangle {
         anchors.bottom: buttons.top
         anchors.margins: 12
         spacing: 4
-        TotalRow { label: "ລວມຍອດ"; value: SaleController.orderAmountText }
+        TotalRow { label: "ລວມຍອດ"; value: panel.order.orderAmountText }
         TotalRow { label: "ອາກອນ"; value: "0.00" }
         Rectangle { width: parent.width; height: 1; color: Theme.glassBorder }
-        TotalRow { objectName: "panelTotal"; label: "ຍອດຊຳລະ"; value: SaleController.orderTotalText; bold: true }
+        TotalRow { objectName: "panelTotal"; label: "ຍອດຊຳລະ"; value: panel.order.orderTotalText; bold: true }
     }
 
     Row {
@@ -94,15 +95,17 @@ Rectangle {
             objectName: "saveButton"
             width: (parent.width - 8) / 2
             text: "ບັນທຶກ"
-            enabled: !SaleController.saving
-            onClicked: SaleController.save()
+            enabled: !panel.order.saving
+            onClicked: panel.order.save()
         }
         GradientButton {
             id: payButton
             objectName: "payButton"
             width: (parent.width - 8) / 2
             text: "ຮັບເງິນ"
-            onClicked: SaleController.pay()
+            // A save or a settlement runs: the button waits for it.
+            enabled: !panel.order.saving
+            onClicked: panel.order.pay()
         }
     }
 

@@ -10,17 +10,14 @@ Page {
     background: GlassBackground {}
     readonly property bool narrow: width < 600
 
-    Connections {
-        target: SaleController
-        function onOrderScreenCloseRequested() {
-            if (StackView.view && StackView.view.currentItem === screen)
-                StackView.view.pop()
-        }
+    readonly property OrderController controller: OrderController {
+        session: App.session
+        onQuantityPromptRequested: (title) => quantityPrompt.ask(title)
     }
 
     Text {
         objectName: "orderScreenEmpty"
-        visible: !SaleController.hasOrder
+        visible: !screen.controller.hasOrder
         anchors.centerIn: parent
         text: App.choose("ไม่มีรายการ", "ບໍ່ມີລາຍການ", "No items")
         color: "white"
@@ -31,7 +28,7 @@ Page {
     ListView {
         id: lines
         objectName: "orderScreenLines"
-        visible: SaleController.hasOrder
+        visible: screen.controller.hasOrder
         anchors.top: parent.top
         anchors.bottom: dock.top
         anchors.left: parent.left
@@ -40,8 +37,8 @@ Page {
         anchors.topMargin: 56
         spacing: 8
         clip: true
-        model: SaleController.orderLines
-        delegate: OrderLineRow { width: ListView.view.width }
+        model: screen.controller.orderLines
+        delegate: OrderLineRow { width: ListView.view.width; order: screen.controller }
     }
 
     Rectangle {
@@ -61,9 +58,9 @@ Page {
             anchors.margins: 16
             y: 12
             spacing: 6
-            SumRow { label: "ລວມ"; value: SaleController.orderAmountText + "₭" }
+            SumRow { label: "ລວມ"; value: screen.controller.orderAmountText + "₭" }
             SumRow { label: "ຫລຸດ"; value: "0.₭" }
-            SumRow { objectName: "orderScreenTotal"; label: "ລວມຍອດ"; value: SaleController.orderTotalText + " ₭"; bold: true }
+            SumRow { objectName: "orderScreenTotal"; label: "ລວມຍອດ"; value: screen.controller.orderTotalText + " ₭"; bold: true }
             Row {
                 spacing: 8
                 width: parent.width
@@ -72,24 +69,23 @@ Page {
                     visible: screen.narrow
                     width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
                     text: "ກັບຄືນ"
-                    onClicked: {
-                        SaleController.closeCue()
-                        screen.StackView.view.pop()
-                    }
+                    onClicked: screen.controller.back()
                 }
                 GlassButton {
                     objectName: "saveButton"
                     width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
                     text: "ບັນທຶກ"
-                    enabled: !SaleController.saving
-                    onClicked: SaleController.save()
+                    enabled: !screen.controller.saving
+                    onClicked: screen.controller.save()
                 }
                 GlassButton {
                     objectName: "payButton"
                     width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
                     text: "ຊຳລະເງິນ"
                     palette.button: Theme.danger
-                    onClicked: SaleController.pay()
+                    // A save or a settlement runs: the button waits for it.
+                    enabled: !screen.controller.saving
+                    onClicked: screen.controller.pay()
                 }
             }
         }
@@ -99,10 +95,7 @@ Page {
         x: 12
         y: 8
         iconName: "back"
-        onClicked: {
-            SaleController.closeCue()
-            screen.StackView.view.pop()
-        }
+        onClicked: screen.controller.back()
     }
 
     component SumRow: Item {
@@ -121,4 +114,6 @@ Page {
             font.bold: parent.bold
         }
     }
+
+    GlassIdDialog { id: quantityPrompt; order: screen.controller }
 }

@@ -7,6 +7,9 @@ Item {
     id: pos
     objectName: "posScreen"
     property Item animator
+    required property SalePageController page
+    required property CatalogueController catalogue
+    required property OrderController order
 
     TapHandler { onTapped: pos.forceActiveFocus() }
 
@@ -30,34 +33,34 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(200, pos.width - 88 - 16 - 120 - 4 * 60 - 100)
             hint: "ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ..."
-            onChanged: (text) => SaleController.search(text)
+            onChanged: (text) => pos.catalogue.search(text)
             onSubmitted: (text) => {
-                if (SaleController.submitSearch(text)) {
+                if (pos.page.submitSearch(text, true)) {
                     search.text = ""
                     search.field.forceActiveFocus()
                 }
             }
-            onScan: SaleController.openScanner()
+            onScan: pos.page.openScanner()
         }
         CounterButton {
             objectName: "ordersCounter"
             anchors.verticalCenter: parent.verticalCenter
             glyph: "🛒"
-            count: SaleController.ordersCount
-            onTapped: SaleController.notifyfood("orders")
+            count: pos.page.ordersCount
+            onTapped: pos.page.notifyfood("orders")
         }
         CounterButton {
             objectName: "notifyCounter"
             anchors.verticalCenter: parent.verticalCenter
             glyph: "🔔"
-            count: SaleController.notifyCount
-            onTapped: SaleController.notifyfood("notify")
+            count: pos.page.notifyCount
+            onTapped: pos.page.notifyfood("notify")
         }
         CounterButton {
             objectName: "qrButton"
             anchors.verticalCenter: parent.verticalCenter
             glyph: "▣"
-            onTapped: SaleController.openTableQr()
+            onTapped: pos.page.openTableQr()
         }
         Rectangle {
             objectName: "tableButton"
@@ -69,17 +72,18 @@ Item {
             Text {
                 id: tableText
                 anchors.centerIn: parent
-                text: SaleController.tableLabel
+                text: pos.order.tableLabel
                 color: "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.bold: true
             }
-            TapHandler { onTapped: SaleController.tableButton() }
+            TapHandler { onTapped: pos.page.tableButton() }
         }
     }
 
     SideBar {
+        page: pos.page
         id: side
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
@@ -93,9 +97,10 @@ Item {
         anchors.left: side.right
         anchors.right: panel.left
         anchors.margins: 12
-        visible: SaleController.hasGroups
+        visible: pos.catalogue.hasGroups
 
         CategoryChips {
+            catalogue: pos.catalogue
             id: chips
             large: true
             width: parent.width
@@ -111,7 +116,7 @@ Item {
             clip: true
             cellWidth: width / 5
             cellHeight: cellWidth / 0.85
-            model: SaleController.catalogue
+            model: pos.catalogue.catalogue
             delegate: Item {
                 required property string productId
                 required property string name
@@ -136,6 +141,7 @@ Item {
     }
 
     OrderPanel {
+        order: pos.order
         id: panel
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
@@ -143,11 +149,11 @@ Item {
     }
 
     function addToCart(productId, picture) {
-        if (!SaleController.canAddToCart()) {
-            SaleController.addToCart(productId)
+        if (!pos.catalogue.canAddToCart) {
+            pos.catalogue.addToCart(productId)
             return
         }
-        pos.animator.fly(picture, panel.payButton, function() { SaleController.addToCart(productId) })
+        pos.animator.fly(picture, panel.payButton, function() { pos.catalogue.addToCart(productId) })
     }
 
 }

@@ -7,48 +7,49 @@ import Rukvad
 Item {
     id: root
     objectName: "salePage"
-    readonly property bool large: SaleController.isLargeScreen(width, height)
+    readonly property bool large: Breakpoints.isLargeScreen(width, height)
+
+    readonly property SalePageController page: SalePageController {
+        session: App.session
+        onFocusClearRequested: root.forceActiveFocus()
+        onScannerRequested: scanner.open()
+        onScannerCloseRequested: scanner.close()
+    }
+    readonly property CatalogueController catalogue: CatalogueController {
+        session: App.session
+        onFocusClearRequested: root.forceActiveFocus()
+    }
+    readonly property OrderController order: OrderController {
+        session: App.session
+        onQuantityPromptRequested: (title) => quantityPrompt.ask(title)
+    }
 
     Component.onCompleted: {
-        SaleController.begin()
-        SaleController.start(large)
+        page.start()
+        catalogue.startLayout(large)
     }
-    onLargeChanged: SaleController.start(large)
-    onWidthChanged: SaleController.setWindowSize(width, height)
-    onHeightChanged: SaleController.setWindowSize(width, height)
+    onLargeChanged: catalogue.startLayout(large)
 
     Loader {
         id: layout
         anchors.fill: parent
         sourceComponent: root.large ? posLayout : homeLayout
     }
-    Component { id: homeLayout; HomeScreen { animator: flyLayer } }
-    Component { id: posLayout; PosScreen { animator: flyLayer } }
+    Component {
+        id: homeLayout
+        HomeScreen { animator: flyLayer; page: root.page; catalogue: root.catalogue; order: root.order }
+    }
+    Component {
+        id: posLayout
+        PosScreen { animator: flyLayer; page: root.page; catalogue: root.catalogue; order: root.order }
+    }
 
     AddToCartAnimator { id: flyLayer }
 
-    GlassIdDialog { id: quantityPrompt }
+    GlassIdDialog { id: quantityPrompt; order: root.order }
 
     GlassQRScannerScreen {
         id: scanner
-        onCodeRead: (code) => SaleController.scanned(code)
-    }
-
-    Connections {
-        target: SaleController
-        function onPushRequested(route) {
-            const window = root.ApplicationWindow.window
-            if (window)
-                window.pushRoute(route)
-        }
-        function onTableQrRequested(tableId, store) {
-            const window = root.ApplicationWindow.window
-            if (window)
-                window.pushTableQr(tableId, store)
-        }
-        function onFocusClearRequested() { root.forceActiveFocus() }
-        function onQuantityPromptRequested(title) { quantityPrompt.ask(title) }
-        function onScannerRequested() { scanner.open() }
-        function onScannerCloseRequested() { scanner.close() }
+        onCodeRead: (code) => root.page.scanned(code)
     }
 }

@@ -5,6 +5,7 @@ import Rukvad
 // green on a light green square.
 Rectangle {
     id: bar
+    required property SalePageController page
     property int selected: 0
     width: 80
     color: Qt.rgba(1, 1, 1, 0.10)
@@ -37,10 +38,10 @@ Rectangle {
                 TapHandler {
                     onTapped: {
                         switch (index) {
-                        case 0: SaleController.openRoute(""); bar.selected = 0; break
-                        case 1: SaleController.openRoute("filtercustomer"); break
-                        case 2: SaleController.loadDataSaleReceiptLater(); break
-                        case 3: SaleController.openRoute("setting"); break
+                        case 0: bar.page.openRoute(""); bar.selected = 0; break
+                        case 1: bar.page.openRoute("filtercustomer"); break
+                        case 2: bar.page.loadDataSaleReceiptLater(); break
+                        case 3: bar.page.openRoute("setting"); break
                         }
                     }
                 }

@@ -10,6 +10,7 @@ Page {
     background: GlassBackground {}
 
     readonly property TablesController controller: TablesController {
+        session: App.session
         onMenuRequested: (tableId) => menu.openFor(tableId)
         onMenuCloseRequested: menu.close()
         onMovePickerRequested: (tableId) => mover.openFor(tableId)
@@ -20,26 +21,12 @@ Page {
         onCloseRequested: {
             menu.close()
             manager.close()
-            const view = screen.StackView.view
-            if (view && view.currentItem === screen)
-                view.pop()
-        }
-        onTableQrRequested: (tableId, store) => {
-            const window = screen.Window.window
-            if (window)
-                window.pushTableQr(tableId, store)
-        }
-        onPushRequested: (route) => {
-            const window = screen.Window.window
-            if (window)
-                window.pushRoute(route)
         }
     }
-    Component.onCompleted: controller.begin()
 
     readonly property int columns: controller.gridColumns(width, height)
     readonly property real aspect: controller.gridAspect(width, height)
-    readonly property int gap: SaleController.isLargeScreen(width, height) ? 12 : 8
+    readonly property int gap: Breakpoints.isLargeScreen(width, height) ? 12 : 8
 
     GlassIconButton {
         objectName: "tableBack"

@@ -11,8 +11,8 @@ Page {
     required property string store
     background: GlassBackground {}
 
-    readonly property TableQrController controller: TableQrController {}
-    Component.onCompleted: controller.begin(tableId, store)
+    readonly property TableQrController controller: TableQrController { session: App.session }
+    Component.onCompleted: controller.openTable(tableId, store)
 
     // The card in its print layout, drawn once and handed to the printers.
     function printCard() {
@@ -41,7 +41,7 @@ Page {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             iconName: "back"
-            onClicked: page.StackView.view.pop()
+            onClicked: page.controller.back()
         }
         Text {
             anchors.centerIn: parent

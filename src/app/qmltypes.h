@@ -1,0 +1,140 @@
+#pragma once
+
+// The core's controllers and services as QML types. Each controller is made by its screen and
+// given the session through its required "session" property; the services are reached
+// through App.session and are not made from QML.
+
+#include "feedback/navigatorkey.h"
+#include "mainscreen/mainscreencontroller.h"
+#include "payments/receiptscreencontroller.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/keypadentry.h"
+#include "sale/ordercontroller.h"
+#include "sale/quantitycontroller.h"
+#include "sale/salepagecontroller.h"
+#include "session/session.h"
+#include "signin/changepasswordcontroller.h"
+#include "signin/logincontroller.h"
+#include "signin/registercontroller.h"
+#include "tables/tableqrcontroller.h"
+#include "tables/tablescontroller.h"
+#include "utils/breakpoints.h"
+
+#include <QtQml/qqmlregistration.h>
+
+struct LoginControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LoginController)
+    QML_NAMED_ELEMENT(LoginController)
+};
+
+struct RegisterControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(RegisterController)
+    QML_NAMED_ELEMENT(RegisterController)
+};
+
+struct ChangePasswordControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChangePasswordController)
+    QML_NAMED_ELEMENT(ChangePasswordController)
+};
+
+struct MainScreenControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MainScreenController)
+    QML_NAMED_ELEMENT(MainScreenController)
+};
+
+struct SalePageControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SalePageController)
+    QML_NAMED_ELEMENT(SalePageController)
+};
+
+struct CatalogueControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CatalogueController)
+    QML_NAMED_ELEMENT(CatalogueController)
+};
+
+struct OrderControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrderController)
+    QML_NAMED_ELEMENT(OrderController)
+};
+
+struct QuantityControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QuantityController)
+    QML_NAMED_ELEMENT(QuantityController)
+};
+
+struct KeypadEntryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(KeypadEntry)
+    QML_NAMED_ELEMENT(KeypadEntry)
+};
+
+struct ReceiptScreenControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReceiptScreenController)
+    QML_NAMED_ELEMENT(ReceiptScreenController)
+};
+
+struct TablesControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TablesController)
+    QML_NAMED_ELEMENT(TablesController)
+};
+
+struct TableQrControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TableQrController)
+    QML_NAMED_ELEMENT(TableQrController)
+};
+
+struct SessionForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Session)
+    QML_NAMED_ELEMENT(Session)
+    QML_UNCREATABLE("The session is made by the application.")
+};
+
+struct NavigatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NavigatorKey)
+    QML_NAMED_ELEMENT(Navigator)
+    QML_UNCREATABLE("The navigator belongs to the session.")
+};
+
+struct SaleBusyForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SaleBusy)
+    QML_NAMED_ELEMENT(SaleBusy)
+    QML_UNCREATABLE("The busy flag belongs to the session.")
+};
+
+// The layout breakpoints, the same for every screen.
+struct BreakpointsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Breakpoints)
+    QML_NAMED_ELEMENT(Breakpoints)
+    QML_SINGLETON
+};

@@ -1,0 +1,222 @@
+#include "ordercontroller.h"
+
+#include "feedback/possound.h"
+#include "session/session.h"
+#include "utils/breakpoints.h"
+#include "utils/helpers.h"
+#include "utils/numberformat.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+
+OrderController::OrderController(QObject *parent)
+    : SessionController(parent)
+{
+}
+
+OrderController::OrderController(Session &session, QObject *parent)
+    : SessionController(parent)
+{
+    setSession(&session);
+}
+
+void OrderController::sessionBound()
+{
+    connect(&session()->logic(), &LogicBloc::stateChanged, this,
+            [this](LogicBloc::Slices changed) { onLogicState(int(changed)); });
+    connect(&session()->online(), &OnlineBloc::stateChanged, this, &OrderController::onOnlineState);
+    connect(&session()->busy(), &SaleBusy::busyChanged, this, &OrderController::savingChanged);
+    onLogicState(LogicBloc::Orders);
+    onOnlineState();
+    Q_EMIT savingChanged();
+}
+
+void OrderController::onLogicState(int changed)
+{
+    if (!(changed & LogicBloc::Orders))
+        return;
+    const LogicState &s = session()->logic().state();
+    if (s.ordersdoc.constData() != m_docs.constData() || s.ordersdoc != m_docs) {
+        m_docs = s.ordersdoc;
+        m_lines.setLines(m_docs.isEmpty() ? QList<OrderModel>{} : m_docs.first().productorders);
+        Q_EMIT orderChanged();
+    }
+    if (s.tableopen != m_table) {
+        m_table = s.tableopen;
+        Q_EMIT tableChanged();
+    }
+}
+
+void OrderController::onOnlineState()
+{
+    const bool mode = session()->online().state().configTableOpen();
+    if (mode == m_tableMode)
+        return;
+    m_tableMode = mode;
+    Q_EMIT tableChanged();
+}
+
+bool OrderController::hasOrder() const
+{
+    return !m_docs.isEmpty();
+}
+
+QString OrderController::orderDocId() const
+{
+    return m_docs.isEmpty() ? QString() : m_docs.first().id;
+}
+
+QString OrderController::dockTotalText() const
+{
+    return QStringLiteral("₭") + orderTotalText();
+}
+
+QString OrderController::orderAmountText() const
+{
+    double amount = 0;
+    for (const ModelOrderDoc &doc : m_docs)
+        amount += doc.amount;
+    return formatNumber(amount);
+}
+
+QString OrderController::orderTotalText() const
+{
+    double total = 0;
+    for (const ModelOrderDoc &doc : m_docs)
+        total += doc.total;
+    return formatNumber(total);
+}
+
+QString OrderController::tableOpen() const
+{
+    return m_table;
+}
+
+QString OrderController::tableLabel() const
+{
+    return m_table.isEmpty() ? QStringLiteral("!") : QStringLiteral("ໂຕະ ") + m_table;
+}
+
+bool OrderController::tableMode() const
+{
+    return m_tableMode;
+}
+
+bool OrderController::saving() const
+{
+    return session() && session()->busy().isBusy();
+}
+
+void OrderController::save()
+{
+    if (session())
+        orderinsertorder(session()->logic().state().ordersdoc);
+}
+
+QCoro::Task<OrderController::SaveOutcome>
+OrderController::orderinsertorder(QList<ModelOrderDoc> ordersdoc)
+{
+    if (!session())
+        co_return SaveOutcome::NoOrder;
+    QPointer<OrderController> self(this);
+    QPointer<Session> owner(session());
+    // A small window shows the order on a screen of its own, which a save that leaves no
+    // order closes, if it is still on top.
+    std::function<void()> closeOrderScreen;
+    const QSizeF window = session()->navigator().windowSize();
+    if (!Breakpoints::isLargeScreen(window.width(), window.height())) {
+        closeOrderScreen = [owner] {
+            if (owner)
+                owner->navigator().popIf(QStringLiteral("orders"));
+        };
+    }
+    const OrderActions::SaveResult result = co_await OrderActions::orderinsertorder(
+        *session(), std::move(ordersdoc), std::move(closeOrderScreen));
+    if (self && result.kitchenLinesMade)
+        Q_EMIT kitchenLinesQueued(result.kitchenLinesQueued);
+    if (self && result.outcome != SaveOutcome::Busy && result.outcome != SaveOutcome::NoOrder)
+        Q_EMIT orderSaved(result.outcome);
+    co_return result.outcome;
+}
+
+void OrderController::removeLine(int row)
+{
+    const OrderModel *line = m_lines.lineAt(row);
+    if (!line || OrderLinesModel::isDivider(*line))
+        return;
+    deleteItemorders(orderDocId(), *line);
+}
+
+QCoro::Task<bool> OrderController::deleteItemorders(QString documentId, OrderModel line)
+{
+    if (!session())
+        co_return false;
+    LogicBloc &logic = session()->logic();
+    if (line.status == QLatin1String("new")) {
+        logic.add(OrderEventload{QStringLiteral("delete"), {}, {}, {line}});
+        PosSound::playRemoveNotify();
+        co_return true;
+    }
+
+    QPointer<OrderController> self(this);
+    m_promptPending = true;
+    Q_EMIT quantityPromptChanged();
+    Q_EMIT quantityPromptRequested(line.name);
+    const QString answer = co_await qCoro(this, &OrderController::quantityPromptFinished);
+    if (!self || !session())
+        co_return false;
+    m_promptPending = false;
+    Q_EMIT quantityPromptChanged();
+    if (answer.trimmed().isEmpty())
+        co_return false;
+    const std::optional<double> asked = parseDecimalNumber(answer);
+    // Cancelling a negative or zero quantity would add to a saved line or change nothing.
+    if (!asked || *asked <= 0)
+        co_return false;
+
+    const bool ok
+        = co_await OrderActions::cancelSavedQuantity(*session(), documentId, line, *asked);
+    co_return ok;
+}
+
+void OrderController::answerQuantityPrompt(const QString &text)
+{
+    Q_EMIT quantityPromptFinished(text.trimmed());
+}
+
+void OrderController::pay()
+{
+    gotopayerscreen();
+}
+
+QCoro::Task<> OrderController::gotopayerscreen()
+{
+    PosSound::playClickNotify();
+    if (!session() || session()->logic().state().ordersdoc.isEmpty())
+        co_return;
+    const QList<ModelOrderDoc> docs = session()->logic().state().ordersdoc;
+    if (docs.first().hasUnsavedLine()) {
+        co_await orderinsertorder(docs);
+        co_return;
+    }
+    session()->navigator().push(QStringLiteral("cashpayer"));
+}
+
+void OrderController::editQuantity(int row)
+{
+    const OrderModel *line = m_lines.lineAt(row);
+    if (!line || OrderLinesModel::isDivider(*line) || !session())
+        return;
+    session()->navigator().push(QStringLiteral("keyboard"),
+                                {{QStringLiteral("lineUid"), line->uid},
+                                 {QStringLiteral("lineId"), line->id},
+                                 {QStringLiteral("lineStatus"), line->status},
+                                 {QStringLiteral("lineName"), line->name}});
+}
+
+void OrderController::back()
+{
+    PosSound::playClose();
+    if (session())
+        session()->navigator().pop();
+}

@@ -1,0 +1,54 @@
+#include "quantitycontroller.h"
+
+#include "session/session.h"
+
+QuantityController::QuantityController(QObject *parent)
+    : SessionController(parent)
+{
+}
+
+QuantityController::QuantityController(Session &session, QObject *parent)
+    : SessionController(parent)
+{
+    setSession(&session);
+}
+
+void QuantityController::setLine(const OrderModel &line)
+{
+    m_lineUid = line.uid;
+    m_lineId = line.id;
+    m_lineStatus = line.status;
+    m_lineName = line.name;
+    Q_EMIT lineChanged();
+}
+
+std::optional<OrderModel> QuantityController::line() const
+{
+    if (!session() || session()->logic().state().ordersdoc.isEmpty())
+        return std::nullopt;
+    for (const OrderModel &l : session()->logic().state().ordersdoc.first().productorders) {
+        // A saved line is known by its server id; a new one by its product and status.
+        const bool same = m_lineUid.isEmpty()
+            ? l.uid.isEmpty() && l.id == m_lineId && l.status == m_lineStatus
+            : l.uid == m_lineUid;
+        if (same)
+            return l;
+    }
+    return std::nullopt;
+}
+
+void QuantityController::confirm()
+{
+    if (const std::optional<OrderModel> current = line()) {
+        if (const std::optional<OrderModel> edited
+            = KeypadEntry::editedLine(m_entry.text(), *current))
+            session()->logic().add(OrderEventload{QStringLiteral("update"), {}, {}, {*edited}});
+    }
+    back();
+}
+
+void QuantityController::back()
+{
+    if (session())
+        session()->navigator().pop();
+}

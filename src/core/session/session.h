@@ -1,0 +1,143 @@
+#pragma once
+
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
+#include "feedback/navigatorkey.h"
+#include "models/printerconfig.h"
+#include "notify/notifylocalstorage.h"
+#include "payments/settlement.h"
+#include "printing/lanprinter.h"
+#include "printing/printjobdomain.h"
+#include "realtime/socketservice.h"
+#include "shell/approuter.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "state/salebusy.h"
+#include "storage/preferencesstore.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class PrintWorker;
+class SecureStore;
+class ServiceLogin;
+
+// The composition root: every service of one till, made once in main() (and once per test)
+// and handed to each controller by its constructor or its "session" property. It owns the two
+// state holders, the network access, the database and its kitchen-line store, the stores, the
+// navigator, the busy flag, the settlement, the printers and the socket session. The
+// process-wide names the rest of the code uses (NavigatorKey::instance(), LanPrinter::I(),
+// PrintJobDomain::I(), OrderMessageDao::I(), ConfigDatabase::instance()) return this
+// session's objects while it lives.
+class Session : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(NavigatorKey *navigator READ navigatorObject CONSTANT)
+    Q_PROPERTY(SaleBusy *busy READ busyObject CONSTANT)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+
+public:
+    struct Options
+    {
+        // Where "config.db" and the preferences live; empty: the app data folder.
+        QString dataFolder;
+        // "Now" for everything that stamps a time; empty: the system clock.
+        std::function<QDateTime()> clock;
+        // Printers stored for a till that has none yet (the deployment's preset).
+        QList<PrinterConfig> presetPrinters;
+        QString helpUrl;
+        // Opens an address in the browser; false when nothing could. Empty: nothing opens.
+        std::function<bool(const QUrl &)> openUrl;
+        // The main screen holds the desktop's screen saver off while it shows.
+        bool keepDisplayAwake = true;
+    };
+
+    explicit Session(QObject *parent = nullptr);
+    explicit Session(Options options, QObject *parent = nullptr);
+    ~Session() override;
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    [[nodiscard]] LogicBloc &logic() { return m_logic; }
+    [[nodiscard]] OnlineBloc &online() { return m_online; }
+    [[nodiscard]] QNetworkAccessManager *network() { return &m_network; }
+    [[nodiscard]] ConfigDatabase &database() { return m_database; }
+    [[nodiscard]] OrderMessageDao &kitchenLines() { return m_kitchenLines; }
+    [[nodiscard]] NotifyLocalStorage &notifications() { return m_notifications; }
+    [[nodiscard]] PreferencesStore &preferences() { return m_preferences; }
+    [[nodiscard]] Approuter &router() { return m_router; }
+    [[nodiscard]] NavigatorKey &navigator() { return m_navigator; }
+    [[nodiscard]] SaleBusy &busy() { return m_busy; }
+    [[nodiscard]] Settlement &settlement() { return m_settlement; }
+    [[nodiscard]] SocketService &socket() { return m_socket; }
+    [[nodiscard]] LanPrinter &lanPrinter() { return m_lanPrinter; }
+    // Null until startPrinting().
+    [[nodiscard]] PrintWorker *printWorker() const { return m_worker.get(); }
+    // Null until openSecureStore() has finished.
+    [[nodiscard]] SecureStore *secureStore() const { return m_secureStore.get(); }
+    [[nodiscard]] ServiceLogin *account() const { return m_account.get(); }
+    [[nodiscard]] bool ready() const { return m_account != nullptr; }
+    [[nodiscard]] const Options &options() const { return m_options; }
+
+    [[nodiscard]] QDateTime now() const;
+    // The signed-in user's id, which scopes every request; empty before sign-in.
+    [[nodiscard]] QString storeId() const;
+
+    // The active language ("lo", "th", "en"). The app's language switch sets it; setLocale
+    // asks for a switch (the main screen's logout goes back to Lao).
+    [[nodiscard]] QString locale() const { return m_locale; }
+    void noteLocale(const QString &code);
+    void setLocale(const QString &code);
+    void setLocaleHandler(std::function<void(const QString &)> handler)
+    {
+        m_localeHandler = std::move(handler);
+    }
+
+    // Opens the secure store (the keyring, else the private file; a test hands in its own)
+    // and makes the account service. readyChanged() follows.
+    QCoro::Task<> openSecureStore(std::unique_ptr<SecureStore> store = {});
+
+    // Creates and starts the kitchen print worker and readies the configured printers; once
+    // per sign-in, later calls do nothing until the user signs out.
+    QCoro::Task<> startPrinting();
+    // The account's sign-out: the socket closes, the print worker stops, the stored session
+    // is forgotten and the sign-in screen returns.
+    QCoro::Task<> logout();
+
+Q_SIGNALS:
+    void readyChanged();
+    void localeChanged();
+
+private:
+    NavigatorKey *navigatorObject() { return &m_navigator; }
+    SaleBusy *busyObject() { return &m_busy; }
+    void stopPrinting();
+
+    Options m_options;
+    QNetworkAccessManager m_network;
+    PreferencesStore m_preferences;
+    ConfigDatabase m_database;
+    OrderMessageDao m_kitchenLines;
+    NotifyLocalStorage m_notifications;
+    Approuter m_router;
+    NavigatorKey m_navigator;
+    SaleBusy m_busy;
+    LanPrinter m_lanPrinter;
+    PrintJobDomain m_printJobs;
+    LogicBloc m_logic;
+    SocketService m_socket;
+    OnlineBloc m_online;
+    Settlement m_settlement;
+    std::unique_ptr<SecureStore> m_secureStore;
+    std::unique_ptr<ServiceLogin> m_account;
+    std::unique_ptr<PrintWorker> m_worker;
+    QString m_locale = QStringLiteral("lo");
+    std::function<void(const QString &)> m_localeHandler;
+};
