@@ -52,8 +52,12 @@ public:
             return fail(error, QStringLiteral("no temporary folder"));
         const QString script = QStringLiteral(RUKVAD_SOURCE_DIR "/tools/backend-sim/server.js");
         m_process.setProgram(node);
-        QStringList args{script, QStringLiteral("--port"), QStringLiteral("0"),
-                         QStringLiteral("--data"), m_dir.path(), QStringLiteral("--api-key"),
+        QStringList args{script,
+                         QStringLiteral("--port"),
+                         QStringLiteral("0"),
+                         QStringLiteral("--data"),
+                         m_dir.path(),
+                         QStringLiteral("--api-key"),
                          apiKey()};
         if (m_logSecrets)
             args << QStringLiteral("--log-secrets");

@@ -117,25 +117,27 @@ private:
     }
     static Json orderBody(const QString &table, const Json &lines)
     {
-        return {{"orders", Json::array({{{"table", sstr(table)},
-                                         {"docno", ""},
-                                         {"total", 0},
-                                         {"productorders", lines},
-                                         {"store", sstr(S)}}})}};
+        return {{"orders",
+                 Json::array({{{"table", sstr(table)},
+                               {"docno", ""},
+                               {"total", 0},
+                               {"productorders", lines},
+                               {"store", sstr(S)}}})}};
     }
     static Json line(const QString &uid, const QString &id, int qty)
     {
-        return {{"uid", sstr(uid)}, {"id", sstr(id)}, {"name", "x"}, {"qty", qty},
-                {"sale", 10}, {"total", 10 * qty}, {"status", "new"}};
+        return {{"uid", sstr(uid)}, {"id", sstr(id)},    {"name", "x"},    {"qty", qty},
+                {"sale", 10},       {"total", 10 * qty}, {"status", "new"}};
     }
     // Receipts of the demo store settled today.
     int salesToday()
     {
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        return int(post("/api/ruksale/saledoc",
-                         {{"values", {{"date1", sstr(today)}, {"date2", sstr(today)}, {"store", sstr(S)}}}})
-                       .body["items"]
-                       .size());
+        return int(
+            post("/api/ruksale/saledoc",
+                 {{"values", {{"date1", sstr(today)}, {"date2", sstr(today)}, {"store", sstr(S)}}}})
+                .body["items"]
+                .size());
     }
     QList<Json> logSince(qsizetype mark, const QString &path)
     {
@@ -312,22 +314,25 @@ private Q_SLOTS:
         auto postTo = [&](const QString &path, const QByteArray &body) {
             return send(sim, "POST", path, body);
         };
-        const Answer login = postTo("/api/users/login",
-                                    R"({"username":"demo@rukvad.la","password":"demo1234"})");
+        const Answer login
+            = postTo("/api/users/login", R"({"username":"demo@rukvad.la","password":"demo1234"})");
         QCOMPARE(qstr(login.body["status"]), QStringLiteral("success"));
-        postTo("/api/users/send-email",
-               R"({"to":"demo@rukvad.la","subject":"OTP Code ລະຫັດ ແອັບ Ruk","message":"482915","title":"Ruk"})");
+        postTo(
+            "/api/users/send-email",
+            R"({"to":"demo@rukvad.la","subject":"OTP Code ລະຫັດ ແອັບ Ruk","message":"482915","title":"Ruk"})");
         postTo("/api/users/password-reset",
                R"({"users":{"username":"nobody@x.la","password":"730114"}})");
-        postTo("/api/users/password-change",
-               R"({"users":{"username":"demo@rukvad.la","password":"wrong-old-1","newpassword":"fresh-new-2"}})");
+        postTo(
+            "/api/users/password-change",
+            R"({"users":{"username":"demo@rukvad.la","password":"wrong-old-1","newpassword":"fresh-new-2"}})");
         postTo("/api/users/check-username", R"({"username":"demo@rukvad.la","code":"551177"})");
         postTo("/api/users/login", brokenSignIn("cut-sh"));
         postTo("/api/rukproduct/checksku/", R"({"store":"demo-store-0001","sku":"P001"})");
-        postTo("/api/rukorder",
-               R"({"orders":[{"table":"7","custcode":"CU0001","productorders":[],"store":"demo-store-0001"}]})");
-        QNetworkRequest get(QUrl(sim.baseUrl() + "/api/rukcustomer/" + S
-                                 + "?access_token=tok-in-query-9&code=C9"));
+        postTo(
+            "/api/rukorder",
+            R"({"orders":[{"table":"7","custcode":"CU0001","productorders":[],"store":"demo-store-0001"}]})");
+        QNetworkRequest get(
+            QUrl(sim.baseUrl() + "/api/rukcustomer/" + S + "?access_token=tok-in-query-9&code=C9"));
         get.setRawHeader("x-api-key", BackendSimulator::apiKey().toUtf8());
         get.setRawHeader("Authorization", "Bearer " + qstr(login.body["token"]).toUtf8());
         QNetworkReply *reply = m_nam.get(get);
@@ -360,14 +365,13 @@ private Q_SLOTS:
         QFile file2(sim.dataDir() + "/requests.jsonl");
         QVERIFY(file2.open(QIODevice::ReadOnly));
         const QByteArray text = file2.readAll();
-        for (const char *secret : {"demo1234", "482915", "730114", "wrong-old-1", "fresh-new-2",
-                                   "551177", "cut-sh", "tok-in-query-9", "multi-secret-3",
-                                   qPrintable(qstr(login.body["token"]))}) {
+        for (const char *secret :
+             {"demo1234", "482915", "730114", "wrong-old-1", "fresh-new-2", "551177", "cut-sh",
+              "tok-in-query-9", "multi-secret-3", qPrintable(qstr(login.body["token"]))}) {
             QVERIFY2(!text.contains(secret), secret);
         }
-        const auto entry = [&](const QString &path) {
-            return *sim.lastRequest("POST", "/apipos" + path);
-        };
+        const auto entry
+            = [&](const QString &path) { return *sim.lastRequest("POST", "/apipos" + path); };
         const Json signIn = sim.requests().front();
         QCOMPARE(qstr(signIn["body"]["password"]), QStringLiteral("redacted"));
         QCOMPARE(qstr(signIn["body"]["username"]), QStringLiteral("demo@rukvad.la"));
@@ -398,7 +402,7 @@ private Q_SLOTS:
         const QList<Json> all = sim.requests();
         QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const Json &e) {
             return e.value("status", 0) == 400
-                   && e.value("bodyRaw", "") == (brokenSignIn("redacted") + '"').toStdString();
+                && e.value("bodyRaw", "") == (brokenSignIn("redacted") + '"').toStdString();
         }));
     }
 
@@ -408,7 +412,8 @@ private Q_SLOTS:
     {
         const int before = salesToday();
         QVERIFY(post("/api/rukorder", orderBody("4", Json::array({line("A1", "P001", 1)})))
-                     .body["success"] == Json(true));
+                    .body["success"]
+                == Json(true));
         const QString docsale = "RUK-TEST-" + QString::number(QDateTime::currentMSecsSinceEpoch());
         const Answer first = post("/api/ruksale", saleBody("4", docsale, 10));
         QCOMPARE(first.status, 200);
@@ -475,7 +480,8 @@ private Q_SLOTS:
         post("/api/rukorder", orderBody("5", anonymous));
         post("/api/rukorder", orderBody("5", anonymous));
         QCOMPARE(get("/api/rukorder/5/" + S)["data"]["productorders"].size(), size_t(5));
-        post("/api/ruksale", saleBody("5", "RUK-T5-" + QString::number(QDateTime::currentMSecsSinceEpoch()), 50));
+        post("/api/ruksale",
+             saleBody("5", "RUK-T5-" + QString::number(QDateTime::currentMSecsSinceEpoch()), 50));
     }
 
     // "Answer lost": the sale is recorded, the caller gets no answer; the retry with the same
@@ -520,7 +526,8 @@ private Q_SLOTS:
         QCOMPARE(salesToday(), before + 2);
 
         // The same hook on an order save: the lines are stored, once.
-        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukorder"}, {"method", "POST"}, {"mode", "lost"}}));
+        QVERIFY(
+            m_sim.fault({{"path", "/apipos/api/rukorder"}, {"method", "POST"}, {"mode", "lost"}}));
         const Json lines = Json::array({line("T6-L1", "P001", 1)});
         post("/api/rukorder", orderBody("6", lines));
         post("/api/rukorder", orderBody("6", lines));

@@ -196,8 +196,7 @@ private Q_SLOTS:
         QTest::newRow("ESC 3 n is n dots")
             << init + esc3(7) + "\n\n\n" + markerBand(1) << QList<int>{21} << 22;
         QTest::newRow("ESC 3 larger than the band")
-            << init + esc3(50) + markerBand(40) + "\n" + markerBand(1) << QList<int>{0, 50}
-            << 51;
+            << init + esc3(50) + markerBand(40) + "\n" + markerBand(1) << QList<int>{0, 50} << 51;
         QTest::newRow("two bands on one line, then LF")
             << init + markerBand(20) + markerBand(20) + "\n" + markerBand(1)
             << QList<int>{0, 20, 40} << 41;
@@ -210,8 +209,8 @@ private Q_SLOTS:
         QTest::newRow("ESC d 3 after a band: one line from its top, then two more")
             << init + markerBand(40) + escD(3) + markerBand(1) << QList<int>{0, 100} << 101;
         QTest::newRow("ESC d 0 moves past the band only")
-            << init + esc3(16) + markerBitBand() + escD(0) + markerBand(1)
-            << QList<int>{0, 24} << 25;
+            << init + esc3(16) + markerBitBand() + escD(0) + markerBand(1) << QList<int>{0, 24}
+            << 25;
         QTest::newRow("ESC 2 restores 30 dots")
             << init + esc3(7) + hex("1b32") + "\n" + markerBand(1) << QList<int>{30} << 31;
     }
@@ -341,8 +340,8 @@ private Q_SLOTS:
     // open; every answer follows the state of the moment.
     void stateSwitchedAtRunTime()
     {
-        EscPosSim sim({QStringLiteral("--paper-out"), QStringLiteral("--control"),
-                       QStringLiteral("0")});
+        EscPosSim sim(
+            {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
         QVERIFY(sim.controlPort() != 0);
         QCOMPARE(sim.control("status"),
                  QStringLiteral("ok paper=out cover=closed jobs=0 status=1a,32,12,7e"));
@@ -382,8 +381,8 @@ private Q_SLOTS:
     // job log says so and there is no PNG. Refilled, the next job prints.
     void noPaperNoPng()
     {
-        EscPosSim sim({QStringLiteral("--paper-out"), QStringLiteral("--control"),
-                       QStringLiteral("0")});
+        EscPosSim sim(
+            {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
         const QByteArray ticket
             = EscPosBuilder().initialize().bytes() + markerBand(50) + EscPosBuilder().cut().bytes();
         QTcpSocket socket;

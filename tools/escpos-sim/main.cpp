@@ -155,8 +155,8 @@ private:
             const qsizetype length = escPosCommandLength(data + c.scanned, available);
             if (length == 0)
                 break;
-            const bool isRequest = length == 3 && data[c.scanned] == 0x10
-                                   && data[c.scanned + 1] == 0x04;
+            const bool isRequest
+                = length == 3 && data[c.scanned] == 0x10 && data[c.scanned + 1] == 0x04;
             if (isRequest) {
                 c.statusBytes += 3;
                 const int n = dleEotRequest(data + c.scanned, available);
@@ -164,7 +164,7 @@ private:
                 q["offset"] = c.scanned;
                 q["n"] = data[c.scanned + 2];
                 const bool answer = n != 0 && !m_options.noStatus
-                                    && socket->state() == QAbstractSocket::ConnectedState;
+                    && socket->state() == QAbstractSocket::ConnectedState;
                 q["answered"] = answer;
                 if (answer) {
                     const unsigned char b = statusByte(n);
@@ -272,8 +272,8 @@ private:
             json.commit();
         }
         std::printf("job %d: %lld bytes, %d x %d, %s%s\n", m_jobs,
-                    static_cast<long long>(c.bytes.size()), job.paper.width(),
-                    job.paper.height(), job.cuts > 0 ? "cut" : "not cut",
+                    static_cast<long long>(c.bytes.size()), job.paper.width(), job.paper.height(),
+                    job.cuts > 0 ? "cut" : "not cut",
                     printed ? "" : qPrintable(QStringLiteral(", not printed: ") + c.notPrinted));
         std::fflush(stdout);
     }
@@ -351,9 +351,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption closeOpt(QStringLiteral("close-after"),
                                       QStringLiteral("Close after N bytes"),
                                       QStringLiteral("bytes"));
-    const QCommandLineOption resetOpt(QStringLiteral("reset-after"),
-                                      QStringLiteral("Reset the connection (TCP RST) after N bytes"),
-                                      QStringLiteral("bytes"));
+    const QCommandLineOption resetOpt(
+        QStringLiteral("reset-after"),
+        QStringLiteral("Reset the connection (TCP RST) after N bytes"), QStringLiteral("bytes"));
     const QCommandLineOption stallOpt(QStringLiteral("stall"),
                                       QStringLiteral("Accept, then never read"));
     const QCommandLineOption slowOpt(QStringLiteral("slow"),
@@ -370,8 +370,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Loopback control port (0: any free): paper-out, paper-in, cover-open, "
                        "cover-close, status"),
         QStringLiteral("port"));
-    parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt,
-                       slowOpt, paperOutOpt, coverOpenOpt, noStatusOpt, controlOpt});
+    parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt, slowOpt,
+                       paperOutOpt, coverOpenOpt, noStatusOpt, controlOpt});
     parser.process(app);
 
     if (!parser.isSet(outOpt)) {
