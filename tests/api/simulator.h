@@ -52,9 +52,16 @@ public:
             return fail(error, QStringLiteral("no temporary folder"));
         const QString script = QStringLiteral(RUKVAD_SOURCE_DIR "/tools/backend-sim/server.js");
         m_process.setProgram(node);
-        m_process.setArguments({script, QStringLiteral("--port"), QStringLiteral("0"),
-                                QStringLiteral("--data"), m_dir.path(), QStringLiteral("--api-key"),
-                                apiKey()});
+        QStringList args{script,
+                         QStringLiteral("--port"),
+                         QStringLiteral("0"),
+                         QStringLiteral("--data"),
+                         m_dir.path(),
+                         QStringLiteral("--api-key"),
+                         apiKey()};
+        if (m_logSecrets)
+            args << QStringLiteral("--log-secrets");
+        m_process.setArguments(args);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         if (!m_process.waitForStarted(10000))
@@ -74,6 +81,12 @@ public:
         m_baseUrl = QString::fromUtf8(line.mid(at).trimmed());
         return true;
     }
+
+    // The simulator writes "redacted" for passwords, codes and tokens in its request log;
+    // suites that compare the secrets the app sends (sign-in, registration, reset) need them
+    // in clear, so this harness asks for them unless told otherwise before start().
+    void setLogSecrets(bool on) { m_logSecrets = on; }
+    [[nodiscard]] bool logSecrets() const { return m_logSecrets; }
 
     // Stops and starts again on the same data folder (a new port).
     bool restart(QString *error)
@@ -128,7 +141,8 @@ public:
     [[nodiscard]] qsizetype requestCount() const { return requests().size(); }
 
     // The next `count` requests to path answer as the fault says: mode "status" (with
-    // "status" and an optional "body"), "malformed", "close" or "stall" (with "ms").
+    // "status" and an optional "body"), "malformed", "close", "stall" (with "ms") or "lost"
+    // (carried out, then the connection drops before the answer).
     bool fault(Json what) { return hook(QStringLiteral("/__sim/fault"), std::move(what)); }
     bool clearFaults() { return hook(QStringLiteral("/__sim/clear-faults"), Json::object()); }
     bool dropSockets() { return hook(QStringLiteral("/__sim/drop"), Json::object()); }
@@ -179,4 +193,5 @@ private:
     QProcess m_process;
     QString m_baseUrl;
     QNetworkAccessManager m_hooks;
+    bool m_logSecrets = true;
 };

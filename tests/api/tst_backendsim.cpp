@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +37,13 @@ QMap<QString, QString> tlvFields(const QString &payload)
     return out;
 }
 
+// A sign-in body cut short after the password (it is not JSON). Written with escapes, as
+// moc loses its way in a raw string with an unmatched brace.
+QByteArray brokenSignIn(const char *password)
+{
+    return QByteArray("\x7b\"username\":\"demo@rukvad.la\",\"password\":\"") + password;
+}
+
 } // namespace
 
 // The simulator's own promises: Lao QR payloads, persistence, the socket side, the key check.
@@ -62,6 +70,83 @@ private:
         const QByteArray body = reply->readAll();
         reply->deleteLater();
         return Json::parse(body.toStdString(), nullptr, false);
+    }
+
+    struct Answer
+    {
+        int status = 0;
+        QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        Json body;
+    };
+
+    Answer send(BackendSimulator &sim, const QByteArray &verb, const QString &path,
+                const QByteArray &body)
+    {
+        QNetworkRequest request(QUrl(sim.baseUrl() + path));
+        request.setRawHeader("x-api-key", BackendSimulator::apiKey().toUtf8());
+        request.setRawHeader("Content-Type", "application/json");
+        QNetworkReply *reply = m_nam.sendCustomRequest(request, verb, body);
+        QCoro::waitFor(qCoro(reply).waitForFinished());
+        Answer a;
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        a.error = reply->error();
+        a.body = Json::parse(reply->readAll().toStdString(), nullptr, false);
+        reply->deleteLater();
+        return a;
+    }
+    Answer post(const QString &path, const Json &body)
+    {
+        return send(m_sim, "POST", path, QByteArray::fromStdString(body.dump()));
+    }
+
+    // A settled sale of one document for a table, as the till posts it.
+    static Json saleBody(const QString &table, const QString &docsale, double total)
+    {
+        return {{"orders",
+                 Json::array({{{"id", "doc"},
+                               {"table", sstr(table)},
+                               {"docno", ""},
+                               {"total", total},
+                               {"productorders",
+                                Json::array({{{"uid", "L1"}, {"id", "P001"}, {"qty", 1}}})},
+                               {"store", sstr(S)},
+                               {"docsale", sstr(docsale)},
+                               {"cashtype", "01"},
+                               {"pay", "100"},
+                               {"change", 0}}})}};
+    }
+    static Json orderBody(const QString &table, const Json &lines)
+    {
+        return {{"orders",
+                 Json::array({{{"table", sstr(table)},
+                               {"docno", ""},
+                               {"total", 0},
+                               {"productorders", lines},
+                               {"store", sstr(S)}}})}};
+    }
+    static Json line(const QString &uid, const QString &id, int qty)
+    {
+        return {{"uid", sstr(uid)}, {"id", sstr(id)},    {"name", "x"},    {"qty", qty},
+                {"sale", 10},       {"total", 10 * qty}, {"status", "new"}};
+    }
+    // Receipts of the demo store settled today.
+    int salesToday()
+    {
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        return int(
+            post("/api/ruksale/saledoc",
+                 {{"values", {{"date1", sstr(today)}, {"date2", sstr(today)}, {"store", sstr(S)}}}})
+                .body["items"]
+                .size());
+    }
+    QList<Json> logSince(qsizetype mark, const QString &path)
+    {
+        QList<Json> out;
+        for (const Json &e : m_sim.requests().mid(mark)) {
+            if (e.value("path", "") == sstr("/apipos" + path))
+                out << e;
+        }
+        return out;
     }
 
     QString qrPayload(QString *docno)
@@ -216,6 +301,237 @@ private Q_SLOTS:
         const Json tables = get("/api/ruktable/" + S);
         QVERIFY(std::any_of(tables["data"].begin(), tables["data"].end(),
                             [](const Json &t) { return t.value("id", "") == "42"; }));
+    }
+
+    // Passwords, sign-in and reset codes and tokens never reach the request log; product and
+    // customer codes do.
+    void secretsAreRedacted()
+    {
+        BackendSimulator sim;
+        sim.setLogSecrets(false);
+        QString why;
+        QVERIFY2(sim.start(&why), qPrintable(why));
+        auto postTo = [&](const QString &path, const QByteArray &body) {
+            return send(sim, "POST", path, body);
+        };
+        const Answer login
+            = postTo("/api/users/login", R"({"username":"demo@rukvad.la","password":"demo1234"})");
+        QCOMPARE(qstr(login.body["status"]), QStringLiteral("success"));
+        postTo(
+            "/api/users/send-email",
+            R"({"to":"demo@rukvad.la","subject":"OTP Code ລະຫັດ ແອັບ Ruk","message":"482915","title":"Ruk"})");
+        postTo("/api/users/password-reset",
+               R"({"users":{"username":"nobody@x.la","password":"730114"}})");
+        postTo(
+            "/api/users/password-change",
+            R"({"users":{"username":"demo@rukvad.la","password":"wrong-old-1","newpassword":"fresh-new-2"}})");
+        postTo("/api/users/check-username", R"({"username":"demo@rukvad.la","code":"551177"})");
+        postTo("/api/users/login", brokenSignIn("cut-sh"));
+        postTo("/api/rukproduct/checksku/", R"({"store":"demo-store-0001","sku":"P001"})");
+        postTo(
+            "/api/rukorder",
+            R"({"orders":[{"table":"7","custcode":"CU0001","productorders":[],"store":"demo-store-0001"}]})");
+        QNetworkRequest get(
+            QUrl(sim.baseUrl() + "/api/rukcustomer/" + S + "?access_token=tok-in-query-9&code=C9"));
+        get.setRawHeader("x-api-key", BackendSimulator::apiKey().toUtf8());
+        get.setRawHeader("Authorization", "Bearer " + qstr(login.body["token"]).toUtf8());
+        QNetworkReply *reply = m_nam.get(get);
+        QCoro::waitFor(qCoro(reply).waitForFinished());
+        reply->deleteLater();
+        // A multipart form with a secret field.
+        auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart userid;
+        userid.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="userid")");
+        userid.setBody("demo-store-0001");
+        QHttpPart pass;
+        pass.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="password")");
+        pass.setBody("multi-secret-3");
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       R"(form-data; name="image"; filename="a.png")");
+        file.setHeader(QNetworkRequest::ContentTypeHeader, "image/png");
+        file.setBody("not really a png");
+        form->append(userid);
+        form->append(pass);
+        form->append(file);
+        QNetworkRequest upload(QUrl(sim.baseUrl() + "/api/upload-profile"));
+        upload.setRawHeader("x-api-key", BackendSimulator::apiKey().toUtf8());
+        reply = m_nam.post(upload, form);
+        form->setParent(reply);
+        QCoro::waitFor(qCoro(reply).waitForFinished());
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        reply->deleteLater();
+
+        QFile file2(sim.dataDir() + "/requests.jsonl");
+        QVERIFY(file2.open(QIODevice::ReadOnly));
+        const QByteArray text = file2.readAll();
+        for (const char *secret :
+             {"demo1234", "482915", "730114", "wrong-old-1", "fresh-new-2", "551177", "cut-sh",
+              "tok-in-query-9", "multi-secret-3", qPrintable(qstr(login.body["token"]))}) {
+            QVERIFY2(!text.contains(secret), secret);
+        }
+        const auto entry
+            = [&](const QString &path) { return *sim.lastRequest("POST", "/apipos" + path); };
+        const Json signIn = sim.requests().front();
+        QCOMPARE(qstr(signIn["body"]["password"]), QStringLiteral("redacted"));
+        QCOMPARE(qstr(signIn["body"]["username"]), QStringLiteral("demo@rukvad.la"));
+        // bodyRaw keeps the key order as sent.
+        QCOMPARE(qstr(signIn["bodyRaw"]),
+                 QStringLiteral(R"({"username":"demo@rukvad.la","password":"redacted"})"));
+        const Json mail = entry("/api/users/send-email");
+        QCOMPARE(qstr(mail["body"]["message"]), QStringLiteral("redacted"));
+        QCOMPARE(qstr(mail["body"]["to"]), QStringLiteral("demo@rukvad.la"));
+        QCOMPARE(qstr(entry("/api/users/password-reset")["body"]["users"]["password"]),
+                 QStringLiteral("redacted"));
+        const Json change = entry("/api/users/password-change")["body"]["users"];
+        QCOMPARE(qstr(change["password"]), QStringLiteral("redacted"));
+        QCOMPARE(qstr(change["newpassword"]), QStringLiteral("redacted"));
+        QCOMPARE(qstr(entry("/api/users/check-username")["body"]["code"]),
+                 QStringLiteral("redacted"));
+        QCOMPARE(qstr(entry("/api/rukproduct/checksku/")["body"]["sku"]), QStringLiteral("P001"));
+        QCOMPARE(qstr(entry("/api/rukorder")["body"]["orders"][0]["custcode"]),
+                 QStringLiteral("CU0001"));
+        const Json query = (*sim.lastRequest("GET", "/apipos/api/rukcustomer/" + S))["query"];
+        QCOMPARE(qstr(query["access_token"]), QStringLiteral("redacted"));
+        QCOMPARE(qstr(query["code"]), QStringLiteral("C9")); // not an account endpoint
+        const Json parts = entry("/api/upload-profile")["parts"];
+        QCOMPARE(qstr(parts[0]["value"]), QStringLiteral("demo-store-0001"));
+        QCOMPARE(qstr(parts[1]["value"]), QStringLiteral("redacted"));
+        QCOMPARE(qstr(parts[2]["filename"]), QStringLiteral("a.png"));
+        // The sign-in with a broken body is logged with its text, the password cut out.
+        const QList<Json> all = sim.requests();
+        QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const Json &e) {
+            return e.value("status", 0) == 400
+                && e.value("bodyRaw", "") == (brokenSignIn("redacted") + '"').toStdString();
+        }));
+    }
+
+    // A settlement posted again with the same document number (its answer was lost) answers
+    // as the first time and records nothing more, even after the table was seated again.
+    void repeatedDocsaleIsOneSale()
+    {
+        const int before = salesToday();
+        QVERIFY(post("/api/rukorder", orderBody("4", Json::array({line("A1", "P001", 1)})))
+                    .body["success"]
+                == Json(true));
+        const QString docsale = "RUK-TEST-" + QString::number(QDateTime::currentMSecsSinceEpoch());
+        const Answer first = post("/api/ruksale", saleBody("4", docsale, 10));
+        QCOMPARE(first.status, 200);
+        QVERIFY(first.body["success"] == Json(true));
+        QVERIFY(!qstr(first.body["id"]).isEmpty());
+        QCOMPARE(salesToday(), before + 1);
+        QVERIFY(get("/api/rukorder/4/" + S)["data"].is_null());
+
+        // New guests at table 4, then the lost answer's retry.
+        post("/api/rukorder", orderBody("4", Json::array({line("B1", "P002", 2)})));
+        const qsizetype mark = m_sim.requestCount();
+        const Answer again = post("/api/ruksale", saleBody("4", docsale, 10));
+        QCOMPARE(again.status, first.status);
+        QCOMPARE(qstr(again.body.dump()), qstr(first.body.dump()));
+        QCOMPARE(salesToday(), before + 1);
+        QVERIFY(!get("/api/rukorder/4/" + S)["data"].is_null()); // the new guests' order stays
+        const QList<Json> log = logSince(mark, "/api/ruksale");
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(qstr(log[0]["repeated"]["docsale"]), docsale);
+
+        // Another document number is another sale; so is a post without one.
+        QVERIFY(qstr(post("/api/ruksale", saleBody("4", docsale + "-2", 10)).body["id"])
+                != qstr(first.body["id"]));
+        QCOMPARE(salesToday(), before + 2);
+        // The reprint finds the sale once.
+        QCOMPARE(post("/api/ruksale/reprint",
+                      {{"values", {{"id", first.body["id"]}, {"store", sstr(S)}}}})
+                     .body["summary"]
+                     .size(),
+                 size_t(1));
+        // Settle table 4 again to leave it free for the next test.
+        post("/api/ruksale", saleBody("4", docsale + "-3", 20));
+    }
+
+    // An order save resent with the same line ids stores each line once; a changed line
+    // replaces the stored one; lines without an id are always new.
+    void repeatedOrderLinesAreStoredOnce()
+    {
+        const Json lines = Json::array({line("T5-L1", "P001", 1), line("T5-L2", "P002", 2)});
+        QVERIFY(post("/api/rukorder", orderBody("5", lines)).body["success"] == Json(true));
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(post("/api/rukorder", orderBody("5", lines)).body["success"] == Json(true));
+        Json doc = get("/api/rukorder/5/" + S)["data"];
+        QCOMPARE(doc["productorders"].size(), size_t(2));
+        QCOMPARE(qstr(doc["productorders"][0]["_id"]), QStringLiteral("T5-L1"));
+        QCOMPARE(qstr(doc["productorders"][1]["_id"]), QStringLiteral("T5-L2"));
+        QCOMPARE(logSince(mark, "/api/rukorder").front()["linesReplaced"].get<int>(), 2);
+        const Json tables = get("/api/ruktable/" + S)["data"];
+        for (const Json &t : tables) {
+            if (t.value("id", "") == "5")
+                QCOMPARE(t["list"].get<double>(), 2.0);
+        }
+
+        // Later: one more line and a changed quantity on the first.
+        post("/api/rukorder",
+             orderBody("5", Json::array({line("T5-L1", "P001", 3), line("T5-L3", "P003", 1)})));
+        doc = get("/api/rukorder/5/" + S)["data"];
+        QCOMPARE(doc["productorders"].size(), size_t(3));
+        QCOMPARE(doc["productorders"][0]["qty"].get<int>(), 3);
+        QCOMPARE(qstr(doc["productorders"][0]["status"]), QString());
+
+        // Lines without an id cannot be told apart: each post adds them.
+        const Json anonymous = Json::array({line("", "P004", 1)});
+        post("/api/rukorder", orderBody("5", anonymous));
+        post("/api/rukorder", orderBody("5", anonymous));
+        QCOMPARE(get("/api/rukorder/5/" + S)["data"]["productorders"].size(), size_t(5));
+        post("/api/ruksale",
+             saleBody("5", "RUK-T5-" + QString::number(QDateTime::currentMSecsSinceEpoch()), 50));
+    }
+
+    // "Answer lost": the sale is recorded, the caller gets no answer; the retry with the same
+    // document number gets the first answer.
+    void answerLost()
+    {
+        const int before = salesToday();
+        const QString docsale = "RUK-LOST-" + QString::number(QDateTime::currentMSecsSinceEpoch());
+        // Qt resends a request by itself when the line drops before any answer byte; three
+        // drops let the caller see the failure.
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/ruksale"}, {"mode", "lost"}, {"count", 3}}));
+        const qsizetype mark = m_sim.requestCount();
+        const Answer lost = post("/api/ruksale", saleBody("6", docsale, 30));
+        QVERIFY2(lost.error != QNetworkReply::NoError, qPrintable(QString::number(lost.error)));
+        QCOMPARE(lost.status, 0);
+        QCOMPARE(salesToday(), before + 1);
+        const QList<Json> log = logSince(mark, "/api/ruksale");
+        QVERIFY(!log.isEmpty());
+        for (const Json &e : log) {
+            QCOMPARE(qstr(e["fault"]), QStringLiteral("lost"));
+            QCOMPARE(e["status"].get<int>(), 200);
+        }
+        QVERIFY(m_sim.clearFaults());
+
+        const Answer retry = post("/api/ruksale", saleBody("6", docsale, 30));
+        QCOMPARE(retry.status, 200);
+        QVERIFY(retry.body["success"] == Json(true));
+        QCOMPARE(salesToday(), before + 1);
+
+        // One lost answer: Qt 6.4 resends the post once by itself, and that resend is the
+        // repeat, answered as the first.
+        const QString other = docsale + "-B";
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/ruksale"}, {"mode", "lost"}}));
+        const qsizetype mark2 = m_sim.requestCount();
+        const Answer resent = post("/api/ruksale", saleBody("6", other, 30));
+        QCOMPARE(resent.status, 200);
+        QVERIFY(resent.body["success"] == Json(true));
+        const QList<Json> seen = logSince(mark2, "/api/ruksale");
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(qstr(seen[0]["fault"]), QStringLiteral("lost"));
+        QCOMPARE(qstr(seen[1]["repeated"]["docsale"]), other);
+        QCOMPARE(salesToday(), before + 2);
+
+        // The same hook on an order save: the lines are stored, once.
+        QVERIFY(
+            m_sim.fault({{"path", "/apipos/api/rukorder"}, {"method", "POST"}, {"mode", "lost"}}));
+        const Json lines = Json::array({line("T6-L1", "P001", 1)});
+        post("/api/rukorder", orderBody("6", lines));
+        post("/api/rukorder", orderBody("6", lines));
+        QCOMPARE(get("/api/rukorder/6/" + S)["data"]["productorders"].size(), size_t(1));
     }
 
     void seededShop()

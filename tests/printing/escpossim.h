@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,9 +32,15 @@ public:
         timer.start();
         static const QRegularExpression ready(
             QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+        static const QRegularExpression control(
+            QStringLiteral("control on 127\\.0\\.0\\.1:(\\d+)"));
         while (timer.elapsed() < 10000) {
             if (m_process.canReadLine() || m_process.waitForReadyRead(200)) {
-                const auto m = ready.match(QString::fromUtf8(m_process.readLine()));
+                const QString line = QString::fromUtf8(m_process.readLine());
+                const auto c = control.match(line);
+                if (c.hasMatch())
+                    m_controlPort = quint16(c.captured(1).toUInt());
+                const auto m = ready.match(line);
                 if (m.hasMatch()) {
                     m_port = quint16(m.captured(1).toUInt());
                     return;
@@ -49,6 +56,25 @@ public:
     }
 
     [[nodiscard]] quint16 port() const { return m_port; }
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
+    // The control port, when started with "--control", "0"; 0 otherwise.
+    [[nodiscard]] quint16 controlPort() const { return m_controlPort; }
+
+    // Sends one control command ("paper-out", "paper-in", "cover-open", "cover-close",
+    // "status") and returns the answer line ("ok paper=... cover=... ..."), empty on failure.
+    [[nodiscard]] QString control(const QString &command) const
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_controlPort);
+        if (!socket.waitForConnected(3000))
+            return {};
+        socket.write((command + QLatin1Char('\n')).toUtf8());
+        QElapsedTimer timer;
+        timer.start();
+        while (!socket.canReadLine() && timer.elapsed() < 3000)
+            socket.waitForReadyRead(100);
+        return QString::fromUtf8(socket.readLine()).trimmed();
+    }
 
     // This printer as a till configures it: "Front", a network printer on loopback, 80 mm,
     // printing receipts (by itself when autoPrint).
@@ -86,6 +112,11 @@ public:
         return int(QDir(m_dir.path()).entryList({QStringLiteral("job-*.json")}).size());
     }
     [[nodiscard]] QImage jobImage(int n) const { return QImage(jobPath(n, QStringLiteral("png"))); }
+    // False for a job that never reached paper (paper out, cover open).
+    [[nodiscard]] bool hasJobImage(int n) const
+    {
+        return QFile::exists(jobPath(n, QStringLiteral("png")));
+    }
     [[nodiscard]] nlohmann::ordered_json jobLog(int n) const
     {
         QFile f(jobPath(n, QStringLiteral("json")));
@@ -103,4 +134,5 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    quint16 m_controlPort = 0;
 };

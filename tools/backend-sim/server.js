@@ -2,7 +2,7 @@
 // Rukvad back-end simulator: the REST endpoints and Socket.IO events the terminal relies on,
 // over a seeded demo shop, for tests and demos on loopback. Not a production server.
 //
-//   node server.js --port PORT --data DIR [--host 127.0.0.1] [--api-key KEY]
+//   node server.js --port PORT --data DIR [--host 127.0.0.1] [--api-key KEY] [--log-secrets]
 
 const http = require('node:http');
 const fs = require('node:fs');
@@ -18,7 +18,7 @@ const DEMO_API_KEY = `${'UnVrdmFkRGVtb1NpbXVsYXRvcktleQ'.repeat(6).slice(0, 171)
 const BASE = '/apipos';
 
 function parseArgs(argv) {
-  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY };
+  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY, logSecrets: false };
   for (let i = 2; i < argv.length; i += 1) {
     const next = () => argv[++i];
     switch (argv[i]) {
@@ -26,6 +26,7 @@ function parseArgs(argv) {
       case '--data': out.data = path.resolve(next()); break;
       case '--host': out.host = next(); break;
       case '--api-key': out.apiKey = next(); break;
+      case '--log-secrets': out.logSecrets = true; break;
       default: console.error(`unknown option ${argv[i]}`); process.exit(2);
     }
   }
@@ -62,6 +63,9 @@ function loadState() {
 }
 
 const state = loadState();
+// Settled sales by store and document number ("store|docsale"): the answer given, so a
+// repeated post gets it again instead of a second sale. Older data folders lack it.
+state.saleAnswers = state.saleAnswers || {};
 
 function save() {
   const tmp = `${statePath}.tmp`;
@@ -139,8 +143,90 @@ function parseMultipart(buf, contentType) {
   return parts;
 }
 
+// ---- request log and redaction ---------------------------------------------------------------
+
+// Secrets never reach requests.jsonl (unless --log-secrets): the value of a field is written
+// as "redacted" when its name, compared in lower case,
+//  - contains "pass" (password, newpassword, passcode), "token", "secret", "otp" or "verif"
+//    (verification codes), or ends in "code" after one of reset, verify, confirm, auth,
+//    login, mail, sms (resetcode, verifycode, ...);
+//  - is exactly "code" in a request to the account endpoints (/api/users...), where a code
+//    is a sign-in or reset code; elsewhere "code" names a product, customer or currency;
+//  - is "message" in POST /api/users/send-email: that mail carries the sign-in or reset code.
+// Other fields with "code" in their names (custcode, sku, qrcode, mcc, country_code, ...)
+// are kept: tests and people read them. Applies at any depth of JSON bodies (also inside
+// multipart fields holding JSON), query parameters, multipart fields and socket payloads.
+const SECRET_NAME = /pass|token|secret|otp|verif|(reset|verify|confirm|auth|login|mail|sms)_?code$/;
+const REDACTED = 'redacted';
+
+function secretField(name, where) {
+  const n = String(name).toLowerCase();
+  if (SECRET_NAME.test(n)) return true;
+  if (n === 'code' && where.path.startsWith(`${BASE}/api/users`)) return true;
+  return n === 'message' && where.depth === 0 && where.method === 'POST' && where.path === `${BASE}/api/users/send-email`;
+}
+
+// A copy of value with secret fields redacted; `changed.any` tells whether anything was.
+function redact(value, where, changed, depth = 0) {
+  if (Array.isArray(value)) return value.map((v) => redact(v, where, changed, depth + 1));
+  if (!value || typeof value !== 'object') return value;
+  const out = {};
+  for (const [k, v] of Object.entries(value)) {
+    if (v !== null && v !== undefined && v !== '' && secretField(k, { ...where, depth })) {
+      out[k] = REDACTED;
+      changed.any = true;
+    } else {
+      out[k] = redact(v, where, changed, depth + 1);
+    }
+  }
+  return out;
+}
+
+// The same for text that is not JSON (a malformed body): "name": "value" and "name": 123.
+function redactText(text, where) {
+  return text.replace(/("((?:[^"\\]|\\.)*)"\s*:\s*)("(?:[^"\\]|\\.)*(?:"|$)|-?\d[\d.eE+-]*)/g,
+    (all, head, name, v) => (v !== '""' && secretField(name, { ...where, depth: 0 }) ? `${head}"${REDACTED}"` : all));
+}
+
+// A text field that may hold JSON (a multipart field): redacted inside when it does.
+function redactJsonText(text, where) {
+  try {
+    const parsed = JSON.parse(text);
+    if (!parsed || typeof parsed !== 'object') return text;
+    const changed = { any: false };
+    const out = redact(parsed, where, changed, 1);
+    return changed.any ? JSON.stringify(out) : text;
+  } catch { return text; }
+}
+
+function redactEntry(entry) {
+  if (opts.logSecrets) return entry;
+  const where = { method: entry.method, path: entry.path };
+  const changed = { any: false };
+  const out = { ...entry, query: redact(entry.query, where, changed) };
+  if (entry.body !== null && entry.body !== undefined) out.body = redact(entry.body, where, changed);
+  if (typeof entry.bodyRaw === 'string' && entry.bodyRaw !== '') {
+    // Rewritten only when something was redacted, so key order and spacing stay as sent.
+    out.bodyRaw = entry.body !== null && entry.body !== undefined ? (changed.any ? JSON.stringify(out.body) : entry.bodyRaw) : redactText(entry.bodyRaw, where);
+  }
+  if (Array.isArray(entry.parts)) {
+    out.parts = entry.parts.map((p) => {
+      if (p.value === undefined) return p;
+      if (p.value !== '' && secretField(p.name, { ...where, depth: 0 })) return { ...p, value: REDACTED };
+      return { ...p, value: redactJsonText(p.value, where) };
+    });
+  }
+  return out;
+}
+
 function logRequest(entry) {
-  fs.appendFileSync(requestLog, `${JSON.stringify(entry)}\n`);
+  let shown = entry;
+  if (entry.kind === 'socket') {
+    if (!opts.logSecrets) shown = redact(entry, { method: 'SOCKET', path: '' }, { any: false });
+  } else {
+    shown = redactEntry(entry);
+  }
+  fs.appendFileSync(requestLog, `${JSON.stringify(shown)}\n`);
 }
 
 function send(res, status, body) {
@@ -292,25 +378,47 @@ function setTableStatus(store, table, status, doc) {
   t.total = doc ? Number(doc.total) || 0 : 0;
 }
 route('GET', '/api/rukorder/:table/:store', ({ params }) => [200, { data: openOrder(params.table, params.store) ?? null }]);
+// Adds posted lines to a table's stored lines. A line is keyed by its "uid" (the line id): a
+// line whose uid is already stored in that order replaces it in place (the till resending a
+// save whose answer was lost, or a changed quantity), so it is stored once; a line without a
+// uid is always new and gets a fresh id.
+function addLines(storedLines, posted) {
+  const lines = [...storedLines];
+  let replaced = 0;
+  for (const l of posted) {
+    // A stored line has no status: the till takes a line with one for a line not yet saved.
+    const line = { ...l, status: '' };
+    const uid = String(l.uid ?? '');
+    const at = uid ? lines.findIndex((x) => x._id === uid || x.uid === uid) : -1;
+    if (at >= 0) {
+      const id = lines[at]._id;
+      lines[at] = { _id: id, ...line };
+      lines[at]._id = id;
+      replaced += 1;
+    } else {
+      lines.push({ _id: uid || crypto.randomUUID(), ...line });
+    }
+  }
+  return { lines, replaced };
+}
 route('POST', '/api/rukorder', ({ body }) => {
   if (!Array.isArray(body.orders)) return [400, { success: false, message: 'orders missing' }];
+  let replaced = 0;
   for (const doc of body.orders) {
     const store = storeOf(doc.store);
     const table = String(doc.table ?? '');
     const existing = openOrder(table, store);
-    // A stored line has no status: the till takes a line with one for a line not yet saved.
-    const stored = (l) => ({ ...l, status: '' });
+    const added = addLines(existing ? existing.productorders || [] : [], doc.productorders || []);
+    replaced += added.replaced;
     if (existing) {
-      const merged = [...(existing.productorders || []), ...(doc.productorders || []).map(stored)].map((l) => ({ _id: l._id || l.uid || crypto.randomUUID(), ...l }));
-      Object.assign(existing, { ...doc, _id: existing._id, productorders: merged });
+      Object.assign(existing, { ...doc, _id: existing._id, store, table, docno: doc.docno || existing.docno, productorders: added.lines });
     } else {
-      const lines = (doc.productorders || []).map(stored).map((l) => ({ _id: l.uid || crypto.randomUUID(), ...l }));
-      state.orders.push({ ...doc, _id: crypto.randomUUID(), store, table, docno: doc.docno || nextDocNo(store), productorders: lines });
+      state.orders.push({ ...doc, _id: crypto.randomUUID(), store, table, docno: doc.docno || nextDocNo(store), productorders: added.lines });
     }
     setTableStatus(store, table, '2', openOrder(table, store));
   }
   save();
-  return [200, { success: true }];
+  return [200, { success: true }, replaced ? { linesReplaced: replaced } : undefined];
 });
 route('POST', '/api/rukorder/updateremorders', ({ body }) => {
   const v = body.values || {};
@@ -351,10 +459,27 @@ route('DELETE', '/api/rukorder/doc/iddoc/:table/:store', ({ params }) => {
 });
 
 // Sales
+// A settlement is idempotent on its document number: a post whose first document carries a
+// store and "docsale" already settled (the till retrying after a lost answer) gets the first
+// answer again, and nothing is recorded or changed. Without "docsale" every post is new.
+const saleKey = (doc) => {
+  const docsale = String(doc?.docsale ?? '');
+  return docsale ? `${storeOf(doc.store)}|${docsale}` : null;
+};
 route('POST', '/api/ruksale', ({ body }) => {
   if (!Array.isArray(body.orders) || body.orders.length === 0) return [400, { success: false, message: 'orders missing' }];
+  const first = saleKey(body.orders[0]);
+  const known = first && state.saleAnswers[first];
+  if (known) return [known.status, known.answer, { repeated: { docsale: String(body.orders[0].docsale), first: known.time } }];
   const ids = [];
+  const keys = [];
   for (const doc of body.orders) {
+    const key = saleKey(doc);
+    if (key && state.saleAnswers[key]) {
+      // A document settled by an earlier post is not recorded twice.
+      ids.push(state.saleAnswers[key].answer.id);
+      continue;
+    }
     const store = storeOf(doc.store);
     const id = crypto.randomUUID();
     state.sales.push({ ...doc, _id: id, id, store, docdate: doc.docdate || new Date().toISOString() });
@@ -362,9 +487,13 @@ route('POST', '/api/ruksale', ({ body }) => {
     state.orders = state.orders.filter((o) => !(o.table === table && o.store === store));
     setTableStatus(store, table, '1', null);
     ids.push(id);
+    if (key) keys.push(key);
   }
+  const answer = { success: true, id: ids[0] };
+  const time = new Date().toISOString();
+  for (const key of keys) state.saleAnswers[key] = { status: 200, answer, time };
   save();
-  return [200, { success: true, id: ids[0] }];
+  return [200, answer];
 });
 const receiptOf = (s) => ({
   _id: s._id, docno: s.docno, docdate: s.docdate, table: s.table, custname: s.custname ?? '', total: Number(s.total) || 0,
@@ -587,7 +716,7 @@ async function handleHook(req, res, pathname, bodyText) {
     const p = String(body.path ?? '');
     if (!p) return send(res, 400, { ok: false, message: 'path required' });
     const mode = body.mode ?? 'status';
-    if (!['status', 'malformed', 'close', 'stall'].includes(mode)) return send(res, 400, { ok: false, message: 'unknown mode' });
+    if (!['status', 'malformed', 'close', 'stall', 'lost'].includes(mode)) return send(res, 400, { ok: false, message: 'unknown mode' });
     const fault = { remaining: Number(body.count ?? 1), mode, status: Number(body.status ?? (mode === 'status' ? 500 : 200)), body: body.body, ms: Number(body.ms ?? 10000), method: body.method };
     if (!faults.has(p)) faults.set(p, []);
     faults.get(p).push(fault);
@@ -652,8 +781,18 @@ async function handle(req, res, raw) {
     parts: parts ? parts.map((p) => (p.data ? { name: p.name, filename: p.filename, contentType: p.contentType ?? null, size: p.data.length } : { name: p.name, value: p.value })) : null,
   };
 
-  const finish = (status, answer) => {
+  const fault = entry.path.startsWith(`${BASE}/`) && apiKeyState === 'matched' ? takeFault(req.method, pathname) : null;
+  const finish = (status, answer, extra) => {
     entry.status = status;
+    if (extra) Object.assign(entry, extra);
+    if (fault && fault.mode === 'lost') {
+      // "Answer lost": the request was carried out, then the line drops before any answer
+      // byte, as when the network fails on the way back.
+      entry.fault = 'lost';
+      logRequest(entry);
+      req.socket.destroy();
+      return;
+    }
     logRequest(entry);
     send(res, status, answer);
   };
@@ -661,8 +800,7 @@ async function handle(req, res, raw) {
   if (!pathname.startsWith(`${BASE}/`)) return finish(404, { status: 'error', message: 'Not found' });
   if (apiKeyState !== 'matched') return finish(401, { status: 'error', message: 'Invalid API key' });
 
-  const fault = takeFault(req.method, pathname);
-  if (fault) {
+  if (fault && fault.mode !== 'lost') {
     entry.fault = fault.mode;
     if (fault.mode === 'close') { entry.status = null; logRequest(entry); req.socket.destroy(); return undefined; }
     if (fault.mode === 'stall') {
@@ -688,8 +826,9 @@ async function handle(req, res, raw) {
     const m = r.re.exec(sub);
     if (!m) continue;
     const params = Object.fromEntries(r.keys.map((k, i) => [k, decodeURIComponent(m[i + 1])]));
-    const [status, answer] = r.handler({ params, query: url.searchParams, body: body ?? {}, parts, bearer, host: req.headers.host });
-    return finish(status, answer);
+    // A handler answers [status, body] or [status, body, fields added to the log entry].
+    const [status, answer, extra] = r.handler({ params, query: url.searchParams, body: body ?? {}, parts, bearer, host: req.headers.host });
+    return finish(status, answer, extra);
   }
   return finish(404, { status: 'error', message: 'Not found' });
 }

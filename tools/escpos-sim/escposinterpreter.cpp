@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -39,9 +38,13 @@ public:
         m_image.setPixel(x, y, qRgb(0, 0, 0));
     }
 
-    [[nodiscard]] QImage cropped(int height) const
+    // The paper from its top down to height: fed paper past the last dot is white too
+    // (QImage::copy would fill rows beyond the image with zeros, which is black).
+    [[nodiscard]] QImage cropped(int height)
     {
-        return m_image.copy(0, 0, m_image.width(), std::max(1, height));
+        height = std::max(1, height);
+        ensure(height);
+        return m_image.copy(0, 0, m_image.width(), height);
     }
 
 private:
@@ -81,12 +84,21 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
-    int y = 0;
+    // The current line: its top, how far raster images printed on it have already moved the
+    // paper, and how far below its top anything printed on it reaches.
+    int lineTop = 0;
+    int advanced = 0;
+    int extent = 0;
     int alignment = 0;
     int spacing = kDefaultSpacing;
     QByteArray text;
 
     auto has = [&](qsizetype n) { return i + n <= size; };
+    auto endLine = [&](bool feed) {
+        lineTop += feed ? std::max(spacing, extent) : extent;
+        advanced = 0;
+        extent = 0;
+    };
     auto cmd = [&](const char *name) {
         Json c = Json::object();
         c["cmd"] = name;
@@ -142,9 +154,11 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                 if (op == 'a')
                     alignment = n;
                 else if (op == '3')
-                    spacing = int(std::lround(n * 1.5));
-                else if (op == 'd')
-                    y += n * spacing;
+                    spacing = n;
+                else if (op == 'd') {
+                    endLine(n > 0);
+                    lineTop += std::max(0, n - 1) * spacing;
+                }
                 i += 3;
                 continue;
             }
@@ -192,6 +206,8 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                 job.commands.push_back(c);
                 const unsigned char *cols = data + i + 5;
                 const int x0 = xOffset(alignment, dotWidth, columns);
+                const int y = lineTop + advanced;
+                extent = std::max(extent, advanced + bytesPerColumn * 8);
                 for (int x = 0; x < columns; ++x) {
                     for (int k = 0; k < bytesPerColumn; ++k) {
                         const unsigned char v = cols[x * bytesPerColumn + k];
@@ -229,6 +245,7 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                 job.commands.push_back(c);
                 const unsigned char *rows = data + i + 8;
                 const int x0 = xOffset(alignment, dotWidth, widthBytes * 8);
+                const int y = lineTop + advanced;
                 paper.ensure(y + height);
                 for (int row = 0; row < height; ++row) {
                     for (int xb = 0; xb < widthBytes; ++xb) {
@@ -241,7 +258,8 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                         }
                     }
                 }
-                y += height;
+                advanced += height;
+                extent = std::max(extent, advanced);
                 i += 8 + qsizetype(widthBytes) * height;
                 continue;
             }
@@ -268,10 +286,21 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                 i += 3;
                 continue;
             }
+        } else if (b == 0x10 && has(2) && data[i + 1] == 0x04) {
+            if (!has(3)) {
+                truncated("DLE EOT");
+                continue;
+            }
+            flushText();
+            Json c = cmd("DLE EOT");
+            c["n"] = data[i + 2];
+            job.commands.push_back(c);
+            i += 3;
+            continue;
         } else if (b == 0x0A) {
             flushText();
             job.commands.push_back(cmd("LF"));
-            y += spacing;
+            endLine(true);
             ++i;
             continue;
         } else if (b >= 0x20 && b != 0x7F) {
@@ -287,6 +316,69 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
         ++i;
     }
     flushText();
-    job.paper = paper.cropped(y);
+    job.paper = paper.cropped(lineTop + extent);
     return job;
+}
+
+qsizetype escPosCommandLength(const unsigned char *data, qsizetype available)
+{
+    if (available < 1)
+        return 0;
+    auto need = [available](qsizetype n) { return available >= n ? n : qsizetype(0); };
+    const unsigned char b = data[0];
+    if (b == 0x1B) {
+        if (available < 2)
+            return 0;
+        switch (data[1]) {
+        case '@':
+        case '2':
+            return 2;
+        case 't':
+        case 'M':
+        case 'a':
+        case 'E':
+        case '!':
+        case '3':
+        case 'd':
+        case '-':
+            return need(3);
+        case 'p':
+            return need(5);
+        case '*': {
+            if (available < 5)
+                return 0;
+            const int mode = data[2];
+            const int columns = data[3] | (data[4] << 8);
+            const int bytesPerColumn = (mode == 32 || mode == 33) ? 3 : 1;
+            return need(5 + qsizetype(columns) * bytesPerColumn);
+        }
+        default:
+            return 1;
+        }
+    }
+    if (b == 0x1D) {
+        if (available < 3)
+            return 0;
+        const unsigned char op = data[1];
+        if (op == 'v' && data[2] == '0') {
+            if (available < 8)
+                return 0;
+            const int widthBytes = data[4] | (data[5] << 8);
+            const int height = data[6] | (data[7] << 8);
+            return need(8 + qsizetype(widthBytes) * height);
+        }
+        if (op == 'V') {
+            const int m = data[2];
+            return (m == 65 || m == 66) ? need(4) : 3;
+        }
+        if (op == '!')
+            return 3;
+        return 1;
+    }
+    if (b == 0x10) {
+        if (available < 2)
+            return 0;
+        return data[1] == 0x04 ? need(3) : 1;
+    }
+    return 1;
 }

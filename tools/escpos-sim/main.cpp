@@ -1,6 +1,12 @@
 // A virtual ESC/POS network printer for tests and the demo. Each connection is one job:
-// when the client closes it, the paper goes to DIR/job-NNNN.png and what was understood to
-// DIR/job-NNNN.json (written last, so a reader that sees the JSON finds the PNG too).
+// when the connection ends, the paper goes to DIR/job-NNNN.png and what was understood to
+// DIR/job-NNNN.json (written last, so a reader that sees the JSON finds the PNG too, except
+// for a job that never reached paper: "printed" false, no PNG).
+//
+// Real-time status: DLE EOT n (10 04 n, n = 1..4) found between whole commands is answered
+// at once with one status byte, as ESC/POS defines it (see statusByte). The paper and cover
+// state starts from --paper-out / --cover-open and changes at run time through the control
+// port (--control PORT: one text command a line) or SIGUSR1 (paper refilled, cover closed).
 #include "escposinterpreter.h"
 
 #include <QCommandLineParser>
@@ -9,6 +15,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -16,14 +23,40 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 struct Options
 {
     int dotWidth = 576;
     qint64 closeAfter = -1; // close the connection once this many bytes arrived
+    qint64 resetAfter = -1; // reset (TCP RST) the connection once this many bytes arrived
     bool stall = false; // accept, then never read
     int slowMs = 0; // read in small pieces with this pause between them
+    bool noStatus = false; // never answer DLE EOT
+    bool paperOut = false; // initial state
+    bool coverOpen = false; // initial state
+};
+
+// One connection: the bytes so far, how far they have been scanned for real-time commands,
+// the status requests met, and whether any print data arrived while the printer could not
+// print.
+struct Connection
+{
+    QByteArray bytes;
+    qsizetype scanned = 0;
+    qsizetype statusBytes = 0; // bytes that were DLE EOT requests
+    Json statusQueries = Json::array();
+    QString notPrinted; // the reason, when print data arrived while paper out or cover open
+    QString ended = QStringLiteral("client");
+    bool done = false; // the job was written
 };
 
 class VirtualPrinter : public QObject
@@ -32,36 +65,147 @@ public:
     VirtualPrinter(QString outDir, Options options)
         : m_outDir(std::move(outDir))
         , m_options(options)
+        , m_paperOut(options.paperOut)
+        , m_coverOpen(options.coverOpen)
     {
         QDir().mkpath(m_outDir);
         connect(&m_server, &QTcpServer::newConnection, this, &VirtualPrinter::accept);
+        connect(&m_control, &QTcpServer::newConnection, this, &VirtualPrinter::acceptControl);
     }
 
     bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
     quint16 port() const { return m_server.serverPort(); }
+    bool listenControl(quint16 port) { return m_control.listen(QHostAddress::LocalHost, port); }
+    quint16 controlPort() const { return m_control.serverPort(); }
+    void stopPrinting() { m_server.close(); }
+
+    // Paper refilled and cover closed (SIGUSR1).
+    void refill()
+    {
+        m_paperOut = false;
+        m_coverOpen = false;
+        std::printf("state: %s\n", qPrintable(stateLine()));
+        std::fflush(stdout);
+    }
+
+    // The answer to DLE EOT n, bit by bit as the ESC/POS reference gives it. Bits 1 and 4 are
+    // fixed on and bits 0 and 7 fixed off in every answer, so a ready printer answers 0x12.
+    //   n = 1 printer status: bit 3 off-line (paper out or cover open); drawer pin 3 (bit 2),
+    //         waiting for recovery (bit 5) and feed button (bit 6) stay off.
+    //   n = 2 off-line cause: bit 2 cover open; bit 5 printing stopped by a paper end;
+    //         feed button (bit 3) and error (bit 6) stay off.
+    //   n = 3 error cause: no cutter, unrecoverable or auto-recoverable error; always 0x12.
+    //   n = 4 roll paper sensor: bits 2-3 near-end sensor and bits 5-6 end sensor both see
+    //         no paper when the paper is out (0x7E).
+    [[nodiscard]] unsigned char statusByte(int n) const
+    {
+        unsigned char b = 0x12;
+        switch (n) {
+        case 1:
+            if (m_paperOut || m_coverOpen)
+                b |= 0x08;
+            break;
+        case 2:
+            if (m_coverOpen)
+                b |= 0x04;
+            if (m_paperOut)
+                b |= 0x20;
+            break;
+        case 4:
+            if (m_paperOut)
+                b |= 0x0C | 0x60;
+            break;
+        default:
+            break;
+        }
+        return b;
+    }
 
 private:
+    [[nodiscard]] QString notReadyReason() const
+    {
+        if (m_paperOut && m_coverOpen)
+            return QStringLiteral("paper-out, cover-open");
+        if (m_paperOut)
+            return QStringLiteral("paper-out");
+        if (m_coverOpen)
+            return QStringLiteral("cover-open");
+        return {};
+    }
+
+    [[nodiscard]] QString stateLine() const
+    {
+        return QStringLiteral("paper=%1 cover=%2 jobs=%3 status=%4,%5,%6,%7")
+            .arg(m_paperOut ? QStringLiteral("out") : QStringLiteral("in"),
+                 m_coverOpen ? QStringLiteral("open") : QStringLiteral("closed"))
+            .arg(m_jobs)
+            .arg(statusByte(1), 2, 16, QLatin1Char('0'))
+            .arg(statusByte(2), 2, 16, QLatin1Char('0'))
+            .arg(statusByte(3), 2, 16, QLatin1Char('0'))
+            .arg(statusByte(4), 2, 16, QLatin1Char('0'));
+    }
+
+    // Walks the whole commands that arrived since the last call: answers status requests and
+    // notes print data that came while the printer could not print.
+    void scan(QTcpSocket *socket, Connection &c)
+    {
+        const auto *data = reinterpret_cast<const unsigned char *>(c.bytes.constData());
+        while (c.scanned < c.bytes.size()) {
+            const qsizetype available = c.bytes.size() - c.scanned;
+            const qsizetype length = escPosCommandLength(data + c.scanned, available);
+            if (length == 0)
+                break;
+            const bool isRequest
+                = length == 3 && data[c.scanned] == 0x10 && data[c.scanned + 1] == 0x04;
+            if (isRequest) {
+                c.statusBytes += 3;
+                const int n = dleEotRequest(data + c.scanned, available);
+                Json q = Json::object();
+                q["offset"] = c.scanned;
+                q["n"] = data[c.scanned + 2];
+                const bool answer = n != 0 && !m_options.noStatus
+                    && socket->state() == QAbstractSocket::ConnectedState;
+                q["answered"] = answer;
+                if (answer) {
+                    const unsigned char b = statusByte(n);
+                    q["answer"] = b;
+                    socket->write(reinterpret_cast<const char *>(&b), 1);
+                    socket->flush();
+                }
+                c.statusQueries.push_back(q);
+            } else if (c.notPrinted.isEmpty()) {
+                c.notPrinted = notReadyReason();
+            }
+            c.scanned += length;
+        }
+    }
+
     void accept()
     {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            auto *buffer = new QByteArray;
+            // Shared by the reading and the closing lambdas, so neither outlives it.
+            auto conn = std::make_shared<Connection>();
             QPointer<QTcpSocket> guard(socket);
             if (m_options.stall) {
                 socket->setReadBufferSize(1);
-                connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-                    delete buffer;
-                    socket->deleteLater();
-                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 continue;
             }
             if (m_options.slowMs > 0)
                 socket->setReadBufferSize(256);
-            auto readSome = [this, guard, buffer] {
-                if (!guard)
+            auto readSome = [this, guard, conn] {
+                if (!guard || conn->done)
                     return;
-                buffer->append(guard->readAll());
-                if (m_options.closeAfter >= 0 && buffer->size() >= m_options.closeAfter)
+                conn->bytes.append(guard->readAll());
+                scan(guard, *conn);
+                const qint64 size = conn->bytes.size();
+                if (m_options.resetAfter >= 0 && size >= m_options.resetAfter) {
+                    conn->ended = QStringLiteral("reset-after");
+                    resetConnection(guard);
+                } else if (m_options.closeAfter >= 0 && size >= m_options.closeAfter) {
+                    conn->ended = QStringLiteral("close-after");
                     guard->abort();
+                }
             };
             if (m_options.slowMs > 0) {
                 auto *timer = new QTimer(socket);
@@ -71,39 +215,120 @@ private:
             } else {
                 connect(socket, &QTcpSocket::readyRead, socket, readSome);
             }
-            connect(socket, &QTcpSocket::disconnected, this, [this, socket, buffer] {
-                buffer->append(socket->readAll());
-                writeJob(*buffer);
-                delete buffer;
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket, conn] {
+                if (conn->done)
+                    return;
+                conn->done = true;
+                if (socket->isOpen())
+                    conn->bytes.append(socket->readAll());
+                scan(socket, *conn);
+                writeJob(*conn);
                 socket->deleteLater();
             });
         }
     }
 
-    void writeJob(const QByteArray &bytes)
+    // Ends the connection with a TCP reset: with SO_LINGER on and a zero timeout, closing
+    // the descriptor discards what is queued and sends RST, so the client reads "connection
+    // reset by peer" rather than an orderly end of stream.
+    static void resetConnection(QTcpSocket *socket)
     {
-        if (bytes.isEmpty())
+#ifdef Q_OS_UNIX
+        const qintptr fd = socket->socketDescriptor();
+        if (fd >= 0) {
+            struct linger l = {1, 0};
+            ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &l, sizeof l);
+        }
+#endif
+        socket->abort();
+    }
+
+    void writeJob(const Connection &c)
+    {
+        if (c.bytes.isEmpty())
             return;
-        const EscPosJob job = interpretEscPos(bytes, m_options.dotWidth);
+        if (c.statusBytes == c.bytes.size()) {
+            // Only status requests: a real printer prints nothing, so there is no job.
+            std::printf("status only: %lld requests\n",
+                        static_cast<long long>(c.statusQueries.size()));
+            std::fflush(stdout);
+            return;
+        }
+        const EscPosJob job = interpretEscPos(c.bytes, m_options.dotWidth);
         const QString base = QDir(m_outDir).filePath(
             QStringLiteral("job-%1").arg(++m_jobs, 4, 10, QLatin1Char('0')));
-        job.paper.save(base + QStringLiteral(".png"));
+        Json log = job.toJson();
+        const bool printed = c.notPrinted.isEmpty();
+        log["printed"] = printed;
+        if (!printed)
+            log["reason"] = c.notPrinted.toStdString();
+        log["ended"] = c.ended.toStdString();
+        log["statusQueries"] = c.statusQueries;
+        if (printed)
+            job.paper.save(base + QStringLiteral(".png"));
         QSaveFile json(base + QStringLiteral(".json"));
         if (json.open(QIODevice::WriteOnly)) {
-            json.write(QByteArray::fromStdString(job.toJson().dump(2)));
+            json.write(QByteArray::fromStdString(log.dump(2)));
             json.commit();
         }
-        std::printf("job %d: %lld bytes, %d x %d, %s\n", m_jobs,
-                    static_cast<long long>(bytes.size()), job.paper.width(), job.paper.height(),
-                    job.cuts > 0 ? "cut" : "not cut");
+        std::printf("job %d: %lld bytes, %d x %d, %s%s\n", m_jobs,
+                    static_cast<long long>(c.bytes.size()), job.paper.width(), job.paper.height(),
+                    job.cuts > 0 ? "cut" : "not cut",
+                    printed ? "" : qPrintable(QStringLiteral(", not printed: ") + c.notPrinted));
         std::fflush(stdout);
     }
 
+    // The control port: one command a line, each answered with one line.
+    void acceptControl()
+    {
+        while (QTcpSocket *socket = m_control.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                while (socket->canReadLine()) {
+                    const QString command = QString::fromUtf8(socket->readLine()).trimmed();
+                    socket->write((controlAnswer(command) + QLatin1Char('\n')).toUtf8());
+                }
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    QString controlAnswer(const QString &command)
+    {
+        if (command == QLatin1String("paper-out"))
+            m_paperOut = true;
+        else if (command == QLatin1String("paper-in"))
+            m_paperOut = false;
+        else if (command == QLatin1String("cover-open"))
+            m_coverOpen = true;
+        else if (command == QLatin1String("cover-close"))
+            m_coverOpen = false;
+        else if (command != QLatin1String("status"))
+            return QStringLiteral("error unknown command: ") + command;
+        if (command != QLatin1String("status")) {
+            std::printf("state: %s\n", qPrintable(stateLine()));
+            std::fflush(stdout);
+        }
+        return QStringLiteral("ok ") + stateLine();
+    }
+
     QTcpServer m_server;
+    QTcpServer m_control;
     QString m_outDir;
     Options m_options;
+    bool m_paperOut = false;
+    bool m_coverOpen = false;
     int m_jobs = 0;
 };
+
+#ifdef Q_OS_UNIX
+int g_signalPipe[2] = {-1, -1};
+
+void onSigusr1(int)
+{
+    const char one = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &one, 1);
+}
+#endif
 
 } // namespace
 
@@ -126,12 +351,27 @@ int main(int argc, char *argv[])
     const QCommandLineOption closeOpt(QStringLiteral("close-after"),
                                       QStringLiteral("Close after N bytes"),
                                       QStringLiteral("bytes"));
+    const QCommandLineOption resetOpt(
+        QStringLiteral("reset-after"),
+        QStringLiteral("Reset the connection (TCP RST) after N bytes"), QStringLiteral("bytes"));
     const QCommandLineOption stallOpt(QStringLiteral("stall"),
                                       QStringLiteral("Accept, then never read"));
     const QCommandLineOption slowOpt(QStringLiteral("slow"),
                                      QStringLiteral("Read 256 bytes every MS milliseconds"),
                                      QStringLiteral("ms"));
-    parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, stallOpt, slowOpt});
+    const QCommandLineOption paperOutOpt(QStringLiteral("paper-out"),
+                                         QStringLiteral("Start out of paper"));
+    const QCommandLineOption coverOpenOpt(QStringLiteral("cover-open"),
+                                          QStringLiteral("Start with the cover open"));
+    const QCommandLineOption noStatusOpt(QStringLiteral("no-status"),
+                                         QStringLiteral("Never answer DLE EOT status requests"));
+    const QCommandLineOption controlOpt(
+        QStringLiteral("control"),
+        QStringLiteral("Loopback control port (0: any free): paper-out, paper-in, cover-open, "
+                       "cover-close, status"),
+        QStringLiteral("port"));
+    parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt, slowOpt,
+                       paperOutOpt, coverOpenOpt, noStatusOpt, controlOpt});
     parser.process(app);
 
     if (!parser.isSet(outOpt)) {
@@ -142,9 +382,14 @@ int main(int argc, char *argv[])
     options.dotWidth = parser.value(widthOpt).toInt();
     if (parser.isSet(closeOpt))
         options.closeAfter = parser.value(closeOpt).toLongLong();
+    if (parser.isSet(resetOpt))
+        options.resetAfter = parser.value(resetOpt).toLongLong();
     options.stall = parser.isSet(stallOpt);
     if (parser.isSet(slowOpt))
         options.slowMs = parser.value(slowOpt).toInt();
+    options.noStatus = parser.isSet(noStatusOpt);
+    options.paperOut = parser.isSet(paperOutOpt);
+    options.coverOpen = parser.isSet(coverOpenOpt);
     if (options.dotWidth <= 0 || options.dotWidth > 4096) {
         std::fprintf(stderr, "escpos-sim: bad --width\n");
         return 2;
@@ -156,10 +401,40 @@ int main(int argc, char *argv[])
                      qPrintable(parser.value(portOpt)));
         return 1;
     }
+    if (parser.isSet(controlOpt)) {
+        if (!printer->listenControl(quint16(parser.value(controlOpt).toUInt()))) {
+            std::fprintf(stderr, "escpos-sim: cannot listen on control port %s\n",
+                         qPrintable(parser.value(controlOpt)));
+            return 1;
+        }
+    }
     const quint16 port = printer->port();
     if (parser.isSet(refuseOpt)) {
         // Give the port back, so a connect to it is refused like a printer that is off.
-        printer.reset();
+        printer->stopPrinting();
+    }
+
+#ifdef Q_OS_UNIX
+    std::unique_ptr<QSocketNotifier> sigusr1;
+    if (::pipe(g_signalPipe) == 0) {
+        sigusr1 = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(sigusr1.get(), &QSocketNotifier::activated, printer.get(), [&printer] {
+            char buffer[16];
+            [[maybe_unused]] const auto n = ::read(g_signalPipe[0], buffer, sizeof buffer);
+            printer->refill();
+        });
+        struct sigaction action = {};
+        action.sa_handler = onSigusr1;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGUSR1, &action, nullptr);
+    }
+#endif
+
+    // The control line comes first, so a reader that stops at the "listening on" line has
+    // seen it.
+    if (parser.isSet(controlOpt)) {
+        std::printf("escpos-sim control on 127.0.0.1:%u\n", printer->controlPort());
     }
     std::printf("escpos-sim listening on 127.0.0.1:%u\n", port);
     std::fflush(stdout);
