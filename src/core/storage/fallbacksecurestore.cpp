@@ -133,7 +133,7 @@ QCoro::Task<QStringList> FallbackSecureStore::removedKeys()
     if (!text)
         co_return keys;
     const QJsonArray list = QJsonDocument::fromJson(text->toUtf8()).array();
-    for (const QJsonValue &key : list) {
+    for (const auto &key : list) {
         if (key.isString())
             keys << key.toString();
     }

@@ -31,8 +31,7 @@ QCoro::Task<bool> runJob(QKeychain::Job *job,
 [[noreturn]] void giveUp(std::unique_ptr<QKeychain::Job> job, const char *what,
                          std::chrono::milliseconds bound)
 {
-    job->setAutoDelete(true);
-    job.release();
+    job.release()->setAutoDelete(true);
     throw SecureStoreError(QStringLiteral("no answer from the keyring to a %1 within %2 s")
                                .arg(QLatin1String(what))
                                .arg(double(bound.count()) / 1000.0));
@@ -95,8 +94,7 @@ QCoro::Task<bool> KeychainSecureStore::probe(QString service)
     // keyring counts as absent.
     if (!co_await runJob(job.get(), std::chrono::seconds(5))) {
         // The job may still finish later; it cleans itself up then.
-        job->setAutoDelete(true);
-        job.release();
+        job.release()->setAutoDelete(true);
         co_return false;
     }
     co_return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
