@@ -49,10 +49,15 @@ baseUrl=${base_url%/apipos}
 
 [printers]
 preset="Kitchen=$printer_addr;Bar=$printer_addr"
+
+[secrets]
+store=file
 INI
 export RUKVAD_SETTINGS="$out/rukvad.ini"
 # Each demo is a fresh till: its own database, stores and stored printers, so printers
-# remembered from an earlier demo never point at a printer that is gone.
+# remembered from an earlier demo never point at a printer that is gone. Its secrets stay in
+# the till's own private file (secrets/store=file above): the desktop's keyring is never
+# asked, so no keyring password prompt can come up in front of the demo.
 export XDG_DATA_HOME="$out/till/data" XDG_CONFIG_HOME="$out/till/config" XDG_CACHE_HOME="$out/till/cache"
 echo "Back-end simulator: $base_url (sign in as demo@rukvad.la / demo1234)"
 echo "Virtual printer: ${printer_line#*listening on } (jobs in $out/printer)"

@@ -1,7 +1,10 @@
 #include "../common/syncawait.h"
+#include "feedback/navigatorkey.h"
 #include "models/jsonfields.h"
+#include "settings/appsettings.h"
 #include "storage/autoidgenerator.h"
 #include "storage/constantsstorerage.h"
+#include "storage/fallbacksecurestore.h"
 #include "storage/filesecurestore.h"
 #include "storage/keychainsecurestore.h"
 #include "storage/printersecurestore.h"
@@ -14,6 +17,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +66,47 @@ void exerciseStore(SecureStore &store)
     QVERIFY(!await(store.read(key)));
     await(store.remove(key)); // removing what is not there is fine
 }
+
+// A file store whose file is damaged: every call fails, as a keyring does that refuses.
+std::unique_ptr<SecureStore> refusingKeyring(const QString &path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("{damaged");
+    return std::make_unique<FileSecureStore>(path);
+}
+
+std::optional<QString> peek(const QString &path, const QString &key)
+{
+    return await(FileSecureStore(path).read(key));
+}
+
+// The "[Store] " lines logged while it lives.
+class StoreLog
+{
+public:
+    StoreLog() { m_previous = qInstallMessageHandler(&StoreLog::handle); }
+    ~StoreLog()
+    {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    static QStringList &lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QLatin1String("[Store] ")))
+            lines() << message;
+        else if (m_previous)
+            m_previous(type, context, message);
+    }
+    static inline QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -267,19 +313,183 @@ private Q_SLOTS:
         QCOMPARE(prefs.integer(StoreKeys::lastAutoIdCount), std::optional<int>(10000));
     }
 
+    void secretsStoreSetting_data()
+    {
+        QTest::addColumn<QString>("inFile"); // empty: not in the file
+        QTest::addColumn<QByteArray>("inEnv"); // empty: not set
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default") << "" << QByteArray() << "keyring";
+        QTest::newRow("file") << "file" << QByteArray() << "file";
+        QTest::newRow("keyring") << "keyring" << QByteArray() << "keyring";
+        QTest::newRow("spelled loosely") << " File " << QByteArray() << "file";
+        QTest::newRow("environment wins") << "keyring" << QByteArray("file") << "file";
+        QTest::newRow("unknown keeps the keyring") << "wallet" << QByteArray() << "keyring";
+    }
+
+    void secretsStoreSetting()
+    {
+        QFETCH(QString, inFile);
+        QFETCH(QByteArray, inEnv);
+        QFETCH(QString, expected);
+        const QString path = freshPath("rukvad.ini");
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            if (!inFile.isEmpty())
+                ini.setValue("secrets/store", inFile);
+        }
+        if (!inEnv.isEmpty())
+            qputenv("RUKVAD_SECRETS_STORE", inEnv);
+        const AppSettings settings = AppSettings::load(path);
+        qunsetenv("RUKVAD_SECRETS_STORE");
+        QCOMPARE(settings.secretsStore, expected);
+    }
+
+    // A keyring that fails hands the session to the file at its first call, says so once on
+    // screen and once in the log, and every later call goes straight to the file.
+    void keyringFailureFallsBackToFile()
+    {
+        const QString file = freshPath("fallback.json");
+        QSignalSpy shown(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+        StoreLog log;
+        {
+            FallbackSecureStore store(refusingKeyring(freshPath("keyring.json")),
+                                      std::make_unique<FileSecureStore>(file));
+            QVERIFY(!store.onFile());
+            await(store.write(StoreKeys::token, QStringLiteral("t-1")));
+            QVERIFY(store.onFile());
+            await(store.write(StoreKeys::users, QStringLiteral("{}")));
+            QCOMPARE(await(store.read(StoreKeys::token)), std::optional<QString>("t-1"));
+            await(store.remove(StoreKeys::users));
+            QVERIFY(!await(store.read(StoreKeys::users)));
+        }
+        QCOMPARE(peek(file, StoreKeys::token), std::optional<QString>("t-1"));
+        QVERIFY(!peek(file, StoreKeys::users));
+        // The keyring may still hold an older "users"; the removal waits for it.
+        QCOMPARE(peek(file, FallbackSecureStore::removedKey),
+                 std::optional<QString>(R"(["users"])"));
+
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("topCustom"));
+        QCOMPARE(shown.at(0).at(2).toString(), QStringLiteral("warning"));
+        QCOMPARE(StoreLog::lines().size(), 1);
+        QVERIFY(StoreLog::lines().first().endsWith(
+            QStringLiteral("until the next start, secrets are kept in the private file ") + file));
+    }
+
+    void fallbackNoticeFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("Lao") << "lo"
+                             << "ບ່ອນເກັບລະຫັດຂອງລະບົບບໍ່ຕອບສະໜອງ, "
+                                "ຮອບນີ້ຈະເກັບຂໍ້ມູນໄວ້ໃນໄຟລ໌ສ່ວນຕົວຂອງເຄື່ອງນີ້";
+        QTest::newRow("Thai") << "th"
+                              << "พวงกุญแจของระบบไม่ตอบสนอง "
+                                 "รอบนี้จะเก็บข้อมูลไว้ในไฟล์ส่วนตัวของเครื่องนี้";
+        QTest::newRow("English") << "en"
+                                 << "The system keyring did not answer; this session keeps its "
+                                    "data in a private file on this till.";
+    }
+
+    void fallbackNoticeFollowsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, notice);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        QSignalSpy shown(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+        StoreLog log;
+        FallbackSecureStore store(refusingKeyring(freshPath("keyring.json")),
+                                  std::make_unique<FileSecureStore>(freshPath("fallback.json")));
+        QVERIFY(!await(store.read(StoreKeys::languageCode)));
+        QLocale::setDefault(saved);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).at(1).toString(), notice);
+    }
+
+    // What the file took while the keyring was away moves into the keyring at the next start
+    // whose keyring answers: values overwrite, removals delete, and the file is left empty.
+    void fileEntriesMoveIntoAnsweringKeyring()
+    {
+        const QString file = freshPath("fallback.json");
+        const QString keyringFile = freshPath("keyring.json");
+        {
+            FileSecureStore keyring(keyringFile);
+            await(keyring.write(StoreKeys::token, QStringLiteral("old token")));
+            await(keyring.write(StoreKeys::users, QStringLiteral("old user")));
+            await(keyring.write(StoreKeys::paymentId, QStringLiteral("01")));
+            await(keyring.write(StoreKeys::evqrMcid, QStringLiteral("kept")));
+        }
+        {
+            // A session whose keyring refused: a new sign-in, a removal, a removal then a
+            // new value.
+            FallbackSecureStore away(refusingKeyring(freshPath("refusing.json")),
+                                     std::make_unique<FileSecureStore>(file));
+            await(away.write(StoreKeys::token, QStringLiteral("new token")));
+            await(away.remove(StoreKeys::users));
+            await(away.remove(StoreKeys::paymentId));
+            await(away.write(StoreKeys::paymentId, QStringLiteral("06")));
+            await(away.write(StoreKeys::languageCode, QStringLiteral("th")));
+        }
+        QSignalSpy shown(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+        StoreLog log;
+        FallbackSecureStore next(std::make_unique<FileSecureStore>(keyringFile),
+                                 std::make_unique<FileSecureStore>(file));
+        // Calls wait for the move.
+        QCOMPARE(await(next.read(StoreKeys::token)), std::optional<QString>("new token"));
+        QVERIFY(!next.onFile());
+        QCOMPARE(peek(keyringFile, StoreKeys::token), std::optional<QString>("new token"));
+        QVERIFY(!peek(keyringFile, StoreKeys::users));
+        QCOMPARE(peek(keyringFile, StoreKeys::paymentId), std::optional<QString>("06"));
+        QCOMPARE(peek(keyringFile, StoreKeys::languageCode), std::optional<QString>("th"));
+        QCOMPARE(peek(keyringFile, StoreKeys::evqrMcid), std::optional<QString>("kept"));
+        QVERIFY(FileSecureStore(file).keys().isEmpty());
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(StoreLog::lines(),
+                 QStringList{QStringLiteral("[Store] moved 4 entries from the private file %1 "
+                                            "into the keyring")
+                                 .arg(file)});
+
+        // Later writes go to the keyring alone.
+        await(next.write(StoreKeys::token, QStringLiteral("third token")));
+        QCOMPARE(peek(keyringFile, StoreKeys::token), std::optional<QString>("third token"));
+        QVERIFY(FileSecureStore(file).keys().isEmpty());
+    }
+
+    // A keyring still away at the next start: nothing moves, the file serves the session whole.
+    void fileStaysWholeWhileKeyringIsAway()
+    {
+        const QString file = freshPath("fallback.json");
+        {
+            FileSecureStore pending(file);
+            await(pending.write(StoreKeys::token, QStringLiteral("t-1")));
+            await(pending.write(StoreKeys::languageCode, QStringLiteral("lo")));
+        }
+        QSignalSpy shown(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+        StoreLog log;
+        FallbackSecureStore store(refusingKeyring(freshPath("keyring.json")),
+                                  std::make_unique<FileSecureStore>(file));
+        QCOMPARE(await(store.read(StoreKeys::token)), std::optional<QString>("t-1"));
+        QCOMPARE(await(store.read(StoreKeys::languageCode)), std::optional<QString>("lo"));
+        QVERIFY(store.onFile());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(StoreLog::lines().size(), 1);
+        QCOMPARE(peek(file, StoreKeys::token), std::optional<QString>("t-1"));
+    }
+
     // Last: it leaves a private session bus behind for the rest of the run.
     void keyringStore()
     {
         const QString dbus = QStandardPaths::findExecutable("dbus-daemon");
         const QString keyring = QStandardPaths::findExecutable("gnome-keyring-daemon");
-        if (dbus.isEmpty() || keyring.isEmpty())
-            QSKIP("dbus-daemon or gnome-keyring-daemon is not installed");
+        QVERIFY2(!dbus.isEmpty() && !keyring.isEmpty(),
+                 "dbus-daemon and gnome-keyring-daemon must be installed");
 
         QTemporaryDir &home = m_keyringHome;
         QProcess &bus = m_bus;
         bus.start(dbus, {"--session", "--nofork", "--print-address=1"});
-        if (!bus.waitForStarted() || !bus.waitForReadyRead(5000))
-            QSKIP("a private session bus could not be started");
+        QVERIFY2(bus.waitForStarted() && bus.waitForReadyRead(5000),
+                 "a private session bus could not be started");
         const QByteArray address = bus.readLine().trimmed();
 
         // The keyring daemon keeps its files in the temporary home, never the user's.
@@ -291,9 +501,7 @@ private Q_SLOTS:
         QProcess &daemon = m_keyringDaemon;
         daemon.setProcessEnvironment(env);
         daemon.start(keyring, {"--foreground", "--unlock", "--components=secrets"});
-        if (!daemon.waitForStarted()) {
-            QSKIP("gnome-keyring-daemon did not start");
-        }
+        QVERIFY2(daemon.waitForStarted(), "gnome-keyring-daemon did not start");
         daemon.write("\n"); // the new login keyring's (empty) password
         daemon.closeWriteChannel();
         daemon.waitForReadyRead(5000);
@@ -316,14 +524,21 @@ private Q_SLOTS:
         };
         if (!answered) {
             cleanUp();
-            QSKIP("the keyring daemon did not answer on the private bus");
+            QFAIL("the keyring daemon did not answer on the private bus");
         }
         std::unique_ptr<SecureStore> picked = await(SecureStoreFactory::create("RukvadTest"));
-        const bool isKeychain = dynamic_cast<KeychainSecureStore *>(picked.get()) != nullptr;
+        // Told to keep to the file, the factory leaves even an answering keyring alone.
+        std::unique_ptr<SecureStore> fileOnly
+            = await(SecureStoreFactory::create("RukvadTest", QStringLiteral("file")));
         KeychainSecureStore store("RukvadTest");
         exerciseStore(store);
+        auto *guarded = dynamic_cast<FallbackSecureStore *>(picked.get());
+        if (guarded)
+            exerciseStore(*guarded);
         cleanUp();
-        QVERIFY(isKeychain);
+        QVERIFY(guarded);
+        QVERIFY(!guarded->onFile());
+        QVERIFY(dynamic_cast<FileSecureStore *>(fileOnly.get()));
     }
 
     void cleanupTestCase()

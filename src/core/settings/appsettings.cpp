@@ -2,6 +2,7 @@
 
 #include "utils/serveraddress.h"
 
+#include <QDebug>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -49,6 +50,14 @@ AppSettings AppSettings::load(const QString &path)
     overrideFromEnv(s.helpUrl, "RUKVAD_HELP_URL");
     overrideFromEnv(s.removalUrl, "RUKVAD_REMOVAL_URL");
     overrideFromEnv(s.presetPrinters, "RUKVAD_PRINTERS");
+    s.secretsStore = ini.value(QStringLiteral("secrets/store"), s.secretsStore).toString();
+    overrideFromEnv(s.secretsStore, "RUKVAD_SECRETS_STORE");
+    s.secretsStore = s.secretsStore.trimmed().toLower();
+    if (s.secretsStore != QLatin1String("keyring") && s.secretsStore != QLatin1String("file")) {
+        qDebug().noquote() << QStringLiteral("[Settings] secrets/store is neither keyring nor "
+                                             "file; using keyring");
+        s.secretsStore = QStringLiteral("keyring");
+    }
     return s;
 }
 

@@ -15,6 +15,10 @@ struct AppSettings
     // [printers] preset / RUKVAD_PRINTERS: network printers a till without any starts with,
     // "Name=host:port" separated by ";" (e.g. "Kitchen=10.0.0.20:9100;Bar=10.0.0.21:9100").
     QString presetPrinters;
+    // [secrets] store / RUKVAD_SECRETS_STORE: "keyring" (the default: the desktop's keyring,
+    // with the private file behind it) or "file" (the private file only; never a keyring
+    // prompt). Any other value counts as "keyring".
+    QString secretsStore = QStringLiteral("keyring");
 
     // The file named by RUKVAD_SETTINGS, else rukvad.ini in the app's config folder.
     static QString defaultPath();

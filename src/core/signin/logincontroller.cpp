@@ -276,7 +276,6 @@ QCoro::Task<> LoginController::submitTask()
         }
         const QString status = text(*answer, "status");
         if (status == QLatin1String("success")) {
-            setLoading(false);
             SecureStore *secure = store();
             const QString remembered = m_rememberEmail ? username : QString();
             if (secure) {
@@ -288,6 +287,8 @@ QCoro::Task<> LoginController::submitTask()
             co_await service->setlogin(*answer);
             if (!self)
                 co_return;
+            // Busy until the session is stored too: a slow secure store is part of the wait.
+            setLoading(false);
             setEmail(QString());
             setPassword(QString());
             const bool passwordChosen = answer->contains("resetp")

@@ -56,6 +56,11 @@ void FileSecureStore::save(const QJsonObject &entries) const
     QFile::setPermissions(m_path, ownerOnly);
 }
 
+QStringList FileSecureStore::keys() const
+{
+    return load().keys();
+}
+
 QCoro::Task<std::optional<QString>> FileSecureStore::read(QString key)
 {
     const QJsonObject entries = load();

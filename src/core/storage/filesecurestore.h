@@ -19,6 +19,8 @@ public:
     QCoro::Task<> remove(QString key) override;
 
     [[nodiscard]] QString filePath() const { return m_path; }
+    // The keys stored, in no particular order; throws SecureStoreError like read().
+    [[nodiscard]] QStringList keys() const;
 
 private:
     QJsonObject load() const;

@@ -26,6 +26,17 @@ QCoro::Task<bool> runJob(QKeychain::Job *job,
     co_return done;
 }
 
+// A job the keyring left unanswered past the bound (a prompt left open): it finishes on its
+// own some time, or never, and cleans itself up then; the call fails now.
+[[noreturn]] void giveUp(std::unique_ptr<QKeychain::Job> job, const char *what,
+                         std::chrono::milliseconds bound)
+{
+    job.release()->setAutoDelete(true);
+    throw SecureStoreError(QStringLiteral("no answer from the keyring to a %1 within %2 s")
+                               .arg(QLatin1String(what))
+                               .arg(double(bound.count()) / 1000.0));
+}
+
 template<typename JobT> std::unique_ptr<JobT> makeJob(const QString &service, const QString &key)
 {
     auto job = std::make_unique<JobT>(service);
@@ -39,15 +50,17 @@ template<typename JobT> std::unique_ptr<JobT> makeJob(const QString &service, co
 
 } // namespace
 
-KeychainSecureStore::KeychainSecureStore(QString service)
+KeychainSecureStore::KeychainSecureStore(QString service, std::chrono::milliseconds bound)
     : m_service(std::move(service))
+    , m_bound(bound)
 {
 }
 
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
     auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
-    co_await runJob(job.get());
+    if (!co_await runJob(job.get(), m_bound))
+        giveUp(std::move(job), "read", m_bound);
     if (job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (job->error() != QKeychain::NoError)
@@ -59,7 +72,8 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
 {
     auto job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
     job->setTextData(value);
-    co_await runJob(job.get());
+    if (!co_await runJob(job.get(), m_bound))
+        giveUp(std::move(job), "write", m_bound);
     if (job->error() != QKeychain::NoError)
         throw SecureStoreError(QStringLiteral("keyring write failed: ") + job->errorString());
 }
@@ -67,7 +81,8 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
 QCoro::Task<> KeychainSecureStore::remove(QString key)
 {
     auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
-    co_await runJob(job.get());
+    if (!co_await runJob(job.get(), m_bound))
+        giveUp(std::move(job), "delete", m_bound);
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         throw SecureStoreError(QStringLiteral("keyring delete failed: ") + job->errorString());
 }
@@ -79,8 +94,7 @@ QCoro::Task<bool> KeychainSecureStore::probe(QString service)
     // keyring counts as absent.
     if (!co_await runJob(job.get(), std::chrono::seconds(5))) {
         // The job may still finish later; it cleans itself up then.
-        job->setAutoDelete(true);
-        job.release();
+        job.release()->setAutoDelete(true);
         co_return false;
     }
     co_return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
