@@ -6,9 +6,8 @@
 // and prints one JSON line of what it saw. The server comes from RUKVAD_BASE_URL and
 // RUKVAD_API_KEY; the keyring from DBUS_SESSION_BUS_ADDRESS.
 
-#include "api/httpcore.h"
-#include "api/servicelogin.h"
 #include "feedback/navigatorkey.h"
+#include "session/session.h"
 #include "settings/appsettings.h"
 #include "signin/logincontroller.h"
 #include "storage/fallbacksecurestore.h"
@@ -24,7 +23,6 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,28 +39,34 @@ bool prompterUp()
                    .value());
 }
 
-QCoro::Task<int> run(QString mode, QNetworkAccessManager *network)
+QCoro::Task<int> run(QString mode)
 {
     QJsonObject report;
     int notices = 0;
     QObject context;
-    std::unique_ptr<SecureStore> store = co_await SecureStoreFactory::create();
-    auto *guarded = dynamic_cast<FallbackSecureStore *>(store.get());
+    // The till as the app makes it, its files where the app keeps them.
+    Session::Options options;
+    options.secretsStore = AppSettings::current().secretsStore;
+    options.keepDisplayAwake = false;
+    Session session(std::move(options));
+    session.navigator().setMounted(true);
+    co_await session.openSecureStore();
+    SecureStore *store = session.secureStore();
+    auto *guarded = dynamic_cast<FallbackSecureStore *>(store);
     report.insert("keyring", guarded != nullptr);
     if (guarded)
         report.insert("file", guarded->filePath());
 
     if (mode == QLatin1String("open")) {
-        QObject::connect(NavigatorKey::instance(), &NavigatorKey::toastRequested, &context,
+        QObject::connect(&session.navigator(), &NavigatorKey::toastRequested, &context,
                          [&notices] { ++notices; });
         const std::optional<QString> token = co_await store->read(StoreKeys::token);
         report.insert("tokenRead", token.has_value() && !token->isEmpty());
     } else {
-        ServiceLogin account(store.get(), nullptr, network);
-        LoginController login(&account, store.get());
+        LoginController login(session);
         login.setLanguage(QStringLiteral("en"));
         // When the store falls back, the sign-in must still show that it is busy.
-        QObject::connect(NavigatorKey::instance(), &NavigatorKey::toastRequested, &context,
+        QObject::connect(&session.navigator(), &NavigatorKey::toastRequested, &context,
                          [&](const QString &, const QString &, const QString &icon) {
                              if (icon != QLatin1String("warning"))
                                  return;
@@ -107,12 +111,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     AppSettings::setCurrent(AppSettings::load());
-    QNetworkAccessManager network;
-    HttpCore::setDefaultManager(&network);
-    NavigatorKey::instance()->setMounted(true);
     int status = 1;
     QTimer::singleShot(0, &app, [&] {
-        run(mode, &network).then([&](int result) {
+        run(mode).then([&](int result) {
             status = result;
             QCoreApplication::quit();
         });

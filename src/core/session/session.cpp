@@ -107,7 +107,8 @@ QCoro::Task<> Session::openSecureStore(std::unique_ptr<SecureStore> store)
 {
     QPointer<Session> self(this);
     if (!store) {
-        std::unique_ptr<SecureStore> opened = co_await SecureStoreFactory::create();
+        std::unique_ptr<SecureStore> opened
+            = co_await SecureStoreFactory::create(QStringLiteral("Rukvad"), m_options.secretsStore);
         store = std::move(opened);
     }
     if (!self)

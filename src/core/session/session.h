@@ -57,6 +57,9 @@ public:
         std::function<bool(const QUrl &)> openUrl;
         // The main screen holds the desktop's screen saver off while it shows.
         bool keepDisplayAwake = true;
+        // Where secrets go: "keyring" (the desktop's, falling back to the private file when
+        // it does not answer) or "file" (the private file only).
+        QString secretsStore = QStringLiteral("keyring");
     };
 
     explicit Session(QObject *parent = nullptr);

@@ -9,6 +9,7 @@
 #include "storage/securestore.h"
 #include "storage/storekeys.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QDebug>
 #include <QPointer>
@@ -243,6 +244,17 @@ QCoro::Task<> LoginController::submitTask()
     if (!problem.isEmpty() || m_email.trimmed().isEmpty() || m_loading)
         co_return;
     ServiceLogin *service = account();
+    if (!service && session()) {
+        // The secure store is still opening (a keyring slow to answer): the button shows
+        // that the sign-in waits for it.
+        setLoading(true);
+        QPointer<Session> owner(session());
+        co_await qCoro(owner.data(), &Session::readyChanged, std::chrono::seconds(15));
+        if (!self)
+            co_return;
+        setLoading(false);
+        service = account();
+    }
     if (!service)
         co_return;
     setLoading(true);
