@@ -70,6 +70,9 @@ for target in "${targets[@]}"; do
         -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1
         -artifact_prefix="$root/fuzz/crashes/$target-")
     [ -f "$root/fuzz/dict/$target.dict" ] && args+=(-dict="$root/fuzz/dict/$target.dict")
+    # Each socket round leaves Qt's event and socket bookkeeping unbalanced, so libFuzzer would
+    # run LeakSanitizer after every input (20x slower); leaks are still checked at exit.
+    [ "$target" = socketio ] && args+=(-detect_leaks=0)
     if [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then
         args+=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1)
     fi
