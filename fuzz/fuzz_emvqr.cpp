@@ -29,13 +29,17 @@ void checkRead(const QString &text)
     const EmvQrPayload read = parseEmvQr(text);
     if (!read.ok) {
         check(!read.error.isEmpty());
-        check(read.errorOffset >= 0 && read.errorOffset <= text.size());
+        check(read.errorOffset >= 0 && read.errorOffset <= emvCharacterCount(text));
         check(read.fields.isEmpty());
         return;
     }
     check(written(read.fields) == text);
+    // Offsets count characters (code points); UTF-8 input never holds a lone surrogate.
+    const QList<uint> characters = text.toUcs4();
     for (const EmvQrField &f : read.fields) {
-        check(text.mid(f.offset, 2) == f.tag);
+        check(f.offset + 1 < characters.size());
+        check(characters.at(f.offset) == f.tag.at(0).unicode()
+              && characters.at(f.offset + 1) == f.tag.at(1).unicode());
         if (!f.subFields.isEmpty())
             check(written(f.subFields) == f.value);
     }
@@ -48,20 +52,20 @@ void checkBuilt(const QString &text)
     const QStringList parts = text.split(QLatin1Char('\n'));
     if (parts.size() < 8)
         return;
+    const auto n = [&parts](int i) { return emvCharacterCount(parts.at(i)); };
     const HelloWorldQRBCEL builder(parts.mid(0, 6), QStringLiteral("POS01"), parts.at(6),
                                    {QString(), QString(), QString(), parts.at(7)});
     const QString payload = builder.generateEMVQR();
     const EmvQrPayload read = parseEmvQr(payload);
     bool shortValues = true;
-    for (const QString &p : parts.mid(0, 8))
-        shortValues = shortValues && p.size() < 40;
+    for (int i = 0; i < 8; ++i)
+        shortValues = shortValues && n(i) < 40;
     // With every input under 40 characters only the merchant name or the two templates could
     // still reach 100; the reader must then fail, otherwise succeed.
-    const qsizetype name = 5 + 1 + parts.at(6).size() + 1 + parts.at(7).size();
-    const qsizetype account = 39 + 4 + parts.at(0).size();
+    const qsizetype name = 5 + 1 + n(6) + 1 + n(7);
+    const qsizetype account = 39 + 4 + n(0);
     // Bill number twice, store, then "Purchase " + item count + " items".
-    const qsizetype extra
-        = 2 * (4 + parts.at(5).size()) + 4 + parts.at(6).size() + 4 + 15 + parts.at(3).size();
+    const qsizetype extra = 2 * (4 + n(5)) + 4 + n(6) + 4 + 15 + n(3);
     if (!shortValues)
         return;
     const bool fits = name < 100 && account < 100 && extra < 100;

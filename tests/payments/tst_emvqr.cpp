@@ -99,8 +99,10 @@ private Q_SLOTS:
         QTest::newRow("99 characters") << "59" << QString(99, 'x') << "5999" + QString(99, 'x');
         QTest::newRow("100 characters: three digits, nothing cut")
             << "59" << QString(100, 'x') << "59100" + QString(100, 'x');
-        QTest::newRow("outside the BMP counts two")
-            << "59" << QString::fromUtf8("😀") << QString::fromUtf8("5902😀");
+        QTest::newRow("outside the BMP counts one")
+            << "59" << QString::fromUtf8("😀") << QString::fromUtf8("5901😀");
+        QTest::newRow("mixed planes")
+            << "59" << QString::fromUtf8("a😀ບ𝄞") << QString::fromUtf8("5904a😀ບ𝄞");
     }
 
     void buildMessage()
@@ -231,13 +233,32 @@ private Q_SLOTS:
         QCOMPARE(read.merchantId(), mcid);
         QCOMPARE(read.crc(), payload.right(4));
 
-        // Offsets point at the tags in the text.
+        // Offsets point at the tags in the text (all rows are BMP text, where characters and
+        // UTF-16 units agree).
         for (const EmvQrField &f : read.fields) {
             QCOMPARE(payload.mid(f.offset, 2), f.tag);
             for (const EmvQrField &sub : f.subFields)
                 QCOMPARE(payload.mid(sub.offset, 4 + sub.value.size()),
                          sub.tag + two(sub.value.size()) + sub.value);
         }
+    }
+
+    void charactersOutsideTheBmpReadBack()
+    {
+        const QString branch = QString::fromUtf8("ສາຂາ😀");
+        const QString payload = builder("123456", "1000", kBill, "s1", branch).generateEMVQR();
+        const QString name = "POS01-s1*" + branch;
+        QVERIFY(payload.contains("5914" + name)); // 14 characters, 15 UTF-16 units
+        const EmvQrPayload read = parseEmvQr(payload);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.merchantName(), name);
+        // The city comes right after the name; its offset counts the emoji once.
+        const QList<uint> characters = payload.toUcs4();
+        const qsizetype city = read.field("60")->offset;
+        QCOMPARE(
+            QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()) + city, 7),
+            QStringLiteral("6003VTE"));
+        QCOMPARE(payload.indexOf("6003VTE"), city + 1);
     }
 
     void merchantAccountField_data()
@@ -357,9 +378,12 @@ private Q_SLOTS:
                        "3803"
                        "001")
             << qsizetype(16) << "template 38: field header cut short";
-        QTest::newRow("length splits a surrogate pair")
-            << withCrc(QString::fromUtf8("0002010102125901😀")) << qsizetype(14)
-            << "ends inside a character";
+        QTest::newRow("offsets count characters, not UTF-16 units")
+            << withCrc(QString::fromUtf8("0002010102125901😀59A5HELLO")) << qsizetype(19)
+            << "length of tag 59 is not two decimal digits";
+        QTest::newRow("length in UTF-16 units runs past")
+            << QString::fromUtf8("0002010102125902😀") << qsizetype(14)
+            << "length 2 of tag 59 runs past the end (1 character(s) left)";
     }
 
     void parserErrors()

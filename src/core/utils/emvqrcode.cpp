@@ -12,6 +12,16 @@ enum DataIndex { Mcid = 0, Mcc = 1, ShopName = 2, ItemCount = 3, Amount = 4, Bil
 
 } // namespace
 
+qsizetype emvCharacterCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
 HelloWorldQRBCEL::HelloWorldQRBCEL(QStringList data, QString terminal, QString store,
                                    QStringList branch)
     : m_data(std::move(data))
@@ -23,7 +33,8 @@ HelloWorldQRBCEL::HelloWorldQRBCEL(QStringList data, QString terminal, QString s
 
 QString HelloWorldQRBCEL::buildMessage(const QString &tag, const QString &value)
 {
-    return tag + QStringLiteral("%1").arg(value.size(), 2, 10, QLatin1Char('0')) + value;
+    return tag + QStringLiteral("%1").arg(emvCharacterCount(value), 2, 10, QLatin1Char('0'))
+        + value;
 }
 
 QString HelloWorldQRBCEL::calcCRC16(const QString &text)

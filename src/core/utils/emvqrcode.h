@@ -2,6 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+// What EMV QR lengths count: characters, that is Unicode code points, so a character outside
+// the Basic Multilingual Plane (two UTF-16 units) counts 1, like any Lao letter. A lone
+// surrogate counts 1 too.
+qsizetype emvCharacterCount(QStringView text);
 
 // The text of a dynamic LAO QR (EMVCo merchant-presented mode) code for BCEL: tag-length-value
 // fields, the merchant account under tag 38, the amount in kip and a CRC-16 at the end.
@@ -17,8 +23,8 @@ class HelloWorldQRBCEL
 public:
     HelloWorldQRBCEL(QStringList data, QString terminal, QString store, QStringList branch);
 
-    // tag + the value's length in characters (UTF-16 code units, so a character outside the
-    // Basic Multilingual Plane counts 2), left-padded with "0" to two digits, + value.
+    // tag + the value's length in characters (emvCharacterCount), left-padded with "0" to two
+    // digits, + value.
     static QString buildMessage(const QString &tag, const QString &value);
 
     // CRC-16/CCITT-FALSE of the text's UTF-8 bytes as 4 upper-case hexadecimal digits.

@@ -23,9 +23,41 @@ struct ReadError
     qsizetype offset;
 };
 
-// Splits text[begin, end) into fields. Offsets stay those of the whole payload, so an error
-// inside a template points at the same character a reader of the full text would look at.
-std::optional<ReadError> readFields(const QString &text, qsizetype begin, qsizetype end,
+// The payload indexed by character (Unicode code point), the unit its lengths count in.
+// starts[i] is where character i begins in the UTF-16 text; starts.back() is its size.
+class Characters
+{
+public:
+    explicit Characters(const QString &text)
+        : m_text(text)
+    {
+        m_starts.reserve(text.size() + 1);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            m_starts.append(i);
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate())
+                ++i;
+        }
+        m_starts.append(text.size());
+    }
+
+    [[nodiscard]] qsizetype size() const { return m_starts.size() - 1; }
+    // The first UTF-16 unit of character i: enough to test for ASCII.
+    [[nodiscard]] QChar at(qsizetype i) const { return m_text.at(m_starts.at(i)); }
+    [[nodiscard]] QString mid(qsizetype i, qsizetype n) const
+    {
+        return m_text.mid(m_starts.at(i), m_starts.at(i + n) - m_starts.at(i));
+    }
+    [[nodiscard]] QString left(qsizetype n) const { return m_text.left(m_starts.at(n)); }
+
+private:
+    const QString &m_text;
+    QList<qsizetype> m_starts;
+};
+
+// Splits characters [begin, end) into fields. Offsets stay those of the whole payload, so an
+// error inside a template points at the same character a reader of the full text would see.
+std::optional<ReadError> readFields(const Characters &text, qsizetype begin, qsizetype end,
                                     const QString &where, QList<EmvQrField> &out)
 {
     qsizetype pos = begin;
@@ -36,9 +68,7 @@ std::optional<ReadError> readFields(const QString &text, qsizetype begin, qsizet
                                  .arg(where)
                                  .arg(end - pos),
                              pos};
-        const QChar t0 = text.at(pos);
-        const QChar t1 = text.at(pos + 1);
-        if (!isAsciiDigit(t0) || !isAsciiDigit(t1))
+        if (!isAsciiDigit(text.at(pos)) || !isAsciiDigit(text.at(pos + 1)))
             return ReadError{QStringLiteral("%1: tag is not two digits").arg(where), pos};
         const QString tag = text.mid(pos, 2);
         const QChar l0 = text.at(pos + 2);
@@ -57,16 +87,8 @@ std::optional<ReadError> readFields(const QString &text, qsizetype begin, qsizet
                                  .arg(tag)
                                  .arg(end - valueStart),
                              pos + 2};
-        const qsizetype valueEnd = valueStart + length;
-        // Lengths count UTF-16 code units; one that ends between the two halves of a
-        // surrogate pair cannot be what the writer meant.
-        if (length > 0 && valueEnd < text.size() && text.at(valueEnd - 1).isHighSurrogate()
-            && text.at(valueEnd).isLowSurrogate())
-            return ReadError{
-                QStringLiteral("%1: length of tag %2 ends inside a character").arg(where, tag),
-                pos + 2};
         out.append(EmvQrField{tag, text.mid(valueStart, length), pos, {}});
-        pos = valueEnd;
+        pos = valueStart + length;
     }
     return std::nullopt;
 }
@@ -135,8 +157,10 @@ EmvQrPayload parseEmvQr(const QString &text)
     if (!text.startsWith(QLatin1String("000201")))
         return fail(QStringLiteral("payload does not start with 000201"), 0);
 
+    const Characters characters(text);
     QList<EmvQrField> fields;
-    if (const auto e = readFields(text, 0, text.size(), QStringLiteral("payload"), fields))
+    if (const auto e
+        = readFields(characters, 0, characters.size(), QStringLiteral("payload"), fields))
         return fail(e->message, e->offset);
 
     for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -145,30 +169,32 @@ EmvQrPayload parseEmvQr(const QString &text)
             continue;
         if (i != fields.size() - 1)
             return fail(QStringLiteral("CRC field 63 is not the last field"), f.offset);
-        if (f.value.size() != 4)
-            return fail(QStringLiteral("CRC field 63 has length %1, not 04").arg(f.value.size()),
+        if (const qsizetype length = emvCharacterCount(f.value); length != 4)
+            return fail(QStringLiteral("CRC field 63 has length %1, not 04").arg(length),
                         f.offset + 2);
     }
     if (fields.constLast().tag != QLatin1String("63"))
-        return fail(QStringLiteral("no CRC field 6304 at the end"), text.size());
+        return fail(QStringLiteral("no CRC field 6304 at the end"), characters.size());
 
     for (EmvQrField &f : fields) {
         if (!isEmvQrTemplate(f.tag))
             continue;
         const qsizetype begin = f.offset + 4;
-        if (const auto e = readFields(text, begin, begin + f.value.size(),
+        if (const auto e = readFields(characters, begin, begin + emvCharacterCount(f.value),
                                       QStringLiteral("template %1").arg(f.tag), f.subFields))
             return fail(e->message, e->offset);
     }
 
     const EmvQrField &crcField = fields.constLast();
     const qsizetype crcOffset = crcField.offset + 4;
+    // Up to the first character that is not a hex digit all are ASCII, so i is a character
+    // offset as well as a UTF-16 one.
     for (qsizetype i = 0; i < 4; ++i) {
         if (!isHexDigit(crcField.value.at(i)))
             return fail(QStringLiteral("CRC %1 is not four hexadecimal digits").arg(crcField.value),
                         crcOffset + i);
     }
-    const QString computed = HelloWorldQRBCEL::calcCRC16(text.left(crcOffset));
+    const QString computed = HelloWorldQRBCEL::calcCRC16(characters.left(crcOffset));
     if (crcField.value.toUpper() != computed)
         return fail(QStringLiteral("CRC mismatch: the payload says %1, its content gives %2")
                         .arg(crcField.value, computed),

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-// One tag-length-value field of an EMV merchant-presented QR payload. Offsets count UTF-16
-// code units from the start of the payload, like the lengths inside it.
+// One tag-length-value field of an EMV merchant-presented QR payload. Offsets count characters
+// (Unicode code points) from the start of the payload, like the lengths inside it.
 struct EmvQrField
 {
     QString tag;
