@@ -9,6 +9,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kDefaultSpacing = 30;
+// About two metres of 80 mm paper: more than any ticket or receipt, and a job that asks for
+// more (a corrupt image header, a flood of feeds) stops there instead of eating the memory.
+constexpr int kMaxPaperDots = 1 << 14;
 
 class Paper
 {
@@ -21,9 +24,11 @@ public:
 
     void ensure(int bottom)
     {
+        bottom = std::min(bottom, kMaxPaperDots);
         if (bottom <= m_image.height())
             return;
-        QImage bigger(m_image.width(), std::max(bottom, m_image.height() * 2),
+        QImage bigger(m_image.width(),
+                      std::min(std::max(bottom, m_image.height() * 2), kMaxPaperDots),
                       QImage::Format_RGB32);
         bigger.fill(Qt::white);
         QPainter(&bigger).drawImage(0, 0, m_image);
@@ -32,7 +37,7 @@ public:
 
     void dot(int x, int y)
     {
-        if (x < 0 || x >= m_image.width() || y < 0)
+        if (x < 0 || x >= m_image.width() || y < 0 || y >= kMaxPaperDots)
             return;
         ensure(y + 1);
         m_image.setPixel(x, y, qRgb(0, 0, 0));
@@ -42,7 +47,7 @@ public:
     // (QImage::copy would fill rows beyond the image with zeros, which is black).
     [[nodiscard]] QImage cropped(int height)
     {
-        height = std::max(1, height);
+        height = std::clamp(height, 1, kMaxPaperDots);
         ensure(height);
         return m_image.copy(0, 0, m_image.width(), height);
     }
@@ -95,7 +100,7 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
 
     auto has = [&](qsizetype n) { return i + n <= size; };
     auto endLine = [&](bool feed) {
-        lineTop += feed ? std::max(spacing, extent) : extent;
+        lineTop = std::min(lineTop + (feed ? std::max(spacing, extent) : extent), kMaxPaperDots);
         advanced = 0;
         extent = 0;
     };
@@ -110,7 +115,9 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
             return;
         Json c = Json::object();
         c["cmd"] = "text";
-        c["text"] = text.toStdString();
+        // Bytes of a code page, not UTF-8: each byte is kept as the character it names in
+        // Latin-1, so the log stays valid JSON whatever the till sent.
+        c["text"] = QString::fromLatin1(text).toStdString();
         job.commands.push_back(c);
         text.clear();
     };
@@ -157,7 +164,7 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                     spacing = n;
                 else if (op == 'd') {
                     endLine(n > 0);
-                    lineTop += std::max(0, n - 1) * spacing;
+                    lineTop = std::min(lineTop + std::max(0, n - 1) * spacing, kMaxPaperDots);
                 }
                 i += 3;
                 continue;
@@ -258,7 +265,7 @@ EscPosJob interpretEscPos(const QByteArray &bytes, int dotWidth)
                         }
                     }
                 }
-                advanced += height;
+                advanced = std::min(advanced + height, kMaxPaperDots);
                 extent = std::max(extent, advanced);
                 i += 8 + qsizetype(widthBytes) * height;
                 continue;

@@ -127,8 +127,17 @@ void SocketIoClient::onTextMessage(const QString &frame)
             socketLog(QStringLiteral("bad open packet dropped"));
             return;
         }
-        m_pingInterval = open.value("pingInterval", 25000);
-        m_pingTimeout = open.value("pingTimeout", 20000);
+        // A server's timings are taken only when they make sense: whole milliseconds up to
+        // ten minutes. Anything else (text, null, a huge float) keeps the default.
+        const auto timing = [&open](const char *key, int fallback) {
+            const auto it = open.find(key);
+            if (it == open.end() || !it->is_number_integer())
+                return fallback;
+            const auto ms = it->get<long long>();
+            return ms > 0 && ms <= 600000 ? int(ms) : fallback;
+        };
+        m_pingInterval = timing("pingInterval", 25000);
+        m_pingTimeout = timing("pingTimeout", 20000);
         armPingWatch();
         m_socket.sendTextMessage(QStringLiteral("40") + qstr(m_options.auth.dump()));
     } else if (type == QLatin1Char('2')) { // ping
@@ -200,9 +209,9 @@ void SocketIoClient::onSocketClosed()
     const bool byServer = std::exchange(m_serverDisconnected, false);
     if (was) {
         socketLog(QStringLiteral("disconnected"));
-        Q_EMIT disconnected(byServer  ? QStringLiteral("io server disconnect")
-                            : m_wanted ? QStringLiteral("transport close")
-                                       : QStringLiteral("io client disconnect"));
+        Q_EMIT disconnected(byServer       ? QStringLiteral("io server disconnect")
+                                : m_wanted ? QStringLiteral("transport close")
+                                           : QStringLiteral("io client disconnect"));
     }
     if (m_wanted && m_options.reconnect)
         scheduleReconnect();
