@@ -30,8 +30,10 @@ void BM_KitchenTicket80mm(benchmark::State &state)
 {
     const Json map = fiveLineTicket();
     for (auto _ : state) {
-        const QImage ticket = RenderImageReceipt::threshold(RenderImageReceipt::drawTicket(map, 576));
-        const QByteArray bytes = EscPosBuilder().initialize().align(0).rasterImage(ticket).cut().bytes();
+        const QImage ticket
+            = RenderImageReceipt::threshold(RenderImageReceipt::drawTicket(map, 576));
+        const QByteArray bytes
+            = EscPosBuilder().initialize().align(0).rasterImage(ticket).cut().bytes();
         benchmark::DoNotOptimize(bytes.size());
     }
 }
@@ -40,8 +42,11 @@ BENCHMARK(BM_KitchenTicket80mm)->Unit(benchmark::kMillisecond);
 // Lay out a 15-row 80 mm receipt page, scale it to 576 dots and encode it as ESC * bands.
 void BM_ReceiptPage80mm(benchmark::State &state)
 {
-    ReceiptData data{QStringLiteral("ຮ້ານ ຣຸກວາດ"), QStringLiteral("ນະຄອນຫຼວງວຽງຈັນ"),
-                     QStringLiteral("020 5555 1234"), QStringLiteral(" ຂອບໃຈທີ່ໃຊ້ບໍລິການ 🙏"), {}};
+    ReceiptData data{QStringLiteral("ຮ້ານ ຣຸກວາດ"),
+                     QStringLiteral("ນະຄອນຫຼວງວຽງຈັນ"),
+                     QStringLiteral("020 5555 1234"),
+                     QStringLiteral(" ຂອບໃຈທີ່ໃຊ້ບໍລິການ 🙏"),
+                     {}};
     data.receipt.docno = QStringLiteral("RUK-2025-03-05-0007");
     data.receipt.total = 465000;
     QList<ReceiptItem> rows;

@@ -81,7 +81,7 @@ void BM_CustomerOrderBurst(benchmark::State &state)
         const qsizetype seenBefore = t->seen.size();
         qint64 allQueuedMs = 0;
         const QMetaObject::Connection queued
-            = QObject::connect(t->online.get(), &OnlineBloc::stateChanged, t, [&] {
+            = QObject::connect(t->online, &OnlineBloc::stateChanged, t, [&] {
                   if (!allQueuedMs && t->seen.size() >= seenBefore + kOrders * kItems)
                       allQueuedMs = QDateTime::currentMSecsSinceEpoch();
               });

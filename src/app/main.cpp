@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -75,6 +76,11 @@ int main(int argc, char *argv[])
                        "every step to <dir> and exit."),
         QStringLiteral("dir"));
     parser.addOption(walkthroughOption);
+    QCommandLineOption firstFrameOption(
+        QStringLiteral("first-frame"),
+        QStringLiteral("Print the time of the sign-in screen's first frame (nanoseconds since the "
+                       "epoch) and exit; for the start-up benchmark."));
+    parser.addOption(firstFrameOption);
     parser.process(app);
 
     AppSettings::setCurrent(AppSettings::load());
@@ -93,7 +99,8 @@ int main(int argc, char *argv[])
     App root(session);
     // A till starts in the remembered language and resumes a stored session; a capture or a
     // walkthrough always starts from the sign-in screen.
-    const bool scripted = parser.isSet(captureOption) || parser.isSet(walkthroughOption);
+    const bool scripted = parser.isSet(captureOption) || parser.isSet(walkthroughOption)
+        || parser.isSet(firstFrameOption);
     root.startSession(!scripted);
 
     QQmlApplicationEngine engine;
@@ -113,6 +120,21 @@ int main(int argc, char *argv[])
     navigator.setMounted(window->isVisible());
     QObject::connect(window, &QWindow::visibleChanged, window,
                      [&navigator](bool visible) { navigator.setMounted(visible); });
+
+    if (parser.isSet(firstFrameOption)) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                std::printf("first frame at %lld\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+    }
 
     std::unique_ptr<ScreenCapture> capture;
     if (parser.isSet(captureOption)) {

@@ -1,24 +1,17 @@
 #pragma once
 
 // A till's real-time side against real peers: the back-end simulator's Socket.IO server, the
-// virtual printers, SQLite and preference files in a temporary folder. Shared by the
+// virtual printers, a session on files in a temporary folder. Shared by the
 // end-to-end suite and the burst benchmark.
 //
 // Needs RUKVAD_SOURCE_DIR (the simulator) and ESCPOS_SIM (the virtual printer) defined.
 
-#include "../api/simulator.h"
-#include "../common/cuelog.h"
-#include "../printing/escpossim.h"
-#include "db/configdatabase.h"
-#include "db/ordermessagedao.h"
+#include "cuelog.h"
+#include "escpossim.h"
 #include "feedback/possound.h"
-#include "notify/notifylocalstorage.h"
-#include "printing/printworker.h"
 #include "printing/renderimagereceipt.h"
-#include "realtime/socketservice.h"
-#include "state/logicbloc.h"
-#include "state/onlinebloc.h"
-#include "storage/preferencesstore.h"
+#include "signedintill.h"
+#include "simulator.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -112,32 +105,20 @@ inline NotiOrderOneItem shownLine(const QString &table, const Json &item)
     return line;
 }
 
-// The signed-in till: state holders, the kitchen-line store, the print worker and the socket
-// session of the demo store. Every line that ever entered the queue is remembered.
+// The signed-in till: a session signed in to the simulator's demo store, with its print
+// worker and its socket session running. Every line that ever entered the queue is remembered.
 class Till : public QObject
 {
 public:
     BackendSimulator sim;
-    QTemporaryDir dir;
-    std::unique_ptr<LogicBloc> logic;
-    std::unique_ptr<ConfigDatabase> db;
-    std::unique_ptr<OrderMessageDao> dao;
-    std::unique_ptr<SocketService> socket;
-    std::unique_ptr<PreferencesStore> prefs;
-    std::unique_ptr<NotifyLocalStorage> notes;
-    std::unique_ptr<OnlineBloc> online;
-    std::unique_ptr<PrintWorker> worker;
+    std::unique_ptr<SignedInTill> till;
+    // The session's own, for the suites' convenience.
+    LogicBloc *logic = nullptr;
+    OnlineBloc *online = nullptr;
+    OrderMessageDao *dao = nullptr;
+    SocketService *socket = nullptr;
     QHash<QString, NotiOrderOneItem> seen;
     QStringList cues;
-
-    ~Till() override
-    {
-        socket->disconnectCurrent();
-        worker.reset();
-        online.reset();
-        socket.reset();
-        OrderMessageDao::setInstance(nullptr);
-    }
 
     bool start(QString *error)
     {
@@ -145,24 +126,21 @@ public:
             return false;
         sim.applySettings();
         PosSound::init(std::make_unique<CueLog>(cues));
-        logic = std::make_unique<LogicBloc>();
-        db = std::make_unique<ConfigDatabase>(dir.filePath(QStringLiteral("config.db")));
-        dao = std::make_unique<OrderMessageDao>(*db);
-        OrderMessageDao::setInstance(dao.get());
-        socket = std::make_unique<SocketService>(*dao);
-        prefs = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("prefs.ini")));
-        notes = std::make_unique<NotifyLocalStorage>(*prefs);
-        online = std::make_unique<OnlineBloc>(*logic, *db, *dao, *notes, socket.get());
-        QObject::connect(online.get(), &OnlineBloc::stateChanged, this, [this] {
+        till = std::make_unique<SignedInTill>();
+        Session &session = till->session();
+        logic = &session.logic();
+        online = &session.online();
+        dao = &session.kitchenLines();
+        socket = &session.socket();
+        QObject::connect(online, &OnlineBloc::stateChanged, this, [this] {
             for (const NotiOrderOneItem &line : online->state().orderoflineitem)
                 seen.insert(line.ids, line);
         });
-        worker = std::make_unique<PrintWorker>(*online, *logic);
-        worker->start();
-
-        UserModels user;
-        user.id = kStore;
-        logic->add(LoginEventAdd{QStringLiteral("login"), {user}});
+        if (!till->signIn()) {
+            *error = QStringLiteral("the till did not sign in");
+            return false;
+        }
+        syncAwait(session.startPrinting());
         online->add(loadSocket{});
         return true;
     }

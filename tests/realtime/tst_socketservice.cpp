@@ -1,14 +1,12 @@
-#include "../api/simulator.h"
-#include "db/configdatabase.h"
 #include "db/ordermessagedao.h"
 #include "feedback/navigatorkey.h"
 #include "models/jsonfields.h"
-#include "notify/notifylocalstorage.h"
 #include "realtime/socketservice.h"
 #include "settings/appsettings.h"
+#include "signedintill.h"
+#include "simulator.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
-#include "storage/preferencesstore.h"
 
 #include <QCoro/QCoroTimer>
 #include <QGuiApplication>
@@ -35,14 +33,10 @@ class TestSocketService : public QObject
     Q_OBJECT
 
     BackendSimulator m_sim;
-    QTemporaryDir m_dir;
-    std::unique_ptr<LogicBloc> m_logic;
-    std::unique_ptr<ConfigDatabase> m_db;
-    std::unique_ptr<OrderMessageDao> m_dao;
-    std::unique_ptr<SocketService> m_socket;
-    std::unique_ptr<PreferencesStore> m_prefs;
-    std::unique_ptr<NotifyLocalStorage> m_notes;
-    std::unique_ptr<OnlineBloc> m_online;
+    std::unique_ptr<SignedInTill> m_till;
+    LogicBloc *m_logic = nullptr;
+    OnlineBloc *m_online = nullptr;
+    SocketService *m_socket = nullptr;
     int m_logouts = 0;
 
 private Q_SLOTS:
@@ -55,14 +49,10 @@ private Q_SLOTS:
         settings.apiKey = BackendSimulator::apiKey();
         AppSettings::setCurrent(settings);
 
-        m_logic = std::make_unique<LogicBloc>();
-        m_db = std::make_unique<ConfigDatabase>(m_dir.filePath(QStringLiteral("config.db")));
-        m_dao = std::make_unique<OrderMessageDao>(*m_db);
-        OrderMessageDao::setInstance(m_dao.get());
-        m_socket = std::make_unique<SocketService>(*m_dao);
-        m_prefs = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("prefs.ini")));
-        m_notes = std::make_unique<NotifyLocalStorage>(*m_prefs);
-        m_online = std::make_unique<OnlineBloc>(*m_logic, *m_db, *m_dao, *m_notes, m_socket.get());
+        m_till = std::make_unique<SignedInTill>();
+        m_logic = &m_till->logic();
+        m_online = &m_till->online();
+        m_socket = &m_till->session().socket();
         m_logic->add(addPrinterEvent{QStringLiteral("load"), {kitchen()}});
         TableModel t;
         t.id = QStringLiteral("T7");
@@ -75,7 +65,6 @@ private Q_SLOTS:
             ++m_logouts;
             co_await QCoro::sleepFor(std::chrono::milliseconds(200));
         });
-        NavigatorKey::instance()->setMounted(true);
 
         m_online->add(loadSocket{});
         QVERIFY(m_socket->hasSocket());
@@ -93,9 +82,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_socket->disconnectCurrent();
-        m_online.reset();
-        m_socket.reset();
-        OrderMessageDao::setInstance(nullptr);
+        m_till.reset();
     }
 
     void customerCallBecomesANotification()
@@ -126,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(m_sim.emitEvent(QStringLiteral("OrderNotification"), payload,
                                 QStringLiteral("demo-store-0001")));
         QTRY_COMPARE_WITH_TIMEOUT(m_online->state().orderoflineitem.size(), 2, 10000);
-        QCOMPARE(m_dao->getOldestAll().size(), 2);
+        QCOMPARE(m_till->session().kitchenLines().getOldestAll().size(), 2);
         QCOMPARE(m_logic->state().tables.first().status, QStringLiteral("2"));
     }
 

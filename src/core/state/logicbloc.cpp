@@ -259,18 +259,32 @@ void LogicBloc::handle(const onlineEventload &event)
     emitState(std::move(next));
 }
 
+QList<ProductModel> LogicBloc::pick(const std::function<bool(const SearchKey &)> &matches) const
+{
+    QList<qsizetype> rows;
+    rows.reserve(m_master.size());
+    for (qsizetype i = 0; i < m_master.size(); ++i) {
+        if (matches(m_searchKeys.at(i)))
+            rows.append(i);
+    }
+    // Everything matched: the master list itself, shared rather than copied.
+    if (rows.size() == m_master.size())
+        return m_master;
+    QList<ProductModel> found;
+    found.reserve(rows.size());
+    for (const qsizetype row : std::as_const(rows))
+        found.append(m_master.at(row));
+    return found;
+}
+
 QList<ProductModel> LogicBloc::searchCatalogue(const QString &value) const
 {
     const QString needle = value.toLower();
     if (needle.isEmpty())
         return m_master;
-    QList<ProductModel> found;
-    for (qsizetype i = 0; i < m_master.size(); ++i) {
-        const SearchKey &k = m_searchKeys.at(i);
-        if (k.name.contains(needle) || k.id.contains(needle) || k.unitIds.contains(needle))
-            found.append(m_master.at(i));
-    }
-    return found;
+    return pick([&needle](const SearchKey &k) {
+        return k.name.contains(needle) || k.id.contains(needle) || k.unitIds.contains(needle);
+    });
 }
 
 QList<ProductModel> LogicBloc::filterCategory(const QString &value) const
@@ -278,12 +292,7 @@ QList<ProductModel> LogicBloc::filterCategory(const QString &value) const
     const QString needle = value.toLower();
     if (needle.isEmpty())
         return m_master;
-    QList<ProductModel> found;
-    for (qsizetype i = 0; i < m_master.size(); ++i) {
-        if (m_searchKeys.at(i).category.contains(needle))
-            found.append(m_master.at(i));
-    }
-    return found;
+    return pick([&needle](const SearchKey &k) { return k.category.contains(needle); });
 }
 
 // The master catalogue carries no counters; whatever is shown must still count the lines

@@ -99,6 +99,9 @@ private:
     void handle(const AddValueEventAdd &event);
     void handle(const ClearData &event);
 
+    // The master products whose search keys match, in master order.
+    [[nodiscard]] QList<ProductModel>
+    pick(const std::function<bool(const SearchKey &)> &matches) const;
     [[nodiscard]] QList<ProductModel> searchCatalogue(const QString &value) const;
     [[nodiscard]] QList<ProductModel> filterCategory(const QString &value) const;
     void emitWithCounters(QList<ProductModel> products);
