@@ -75,10 +75,8 @@ QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
     co_await settle();
     if (m_inspect)
         m_inspect(name, m_language);
-    const QString path = QDir(m_dir).absoluteFilePath(QStringLiteral("%1%2-%3x%4.png")
-                                                          .arg(name, m_suffix)
-                                                          .arg(size.width())
-                                                          .arg(size.height()));
+    const QString path = QDir(m_dir).absoluteFilePath(
+        QStringLiteral("%1%2-%3x%4.png").arg(name, m_suffix).arg(size.width()).arg(size.height()));
     co_return Scripting::writeShot(m_window, path);
 }
 

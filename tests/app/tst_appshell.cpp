@@ -87,7 +87,8 @@ private Q_SLOTS:
 
         // The order screen over the sign-in screen; the stack must keep both through the switch.
         QVERIFY(m_session->router().registerScreen(
-            QStringLiteral("orders"), QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/OrderScreen.qml"))));
+            QStringLiteral("orders"),
+            QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/OrderScreen.qml"))));
         QVERIFY(m_session->navigator().push(QStringLiteral("orders")));
         QTRY_COMPARE(stackDepth(), 2);
         const QStringList lao = shownTexts();

@@ -27,8 +27,8 @@ Run run(const QString &program, const QStringList &arguments,
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
-        result.output = program + QStringLiteral(" did not finish: ")
-            + QString::fromUtf8(process.readAll());
+        result.output
+            = program + QStringLiteral(" did not finish: ") + QString::fromUtf8(process.readAll());
         return result;
     }
     result.output = QString::fromUtf8(process.readAll());
@@ -60,14 +60,13 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         const QString out = m_dir.filePath(QStringLiteral("out"));
-        const Run packed = run(QStringLiteral(RUKVAD_CPACK),
-                               {QStringLiteral("-G"), QStringLiteral("DEB"),
-                                QStringLiteral("--config"), QStringLiteral(RUKVAD_CPACK_CONFIG),
-                                QStringLiteral("-B"), out},
-                               QProcessEnvironment::systemEnvironment(), 300000);
+        const Run packed
+            = run(QStringLiteral(RUKVAD_CPACK),
+                  {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                   QStringLiteral(RUKVAD_CPACK_CONFIG), QStringLiteral("-B"), out},
+                  QProcessEnvironment::systemEnvironment(), 300000);
         QVERIFY2(packed.code == 0, qPrintable(packed.output));
-        const QStringList debs
-            = QDir(out).entryList({QStringLiteral("rukvad_*.deb")}, QDir::Files);
+        const QStringList debs = QDir(out).entryList({QStringLiteral("rukvad_*.deb")}, QDir::Files);
         QCOMPARE(debs.size(), 1);
         m_deb = QDir(out).filePath(debs.first());
         QCOMPARE(debs.first(),
@@ -88,8 +87,8 @@ private Q_SLOTS:
         const QString depends = field(QStringLiteral("Depends"));
         for (const char *package : {"libqt6core6", "libqt6quick6", "libqt6network6", "libc6",
                                     "qml6-module-qtquick-controls", "libqt6sql6-sqlite"}) {
-            QVERIFY2(depends.contains(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)")
-                                                             .arg(QLatin1String(package)))),
+            QVERIFY2(depends.contains(QRegularExpression(
+                         QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
                      qPrintable(QLatin1String(package) + QStringLiteral(" not in: ") + depends));
         }
     }
@@ -101,8 +100,8 @@ private Q_SLOTS:
         QTest::newRow("app") << "usr/bin/rukvad" << true;
         QTest::newRow("print tool") << "usr/bin/rukvad-print" << true;
         QTest::newRow("virtual printer") << "usr/bin/escpos-sim" << true;
-        QTest::newRow("desktop entry") << "usr/share/applications/la.rukvad.Rukvad.desktop"
-                                       << false;
+        QTest::newRow("desktop entry")
+            << "usr/share/applications/la.rukvad.Rukvad.desktop" << false;
         QTest::newRow("icon") << "usr/share/icons/hicolor/scalable/apps/la.rukvad.Rukvad.svg"
                               << false;
         QTest::newRow("metainfo") << "usr/share/metainfo/la.rukvad.Rukvad.metainfo.xml" << false;
@@ -135,11 +134,13 @@ private Q_SLOTS:
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Type")).toString(), QStringLiteral("Application"));
         QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("rukvad"));
-        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), QStringLiteral("la.rukvad.Rukvad"));
+        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(),
+                 QStringLiteral("la.rukvad.Rukvad"));
 
-        const Run validated = run(QStringLiteral("appstreamcli"),
-                                  {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                   share + QStringLiteral("/metainfo/la.rukvad.Rukvad.metainfo.xml")});
+        const Run validated
+            = run(QStringLiteral("appstreamcli"),
+                  {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                   share + QStringLiteral("/metainfo/la.rukvad.Rukvad.metainfo.xml")});
         QVERIFY2(validated.code == 0, qPrintable(validated.output));
     }
 

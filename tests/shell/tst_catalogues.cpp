@@ -102,8 +102,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QString error;
-        const QList<Entry> entries
-            = readCatalogue(QDir(catalogueFolder()).filePath(file), &error);
+        const QList<Entry> entries = readCatalogue(QDir(catalogueFolder()).filePath(file), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(entries.size() > 100);
         QStringList problems;
@@ -172,8 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, language);
         QString error;
-        const QList<Entry> entries
-            = readCatalogue(QDir(catalogueFolder()).filePath(file), &error);
+        const QList<Entry> entries = readCatalogue(QDir(catalogueFolder()).filePath(file), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         Translations catalogue;
         QVERIFY(catalogue.apply(language));

@@ -91,8 +91,9 @@ QCoro::Task<Json> ApiRukClient::groupApi(GroupItem group, QString action)
     }();
     if (a.ok && isConflict(a.status)) {
         //: Lao original; faithful translation. %1: the product group's id
-        ToastUi::showGlassPopup(QCoreApplication::translate("ApiBase", "Product group %1 exists "
-                                                                       "already.")
+        ToastUi::showGlassPopup(QCoreApplication::translate("ApiBase",
+                                                            "Product group %1 exists "
+                                                            "already.")
                                     .arg(group.id),
                                 QStringLiteral("warning"));
         co_return conflictMap();

@@ -66,7 +66,8 @@ void SaveUX::showSavingDialog()
     //: Thai original; faithful translation. The saving dialog's title
     const QString title = QCoreApplication::translate("SaveUX", "Saving...");
     //: Thai original; faithful translation
-    savingDialog().show(title, QCoreApplication::translate("SaveUX", "Saving the data to the server"));
+    savingDialog().show(title,
+                        QCoreApplication::translate("SaveUX", "Saving the data to the server"));
 }
 
 void SaveUX::closeSavingDialog()

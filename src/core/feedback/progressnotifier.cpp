@@ -35,8 +35,7 @@ double fraction(std::optional<double> value)
 
 QString text(std::optional<double> value, Style style)
 {
-    if (!value)
-    {
+    if (!value) {
         if (style == Style::Toast) {
             //: Lao original; faithful translation. The progress is not known yet
             return QCoreApplication::translate("ProgressView", "In progress...");

@@ -14,8 +14,7 @@ DrawerItem leaf(const char *key, const char *source, const char *icon)
     return DrawerItem{QString::fromUtf8(key), source, QString::fromUtf8(icon), {}};
 }
 
-DrawerItem group(const char *key, const char *source, const char *icon,
-                 QList<DrawerItem> children)
+DrawerItem group(const char *key, const char *source, const char *icon, QList<DrawerItem> children)
 {
     DrawerItem item = leaf(key, source, icon);
     item.children = std::move(children);
@@ -31,23 +30,20 @@ const QList<DrawerItem> &drawerItems()
         group("berupload", QT_TRANSLATE_NOOP("DrawerItem", "Master data"), "folder",
               {leaf("dataproduct", QT_TRANSLATE_NOOP("DrawerItem", "Products"), "inventory"),
                leaf("MASTERAR", QT_TRANSLATE_NOOP("DrawerItem", "Customers"), "people"),
-               leaf("ExchangeRate", QT_TRANSLATE_NOOP("DrawerItem", "Exchange rate"),
-                    "exchange")}),
+               leaf("ExchangeRate", QT_TRANSLATE_NOOP("DrawerItem", "Exchange rate"), "exchange")}),
         group("reports", QT_TRANSLATE_NOOP("DrawerItem", "Sales summary"), "chart",
-              {leaf("salebyproduct", QT_TRANSLATE_NOOP("DrawerItem", "Report by product"),
-                    "list"),
+              {leaf("salebyproduct", QT_TRANSLATE_NOOP("DrawerItem", "Report by product"), "list"),
                leaf("saledoc", QT_TRANSLATE_NOOP("DrawerItem", "By document"), "receipt")}),
         group("proby1", QT_TRANSLATE_NOOP("DrawerItem", "Purchase summary"), "cart",
               {leaf("proby", QT_TRANSLATE_NOOP("DrawerItem", "By document"), "receipt"),
                leaf("proby", QT_TRANSLATE_NOOP("DrawerItem", "Report by product"), "list")}),
         group("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock"), "inventory",
               {leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (items)"), "list"),
-               leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (value)"),
-                    "money")}),
-        group("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Profit & expense summary"), "chart",
-              {leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Gross profit"), "money"),
-               leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Net profit after expense"),
-                    "money")}),
+               leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (value)"), "money")}),
+        group(
+            "proby3", QT_TRANSLATE_NOOP("DrawerItem", "Profit & expense summary"), "chart",
+            {leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Gross profit"), "money"),
+             leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Net profit after expense"), "money")}),
     };
     return items;
 }

@@ -3,10 +3,10 @@
 #include "feedback/toastui.h"
 #include "filesecurestore.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>

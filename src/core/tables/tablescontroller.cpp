@@ -493,8 +493,8 @@ QCoro::Task<bool> TablesController::cancelTable(QString tableId)
     //: Lao original; faithful translation
     const QString confirmTitle = tr("Confirm cancellation");
     const ToastUi::Action onConfirm = [confirmed] { *confirmed = true; };
-    QCoro::Task<> asking = ToastUi::showAnimatedConfirmDialogglass(message, {}, onConfirm,
-                                                                   confirmTitle);
+    QCoro::Task<> asking
+        = ToastUi::showAnimatedConfirmDialogglass(message, {}, onConfirm, confirmTitle);
     co_await asking;
     if (!self || !*confirmed)
         co_return false;
