@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(RukvadPlugin)
 
 namespace {
@@ -150,6 +152,9 @@ private Q_SLOTS:
             collectRecords(state.tables, data);
             collectRecords(state.ordersdoc, data);
             collectRecords(state.customers, data);
+            QStringList pieces(data.begin(), data.end());
+            std::sort(pieces.begin(), pieces.end(),
+                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
             QQuickItem *root = run.window()->contentItem();
             while (root->parentItem())
                 root = root->parentItem();
@@ -158,8 +163,10 @@ private Q_SLOTS:
             for (const QString &shown : texts) {
                 if (alwaysLao(shown, *run.window()))
                     continue;
+                // Longest first: a group named "ອາຫານ" must not eat into its category
+                // "ອາຫານຈານດຽວ" before that is taken out whole.
                 QString rest = shown;
-                for (const QString &piece : data)
+                for (const QString &piece : pieces)
                     rest.remove(piece);
                 if (hasLao(rest) || (language == QLatin1String("en") && hasThai(rest)))
                     problems << name + QStringLiteral(" [") + language + QStringLiteral("]: ")
