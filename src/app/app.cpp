@@ -17,7 +17,6 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QJSEngine>
-#include <QLibraryInfo>
 #include <QQmlEngine>
 
 namespace {
@@ -32,7 +31,7 @@ App::App(Session &session, QObject *parent)
     // The main screen's logout asks the session for Lao again.
     m_session.setLocaleHandler([this](const QString &code) { setLocale(code); });
     connect(&m_session, &Session::readyChanged, this, &App::readyChanged);
-    setLocale(m_locale);
+    QLocale::setDefault(QLocale(m_session.locale()));
 }
 
 App::~App()
@@ -110,31 +109,14 @@ QStringList App::supportedLocales() const
 
 bool App::setLocale(const QString &code)
 {
-    if (!LanguageRules::isSupported(code)) {
-        qDebug().noquote() << QStringLiteral("[Locale] not a language of the app: ") + code;
+    const QString before = m_session.locale();
+    if (!m_session.applyLocale(code))
         return false;
-    }
-    const QString language = LanguageRules::canonicalLanguage(code);
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::removeTranslator(&m_qtTranslator);
-    // English is the source language: it needs no catalogue.
-    if (language != QLatin1String("en")) {
-        if (m_translator.load(QStringLiteral(":/i18n/rukvad_%1.qm").arg(language)))
-            QCoreApplication::installTranslator(&m_translator);
-        else
-            qDebug().noquote() << QStringLiteral("[Locale] no catalogue for ") + language;
-        // Qt ships no Lao catalogue today; Thai is used when the system has it.
-        if (m_qtTranslator.load(QStringLiteral("qtbase_") + language,
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&m_qtTranslator);
-    }
-    QLocale::setDefault(QLocale(language));
-    const bool changed = language != m_locale;
-    m_locale = language;
-    m_session.noteLocale(language);
+    QLocale::setDefault(QLocale(m_session.locale()));
+    // qsTr() bindings read the new catalogue; the controllers' texts followed the session.
     if (m_engine)
         m_engine->retranslate();
-    if (changed)
+    if (m_session.locale() != before)
         Q_EMIT localeChanged();
     return true;
 }
@@ -163,11 +145,6 @@ QString App::menuFlag(const QString &code) const
 QString App::menuLabel(const QString &code) const
 {
     return LanguageRules::menuEntry(code).label;
-}
-
-QString App::choose(const QString &thai, const QString &lao, const QString &english) const
-{
-    return LanguageRules::choose(m_locale, thai, lao, english);
 }
 
 QString App::imageRequestUrl(const QString &address) const

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -59,7 +58,7 @@ public:
 
     [[nodiscard]] QString title() const { return QStringLiteral("Rukvad"); }
     [[nodiscard]] QString version() const { return QStringLiteral(RUKVAD_VERSION); }
-    [[nodiscard]] QString locale() const { return m_locale; }
+    [[nodiscard]] QString locale() const { return m_session.locale(); }
     [[nodiscard]] QStringList supportedLocales() const;
 
     [[nodiscard]] LogicBloc &logicBloc() { return m_session.logic(); }
@@ -78,17 +77,15 @@ public:
     // The language menu: applies the code and remembers it as "languagecode".
     Q_INVOKABLE void changeLanguage(const QString &code);
 
-    // _setLocale: makes a language active and retranslates every text on screen. A code the
-    // app does not speak is refused with a log line and changes nothing.
+    // _setLocale: makes a language active (the session installs its catalogue) and
+    // retranslates every text on screen. A code the app does not speak is refused with a log
+    // line and changes nothing.
     Q_INVOKABLE bool setLocale(const QString &code);
 
     Q_INVOKABLE QString menuFlag(const QString &code) const;
     Q_INVOKABLE QString menuLabel(const QString &code) const;
-    // The text of the active language among a Thai / Lao / English triplet.
     // What an image view asks for: the address with "?w=300", or "" for no request.
     Q_INVOKABLE QString imageRequestUrl(const QString &address) const;
-    Q_INVOKABLE QString choose(const QString &thai, const QString &lao,
-                               const QString &english) const;
 
 Q_SIGNALS:
     void localeChanged();
@@ -97,8 +94,5 @@ Q_SIGNALS:
 private:
     Session &m_session;
     std::unique_ptr<LanguageChoice> m_language;
-    QString m_locale = QStringLiteral("lo");
-    QTranslator m_translator;
-    QTranslator m_qtTranslator; // the toolkit's own texts (dialog buttons and the like)
     QPointer<QQmlEngine> m_engine;
 };

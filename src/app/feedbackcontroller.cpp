@@ -38,7 +38,11 @@ FeedbackController::FeedbackController(NavigatorKey *key, QObject *parent)
 FeedbackController *FeedbackController::create(QQmlEngine *engine, QJSEngine *js)
 {
     // One per engine, on the navigator of the engine's session; the engine owns it.
-    return new FeedbackController(App::create(engine, js)->navigator());
+    App *app = App::create(engine, js);
+    auto *controller = new FeedbackController(app->navigator());
+    // The progress dialogs' waiting texts follow the language.
+    connect(app, &App::localeChanged, controller, &FeedbackController::progressChanged);
+    return controller;
 }
 
 bool FeedbackController::progressIndeterminate() const

@@ -57,6 +57,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Rukvad"));
     QCoreApplication::setOrganizationName(QStringLiteral("Rukvad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUKVAD_VERSION));
+    // The installed desktop entry (and through it the icon) that the window belongs to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("la.rukvad.Rukvad"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QCommandLineParser parser;

@@ -10,6 +10,7 @@
 #include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
 #include "scripting.h"
+#include "shell/languagerules.h"
 #include "signin/registercontroller.h"
 #include "state/logicbloc.h"
 
@@ -56,11 +57,26 @@ bool ScreenCapture::callRoot(const char *function, const QVariant &arg, const QV
     return QMetaObject::invokeMethod(&m_window, function, Q_RETURN_ARG(QVariant, result));
 }
 
+const QStringList &ScreenCapture::languages()
+{
+    static const QStringList codes = LanguageRules::supportedLocales();
+    return codes;
+}
+
+void ScreenCapture::useLanguage(const QString &code)
+{
+    m_app.setLocale(code);
+    m_language = code;
+    m_suffix = code == languages().first() ? QString() : QLatin1Char('-') + code;
+}
+
 QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
 {
     co_await settle();
+    if (m_inspect)
+        m_inspect(name, m_language);
     const QString path = QDir(m_dir).absoluteFilePath(
-        QStringLiteral("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
+        QStringLiteral("%1%2-%3x%4.png").arg(name, m_suffix).arg(size.width()).arg(size.height()));
     co_return Scripting::writeShot(m_window, path);
 }
 
@@ -77,84 +93,100 @@ QCoro::Task<int> ScreenCapture::run()
     const QString startLocale = m_app.locale();
     for (const QSize &size : sizes()) {
         m_window.resize(size);
-        co_await settle();
-
-        ok &= co_await shoot(QStringLiteral("start"), size);
-        const QStringList otherLocales{QStringLiteral("th"), QStringLiteral("en")};
-        for (const QString &code : otherLocales) {
-            m_app.setLocale(code);
-            ok &= co_await shoot(QStringLiteral("start-") + code, size);
+        // Every text of a shot is in its language, those the core hands out too: the language
+        // changes before anything is opened.
+        for (const QString &code : languages()) {
+            useLanguage(code);
+            ok &= co_await shootScreens(size);
         }
-        m_app.setLocale(startLocale);
-
-        for (const QString &route : m_app.session()->router().routes()) {
-            m_app.navigator()->push(route);
-            ok &= co_await shoot(route, size);
-            popToStart();
-        }
-
-        // The sign-in family's dialogs: the forced and the offered password change, and the
-        // account-created notice. The forced one arrives with the mailed code filled in.
-        callRoot("showChangePasswordPopup", QStringLiteral("login"),
-                 QVariantMap{{QStringLiteral("username"), QStringLiteral("demo@rukvad.la")},
-                             {QStringLiteral("password"), QStringLiteral("123456")}});
-        ok &= co_await shoot(QStringLiteral("dialog-change-password-login"), size);
-        callRoot("closeDialogs");
-        callRoot("showChangePasswordPopup", QStringLiteral("change"),
-                 QVariantMap{{QStringLiteral("username"), QStringLiteral("demo@rukvad.la")}});
-        ok &= co_await shoot(QStringLiteral("dialog-change-password"), size);
-        callRoot("closeDialogs");
-        callRoot("showSendMailDialog", RegisterController::createdMessage);
-        ok &= co_await shoot(QStringLiteral("dialog-account-created"), size);
-        callRoot("closeDialogs");
-
-        SaveUX::showSavingDialog();
-        ok &= co_await shoot(QStringLiteral("dialog-saving"), size);
-        SaveUX::closeSavingDialog();
-
-        PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่"),
-                                          QStringLiteral("กำลังทดสอบการพิมพ์..."));
-        ok &= co_await shoot(QStringLiteral("dialog-printing"), size);
-        PrintProgressUX::closeSavingDialog();
-
-        progressNotifier()->setValue(std::nullopt);
-        ToastUi::showProgressDialog([] {});
-        ok &= co_await shoot(QStringLiteral("dialog-progress-waiting"), size);
-        progressNotifier()->setValue(0.426);
-        ok &= co_await shoot(QStringLiteral("dialog-progress-43"), size);
-        ToastUi::closeProgressDialog();
-        progressNotifier()->setValue(std::nullopt);
-
-        showProgressDialog();
-        ok &= co_await shoot(QStringLiteral("dialog-loading"), size);
-        ToastUi::closeProgressDialog();
-
-        ToastUi::showGlassPopup(QStringLiteral("ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມໄດ້"), QStringLiteral("warning"));
-        ok &= co_await shoot(QStringLiteral("dialog-glass"), size);
-        callRoot("closeDialogs");
-
-        auto confirm = ToastUi::showAnimatedConfirmDialogglass(
-            QStringLiteral("ທ່ານຕ້ອງການລຶບລາຍການນີ້ບໍ?"), {}, {}, QStringLiteral("ຢືນຢັນ"));
-        ok &= co_await shoot(QStringLiteral("dialog-confirm"), size);
-        callRoot("closeDialogs");
-        co_await confirm;
-
-        ToastUi::showTopCustomToast();
-        ToastUi::showCustomToast(QStringLiteral("ກະລຸນາເລືອກສິນຄ້າ"));
-        ok &= co_await shoot(QStringLiteral("toast-custom"), size);
-        callRoot("clearToasts");
-
-        SaveUX::showResultSnack(true);
-        ok &= co_await shoot(QStringLiteral("toast-saved"), size);
-        callRoot("clearToasts");
-
-        SaveUX::showResultSnack(false);
-        ToastUi::showGlobalPopup(QStringLiteral("ເຊື່ອມຕໍ່ເຊີເວີບໍ່ໄດ້"));
-        ok &= co_await shoot(QStringLiteral("toast-failed"), size);
-        callRoot("clearToasts");
     }
     ok &= co_await shootMainScreen();
+    m_app.setLocale(startLocale);
     co_return ok ? 0 : 1;
+}
+
+QCoro::Task<bool> ScreenCapture::shootScreens(QSize size)
+{
+    bool ok = true;
+    co_await settle();
+    ok &= co_await shoot(QStringLiteral("start"), size);
+
+    for (const QString &route : m_app.session()->router().routes()) {
+        m_app.navigator()->push(route);
+        ok &= co_await shoot(route, size);
+        popToStart();
+    }
+
+    // The sign-in family's dialogs: the forced and the offered password change, and the
+    // account-created notice. The forced one arrives with the mailed code filled in.
+    callRoot("showChangePasswordPopup", QStringLiteral("login"),
+             QVariantMap{{QStringLiteral("username"), QStringLiteral("demo@rukvad.la")},
+                         {QStringLiteral("password"), QStringLiteral("123456")}});
+    ok &= co_await shoot(QStringLiteral("dialog-change-password-login"), size);
+    callRoot("closeDialogs");
+    callRoot("showChangePasswordPopup", QStringLiteral("change"),
+             QVariantMap{{QStringLiteral("username"), QStringLiteral("demo@rukvad.la")}});
+    ok &= co_await shoot(QStringLiteral("dialog-change-password"), size);
+    callRoot("closeDialogs");
+    callRoot("showSendMailDialog", RegisterController::createdMessage());
+    ok &= co_await shoot(QStringLiteral("dialog-account-created"), size);
+    callRoot("closeDialogs");
+
+    SaveUX::showSavingDialog();
+    ok &= co_await shoot(QStringLiteral("dialog-saving"), size);
+    SaveUX::closeSavingDialog();
+
+    // The printer test page's dialog, as the printer screens will show it.
+    //: Thai original; faithful translation
+    const QString wait = tr("Please wait a moment");
+    //: Thai original; faithful translation
+    PrintProgressUX::showSavingDialog(wait, tr("Testing the printer..."));
+    ok &= co_await shoot(QStringLiteral("dialog-printing"), size);
+    PrintProgressUX::closeSavingDialog();
+
+    progressNotifier()->setValue(std::nullopt);
+    ToastUi::showProgressDialog([] {});
+    ok &= co_await shoot(QStringLiteral("dialog-progress-waiting"), size);
+    progressNotifier()->setValue(0.426);
+    ok &= co_await shoot(QStringLiteral("dialog-progress-43"), size);
+    ToastUi::closeProgressDialog();
+    progressNotifier()->setValue(std::nullopt);
+
+    showProgressDialog();
+    ok &= co_await shoot(QStringLiteral("dialog-loading"), size);
+    ToastUi::closeProgressDialog();
+
+    // Sample messages, as callers pass them.
+    //: Lao original; faithful translation. A sample message of the screenshots
+    ToastUi::showGlassPopup(tr("Cannot connect to the printer."), QStringLiteral("warning"));
+    ok &= co_await shoot(QStringLiteral("dialog-glass"), size);
+    callRoot("closeDialogs");
+
+    //: Lao original; faithful translation. A sample message of the screenshots
+    const QString question = tr("Do you want to delete this item?");
+    //: Lao original; faithful translation. A sample title of the screenshots
+    const QString title = tr("Confirm");
+    auto confirm = ToastUi::showAnimatedConfirmDialogglass(question, {}, {}, title);
+    ok &= co_await shoot(QStringLiteral("dialog-confirm"), size);
+    callRoot("closeDialogs");
+    co_await confirm;
+
+    ToastUi::showTopCustomToast();
+    //: Lao original; faithful translation. A sample message of the screenshots
+    ToastUi::showCustomToast(tr("Please choose a product"));
+    ok &= co_await shoot(QStringLiteral("toast-custom"), size);
+    callRoot("clearToasts");
+
+    SaveUX::showResultSnack(true);
+    ok &= co_await shoot(QStringLiteral("toast-saved"), size);
+    callRoot("clearToasts");
+
+    SaveUX::showResultSnack(false);
+    //: Lao original; faithful translation. A sample message of the screenshots
+    ToastUi::showGlobalPopup(tr("Cannot connect to the server"));
+    ok &= co_await shoot(QStringLiteral("toast-failed"), size);
+    callRoot("clearToasts");
+    co_return ok;
 }
 
 QCoro::Task<bool> ScreenCapture::shootMainScreen()
@@ -175,81 +207,91 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
     bool ok = true;
     for (const QSize &size : sizes()) {
         m_window.resize(size);
-        m_app.navigator()->push(QStringLiteral("home"));
-        // The catalogue arrives and the loading view gives way after its one-second wait.
-        co_await settle(2500);
-        ok &= co_await shoot(QStringLiteral("main"), size);
-        callRoot("setMainDrawerOpen", true);
-        ok &= co_await shoot(QStringLiteral("main-drawer"), size);
-        callRoot("setMainDrawerOpen", false);
-
-        // The sale page with an order open on table 1, then its sheets and pushed screens.
-        QObject *salePage = Scripting::findItem(m_window, QStringLiteral("salePage"));
-        auto *page = salePage ? salePage->property("page").value<SalePageController *>() : nullptr;
-        auto *catalogue
-            = salePage ? salePage->property("catalogue").value<CatalogueController *>() : nullptr;
-        auto *order = salePage ? salePage->property("order").value<OrderController *>() : nullptr;
-        if (!page || !catalogue || !order) {
-            std::fprintf(stderr, "sale page not captured\n");
-            co_return false;
+        for (const QString &code : languages()) {
+            useLanguage(code);
+            ok &= co_await shootSignedIn(size);
         }
-        LogicBloc &logic = m_app.logicBloc();
-        logic.add(isTableLoad{QStringLiteral("1")});
-        const QList<ProductModel> products = logic.state().products;
-        for (const int index : {0, 0, 1, 2}) {
-            if (index < products.size())
-                catalogue->addToCart(products[index]);
-        }
-        ok &= co_await shoot(QStringLiteral("sale-order"), size);
-        page->openScanner();
-        ok &= co_await shoot(QStringLiteral("sale-scanner"), size);
-        page->closeScanner();
-        m_app.navigator()->push(QStringLiteral("orders"));
-        ok &= co_await shoot(QStringLiteral("sale-orders"), size);
-        order->editQuantity(0);
-        ok &= co_await shoot(QStringLiteral("sale-keypad"), size);
-
-        // The payment screen with some cash typed, and its method sheet.
-        m_app.navigator()->push(QStringLiteral("cashpayer"));
-        co_await settle();
-        if (QObject *pay = screenController()) {
-            for (const char *key : {"5", "0", "0", "0", "0"})
-                QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, key));
-            ok &= co_await shoot(QStringLiteral("payment"), size);
-            QMetaObject::invokeMethod(pay, "openMethodSheet");
-            ok &= co_await shoot(QStringLiteral("payment-methods"), size);
-            QMetaObject::invokeMethod(pay, "closeMethodSheet");
-        } else {
-            std::fprintf(stderr, "payment screen not captured\n");
-            ok = false;
-        }
-        popToStart();
-
-        // The table chooser with the shop's tables, and a table's menu.
-        m_app.navigator()->push(QStringLiteral("table"));
-        co_await settle();
-        if (QObject *tables = screenController()) {
-            ok &= co_await shoot(QStringLiteral("tables"), size);
-            QMetaObject::invokeMethod(tables, "openMenu", Q_ARG(QString, QStringLiteral("1")));
-            ok &= co_await shoot(QStringLiteral("table-menu"), size);
-            if (auto *menu = m_window.findChild<QObject *>(QStringLiteral("tableMenuSheet")))
-                QMetaObject::invokeMethod(menu, "close");
-            if (auto *manager = m_window.findChild<QObject *>(QStringLiteral("tableManager"))) {
-                QMetaObject::invokeMethod(manager, "open");
-                ok &= co_await shoot(QStringLiteral("table-manager"), size);
-                QMetaObject::invokeMethod(manager, "close");
-            }
-            // The table-order QR page, once the server's address is drawn.
-            QMetaObject::invokeMethod(tables, "runEntry", Q_ARG(QString, QStringLiteral("7")),
-                                      Q_ARG(QString, QStringLiteral("1")));
-            co_await settle(1000);
-            ok &= co_await shoot(QStringLiteral("table-qr"), size);
-        } else {
-            std::fprintf(stderr, "table chooser not captured\n");
-            ok = false;
-        }
-        logic.add(ClearOrderEventload{});
-        popToStart();
     }
+    co_return ok;
+}
+
+QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
+{
+    bool ok = true;
+    m_app.navigator()->push(QStringLiteral("home"));
+    // The catalogue arrives and the loading view gives way after its one-second wait.
+    co_await settle(2500);
+    ok &= co_await shoot(QStringLiteral("main"), size);
+    callRoot("setMainDrawerOpen", true);
+    ok &= co_await shoot(QStringLiteral("main-drawer"), size);
+    callRoot("setMainDrawerOpen", false);
+
+    // The sale page with an order open on table 1, then its sheets and pushed screens.
+    QObject *salePage = Scripting::findItem(m_window, QStringLiteral("salePage"));
+    auto *page = salePage ? salePage->property("page").value<SalePageController *>() : nullptr;
+    auto *catalogue
+        = salePage ? salePage->property("catalogue").value<CatalogueController *>() : nullptr;
+    auto *order = salePage ? salePage->property("order").value<OrderController *>() : nullptr;
+    if (!page || !catalogue || !order) {
+        std::fprintf(stderr, "sale page not captured\n");
+        co_return false;
+    }
+    LogicBloc &logic = m_app.logicBloc();
+    logic.add(isTableLoad{QStringLiteral("1")});
+    const QList<ProductModel> products = logic.state().products;
+    for (const int index : {0, 0, 1, 2}) {
+        if (index < products.size())
+            catalogue->addToCart(products[index]);
+    }
+    ok &= co_await shoot(QStringLiteral("sale-order"), size);
+    page->openScanner();
+    ok &= co_await shoot(QStringLiteral("sale-scanner"), size);
+    page->closeScanner();
+    m_app.navigator()->push(QStringLiteral("orders"));
+    ok &= co_await shoot(QStringLiteral("sale-orders"), size);
+    order->editQuantity(0);
+    ok &= co_await shoot(QStringLiteral("sale-keypad"), size);
+
+    // The payment screen with some cash typed, and its method sheet.
+    m_app.navigator()->push(QStringLiteral("cashpayer"));
+    co_await settle();
+    if (QObject *pay = screenController()) {
+        for (const char *key : {"5", "0", "0", "0", "0"})
+            QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, key));
+        ok &= co_await shoot(QStringLiteral("payment"), size);
+        QMetaObject::invokeMethod(pay, "openMethodSheet");
+        ok &= co_await shoot(QStringLiteral("payment-methods"), size);
+        QMetaObject::invokeMethod(pay, "closeMethodSheet");
+    } else {
+        std::fprintf(stderr, "payment screen not captured\n");
+        ok = false;
+    }
+    popToStart();
+
+    // The table chooser with the shop's tables, and a table's menu.
+    m_app.navigator()->push(QStringLiteral("table"));
+    co_await settle();
+    if (QObject *tables = screenController()) {
+        ok &= co_await shoot(QStringLiteral("tables"), size);
+        QMetaObject::invokeMethod(tables, "openMenu", Q_ARG(QString, QStringLiteral("1")));
+        ok &= co_await shoot(QStringLiteral("table-menu"), size);
+        if (auto *menu = m_window.findChild<QObject *>(QStringLiteral("tableMenuSheet")))
+            QMetaObject::invokeMethod(menu, "close");
+        if (auto *manager = m_window.findChild<QObject *>(QStringLiteral("tableManager"))) {
+            QMetaObject::invokeMethod(manager, "open");
+            ok &= co_await shoot(QStringLiteral("table-manager"), size);
+            QMetaObject::invokeMethod(manager, "close");
+        }
+        // The table-order QR page, once the server's address is drawn.
+        QMetaObject::invokeMethod(tables, "runEntry", Q_ARG(QString, QStringLiteral("7")),
+                                  Q_ARG(QString, QStringLiteral("1")));
+        co_await settle(1000);
+        ok &= co_await shoot(QStringLiteral("table-qr"), size);
+    } else {
+        std::fprintf(stderr, "table chooser not captured\n");
+        ok = false;
+    }
+    m_app.logicBloc().add(ClearOrderEventload{});
+    popToStart();
     co_return ok;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QSize>
 #include <QString>
@@ -12,19 +13,36 @@ class QObject;
 class QQuickWindow;
 
 // --capture DIR: shoots the start screen, every registered route and the feedback dialogs
-// in their states, at a phone and a tablet size, as DIR/<name>-<w>x<h>.png. Each written
-// path is printed; the result is the process exit code.
+// in their states, at a phone and a tablet size, in Lao as DIR/<name>-<w>x<h>.png and again
+// in Thai and English as DIR/<name>-th-<w>x<h>.png and DIR/<name>-en-<w>x<h>.png, so that a
+// reviewer pages through each language. Each written path is printed; the result is the
+// process exit code.
 class ScreenCapture
 {
+    Q_DECLARE_TR_FUNCTIONS(ScreenCapture)
+
 public:
     ScreenCapture(App &app, QQuickWindow &window, QString dir);
 
     static const QList<QSize> &sizes();
+    // The languages shot, the first without a suffix in the file names.
+    static const QStringList &languages();
 
     QCoro::Task<int> run();
 
+    // Called with each shot's name and language once the screen has settled, before the
+    // picture is written (a test reads the texts shown).
+    using Inspect = std::function<void(const QString &name, const QString &language)>;
+    void setInspect(Inspect inspect) { m_inspect = std::move(inspect); }
+
 private:
+    // Makes a language active for the shots that follow.
+    void useLanguage(const QString &code);
     QCoro::Task<bool> shoot(QString name, QSize size);
+    // The start screen, every registered route and the feedback dialogs.
+    QCoro::Task<bool> shootScreens(QSize size);
+    // The signed-in screens at one size.
+    QCoro::Task<bool> shootSignedIn(QSize size);
     // Signs in with the capture account and shoots the main screen with its drawer shut and open.
     QCoro::Task<bool> shootMainScreen();
     QCoro::Task<> settle(int ms = 350);
@@ -37,4 +55,7 @@ private:
     App &m_app;
     QQuickWindow &m_window;
     QString m_dir;
+    QString m_suffix;
+    QString m_language;
+    Inspect m_inspect;
 };

@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include "catalogue.h"
+
 #include "api/apierror.h"
 #include "api/servicegobal.h"
 #include "api/serviceimageupload.h"
@@ -22,6 +24,8 @@ const QString demoPassword = QStringLiteral("demo1234");
 class TestAccountServices : public QObject
 {
     Q_OBJECT
+
+    ScreenTexts m_texts; // the toasts in Lao, as a till starts
 
 private:
     BackendSimulator m_sim;

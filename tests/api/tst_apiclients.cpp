@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include "catalogue.h"
+
 #include "api/api_ruktable_client.h"
 #include "api/apiclient.h"
 #include "api/apierror.h"
@@ -34,6 +36,8 @@ Json J(const char *text)
 class TestApiClients : public QObject
 {
     Q_OBJECT
+
+    ScreenTexts m_texts; // the pop-ups in Lao, as a till starts
 
 private:
     BackendSimulator m_sim;

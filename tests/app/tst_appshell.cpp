@@ -85,23 +85,35 @@ private Q_SLOTS:
         const LogicState before = m_app->logicBloc().state();
         QCOMPARE(before.ordersdoc.first().productorders.size(), 2);
 
-        // Any page will do as a second screen; the stack must keep it through the switch.
+        // The order screen over the sign-in screen; the stack must keep both through the switch.
         QVERIFY(m_session->router().registerScreen(
-            QStringLiteral("setting"), QUrl(QStringLiteral("qrc:/Rukvad/qml/StartPage.qml"))));
-        QVERIFY(m_session->navigator().push(QStringLiteral("setting")));
+            QStringLiteral("orders"),
+            QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/OrderScreen.qml"))));
+        QVERIFY(m_session->navigator().push(QStringLiteral("orders")));
         QTRY_COMPARE(stackDepth(), 2);
+        const QStringList lao = shownTexts();
+        QCOMPARE(textOf(QStringLiteral("loginTitle")), QStringLiteral("ຍິນດີຕ້ອນຮັບກັບມາ"));
+        QCOMPARE(textOf(QStringLiteral("saveButton")), QStringLiteral("ບັນທຶກ"));
+        const QString total = textOf(QStringLiteral("orderScreenTotal"), "value");
+        QCOMPARE(total, QStringLiteral("23,000 ₭"));
 
         QVERIFY(m_app->setLocale(QStringLiteral("th")));
-        QCOMPARE(welcomeText(), QStringLiteral("ระบบขายหน้าร้าน สำหรับร้านอาหารและร้านค้า"));
+        QCOMPARE(textOf(QStringLiteral("loginTitle")), QStringLiteral("ยินดีต้อนรับกลับมา"));
+        QCOMPARE(textOf(QStringLiteral("saveButton")), QStringLiteral("บันทึก"));
+        QCOMPARE(textOf(QStringLiteral("orderScreenTotal"), "value"), total);
         QVERIFY(m_app->setLocale(QStringLiteral("en")));
-        QCOMPARE(welcomeText(), QStringLiteral("Point of sale for restaurants and shops"));
+        QCOMPARE(textOf(QStringLiteral("loginTitle")), QStringLiteral("Welcome back"));
+        QCOMPARE(textOf(QStringLiteral("saveButton")), QStringLiteral("Save"));
+        QCOMPARE(textOf(QStringLiteral("orderScreenTotal"), "value"), total);
 
         QCOMPARE(stackDepth(), 2);
         QVERIFY(m_app->logicBloc().state() == before);
 
         QVERIFY(!m_app->setLocale(QStringLiteral("fr")));
         QCOMPARE(m_app->locale(), QStringLiteral("en"));
+        // Back in Lao every text is the one shown before the switch, to the letter.
         QVERIFY(m_app->setLocale(QStringLiteral("lo")));
+        QCOMPARE(shownTexts(), lao);
         QVERIFY(m_session->navigator().pop());
         QTRY_COMPARE(stackDepth(), 1);
     }
@@ -237,10 +249,25 @@ private:
         return stack ? stack->property("depth").toInt() : -1;
     }
 
-    QString welcomeText() const
+    QString textOf(const QString &name, const char *property = "text") const
     {
-        const auto labels = m_window->findChildren<QQuickItem *>(QStringLiteral("welcomeText"));
-        return labels.isEmpty() ? QString() : labels.first()->property("text").toString();
+        const auto items = m_window->findChildren<QQuickItem *>(name);
+        return items.isEmpty() ? QString() : items.last()->property(property).toString();
+    }
+
+    // Every text and hint of the scene, the screens under the top one included, in order.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        const auto items = m_window->contentItem()->findChildren<QQuickItem *>();
+        for (QQuickItem *item : items) {
+            for (const char *property : {"text", "placeholderText", "label"}) {
+                const QVariant value = item->property(property);
+                if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
+                    texts << value.toString();
+            }
+        }
+        return texts;
     }
 
     static bool textShown(QObject *popup, const QString &text)

@@ -1,6 +1,8 @@
 #include "db/configdatabase.h"
 #include "db/ordermessagedao.h"
 
+#include "catalogue.h"
+
 #include <QCoroTask>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -77,6 +79,8 @@ NotiOrderOneItem line(const QString &ids, const QString &createdAt)
 class TestConfigDatabase : public QObject
 {
     Q_OBJECT
+
+    ScreenTexts m_texts; // the table menu in Lao, as a till starts
 
     QTemporaryDir m_dir;
     int m_files = 0;

@@ -1,12 +1,17 @@
 #include "payments/amountentry.h"
 #include "payments/paymentmethodsmodel.h"
 
+#include "catalogue.h"
+
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestPaymentEntry : public QObject
 {
     Q_OBJECT
+
+    ScreenTexts m_texts; // the method names in Lao, as a till starts
 
 private Q_SLOTS:
     void keys_data()
@@ -84,6 +89,37 @@ private Q_SLOTS:
         // Switching the flag back and forth changes only the Lao QR row.
         model.setMethods(PaymentMethod::paymentMethods(), !laoQr);
         QCOMPARE(model.rowCount(), laoQr ? 5 : 6);
+    }
+
+    void sheetNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cash");
+        QTest::newRow("lo") << "lo"
+                            << "ຈ່າຍດ້ວຍເງິນສົດ";
+        QTest::newRow("th") << "th"
+                            << "จ่ายด้วยเงินสด";
+        QTest::newRow("en") << "en"
+                            << "Pay in cash";
+    }
+
+    // The sheet shows the names in the active language; what is stored with the sale and
+    // printed stays the Lao name, and a name outside the fixed list shows as it is.
+    void sheetNamesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cash);
+        PaymentMethodsModel model;
+        model.setMethods(PaymentMethod::paymentMethods(), true);
+        QVERIFY(m_texts.use(language));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.retranslate();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(0).data(PaymentMethodsModel::NameRole).toString(), cash);
+        QCOMPARE(PaymentMethod::paymentMethods().first().name, QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"));
+        QCOMPARE(PaymentMethod::shownName(QStringLiteral("ບັດ ຂອງຮ້ານ")),
+                 QStringLiteral("ບັດ ຂອງຮ້ານ"));
+        QVERIFY(m_texts.use(QStringLiteral("lo")));
     }
 };
 

@@ -551,7 +551,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QString, text);
         Till t;
-        t.session().noteLocale(locale);
+        t.session().setLocale(locale);
         QSignalSpy popups(&t.navigator(), &NavigatorKey::glassPopupRequested);
         t.page->viewList();
         QCOMPARE(popups.size(), 1);

@@ -4,6 +4,8 @@
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
 
+#include "catalogue.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +16,8 @@ Q_DECLARE_METATYPE(Value)
 class TestFeedback : public QObject
 {
     Q_OBJECT
+
+    ScreenTexts m_texts; // in Lao, as a till starts
 
 private Q_SLOTS:
     void init()

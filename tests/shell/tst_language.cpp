@@ -1,8 +1,11 @@
+#include "mainscreen/draweritems.h"
 #include "shell/countrylookup.h"
 #include "shell/languagechoice.h"
 #include "shell/languagerules.h"
 #include "storage/preferencesstore.h"
 #include "storage/securestore.h"
+
+#include "catalogue.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -231,13 +234,32 @@ private Q_SLOTS:
         QCOMPARE(LanguageRules::menuEntry(code).label, label);
     }
 
+    // A text of the Parts' triplets in each language: the catalogue of the language holds
+    // its Thai and Lao, English is the source.
+    void textChoice_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("home");
+        QTest::newRow("th") << "th"
+                            << "เวอร์ชัน"
+                            << "หน้าหลัก";
+        QTest::newRow("lo") << "lo"
+                            << "ເວີຊັນ"
+                            << "ໜ້າຫຼັກ";
+        QTest::newRow("en") << "en"
+                            << "Version"
+                            << "Home";
+    }
+
     void textChoice()
     {
-        const QString th = QStringLiteral("เวอร์ชัน"), lo = QStringLiteral("ເວີຊັນ"),
-                      en = QStringLiteral("Version");
-        QCOMPARE(LanguageRules::choose(QStringLiteral("th"), th, lo, en), th);
-        QCOMPARE(LanguageRules::choose(QStringLiteral("lo"), th, lo, en), lo);
-        QCOMPARE(LanguageRules::choose(QStringLiteral("en"), th, lo, en), en);
+        QFETCH(QString, language);
+        QFETCH(QString, version);
+        QFETCH(QString, home);
+        ScreenTexts texts(language);
+        QCOMPARE(QCoreApplication::translate("BeautifulDrawer", "Version"), version);
+        QCOMPARE(drawerItems().first().label(), home);
     }
 
     void countryAnswers_data()

@@ -54,10 +54,11 @@ class TestSigninControllers : public QObject
                 });
     }
 
+    // The screen's controller with the session in a language (its catalogue installed).
     std::unique_ptr<LoginController> login(const QString &language = QStringLiteral("en"))
     {
         auto c = std::make_unique<LoginController>(m_till->session());
-        c->setLanguage(language);
+        m_till->session().setLocale(language);
         c->setSubmitDelayMs(0);
         return c;
     }
@@ -232,7 +233,7 @@ private Q_SLOTS:
 
     void resetWithEmptyEmailSendsNothing()
     {
-        auto c = login();
+        auto c = login(QStringLiteral("lo"));
         const qsizetype before = m_sim.requestCount();
         syncAwait(c->forgotPasswordTask());
         QCOMPARE(m_shown.size(), 1);
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(m_sim.fault({{"path", "/apipos/api/users/send-email"},
                              {"status", 200},
                              {"body", {{"success", true}, {"data", "numberiscomplete"}}}}));
-        auto c = login();
+        auto c = login(QStringLiteral("lo"));
         c->setEmail(kDemo);
         syncAwait(c->forgotPasswordTask());
         QVERIFY(!c->resetOverlay());
@@ -306,7 +307,8 @@ private Q_SLOTS:
         QVERIFY(reg.canSubmit());
         syncAwait(reg.submitTask());
         QCOMPARE(created.size(), 1);
-        QCOMPARE(created[0][0].toString(), RegisterController::createdMessage);
+        QCOMPARE(created[0][0].toString(),
+                 QStringLiteral("ສ້າງບັນຊີສຳເລັດ. ລະຫັດເຂົ້າສູ່ລະບົບ ເຮົາໄດ້ສົ່ງໄປຍັງ Mail ຂອງທ່ານ."));
         QVERIFY(!reg.running());
         const auto added
             = m_sim.lastRequest(QStringLiteral("POST"), QStringLiteral("/apipos/api/users"));
@@ -318,7 +320,7 @@ private Q_SLOTS:
         QVERIFY((*added)["body"]["password"] == Json(sstr(firstCode)));
 
         // Reset: a new code reaches the mail and becomes the password.
-        auto c = login();
+        auto c = login(QStringLiteral("lo"));
         c->setEmail(email);
         syncAwait(c->forgotPasswordTask());
         QVERIFY(!c->resetOverlay());
@@ -350,8 +352,8 @@ private Q_SLOTS:
         const qsizetype changes = count(QStringLiteral("/api/users/password-change"));
         syncAwait(popup.saveTask());
         QCOMPARE(alerts.size(), 1);
-        QCOMPARE(alerts[0][0].toString(), ChangePasswordController::mismatch);
-        QCOMPARE(ChangePasswordController::alertIcon(ChangePasswordController::mismatch),
+        QCOMPARE(alerts[0][0].toString(), QStringLiteral("❌ ລະຫັດໃໝ່ບໍ່ຕົງກັນ"));
+        QCOMPARE(ChangePasswordController::alertIcon(ChangePasswordController::mismatch()),
                  QStringLiteral("error"));
         QCOMPARE(count(QStringLiteral("/api/users/password-change")), changes);
 
@@ -359,7 +361,7 @@ private Q_SLOTS:
         popup.setConfirmPassword(QStringLiteral("shop-pass-1"));
         syncAwait(popup.saveTask());
         QCOMPARE(alerts.size(), 2);
-        QCOMPARE(alerts[1][0].toString(), ChangePasswordController::wrongOld);
+        QCOMPARE(alerts[1][0].toString(), QStringLiteral("❌ ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ"));
         QCOMPARE(finished.size(), 0);
 
         popup.setOldPassword(code);

@@ -64,7 +64,7 @@ QCoro::Task<int> run(QString mode)
         report.insert("tokenRead", token.has_value() && !token->isEmpty());
     } else {
         LoginController login(session);
-        login.setLanguage(QStringLiteral("en"));
+        session.applyLocale(QStringLiteral("en"));
         // When the store falls back, the sign-in must still show that it is busy.
         QObject::connect(&session.navigator(), &NavigatorKey::toastRequested, &context,
                          [&](const QString &, const QString &, const QString &icon) {

@@ -1,3 +1,4 @@
+#include "../common/catalogue.h"
 #include "../common/syncawait.h"
 #include "feedback/navigatorkey.h"
 #include "models/jsonfields.h"
@@ -395,14 +396,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(QString, notice);
-        const QLocale saved;
-        QLocale::setDefault(QLocale(locale));
+        ScreenTexts texts(locale);
         QSignalSpy shown(NavigatorKey::instance(), &NavigatorKey::toastRequested);
         StoreLog log;
         FallbackSecureStore store(refusingKeyring(freshPath("keyring.json")),
                                   std::make_unique<FileSecureStore>(freshPath("fallback.json")));
         QVERIFY(!await(store.read(StoreKeys::languageCode)));
-        QLocale::setDefault(saved);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).at(1).toString(), notice);
     }

@@ -43,7 +43,8 @@ Item {
             onClicked: popup.open()
         }
         ToolTip.visible: area.containsMouse
-        ToolTip.text: "Change language"
+        //: English original; faithful translation
+        ToolTip.text: qsTr("Change language")
     }
 
     Menu {

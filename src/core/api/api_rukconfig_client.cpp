@@ -8,7 +8,7 @@ namespace {
 
 QString takenText(const QString &subject)
 {
-    return QStringLiteral("ໂຕ໋ະ ") + subject + QStringLiteral(" ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.");
+    return ApiBase::tableTakenText(subject);
 }
 
 } // namespace

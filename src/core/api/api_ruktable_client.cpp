@@ -16,9 +16,7 @@ QCoro::Task<Json> Api_RukTable_Client::apiOpentable(QString tableRecordId, QStri
                     Json{{"table", sstr(tableRecordId)}, {"store", sstr(store)}});
     }();
     if (a.ok && isConflict(a.status)) {
-        ToastUi::showGlassPopup(QStringLiteral("ໂຕ໋ະ ") + tableRecordId
-                                    + QStringLiteral(" ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່."),
-                                QStringLiteral("warning"));
+        ToastUi::showGlassPopup(tableTakenText(tableRecordId), QStringLiteral("warning"));
         co_return statusFalseMap();
     }
     if (!a.ok) {

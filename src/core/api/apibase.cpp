@@ -2,6 +2,7 @@
 
 #include "feedback/toastui.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QNetworkAccessManager>
 
@@ -12,7 +13,22 @@ ApiBase::ApiBase(QNetworkAccessManager *manager)
 
 QString ApiBase::serverErrorText()
 {
-    return QStringLiteral("ເກີດຂໍ້ຜິດພາດຈາກເຊີບເວີ.");
+    //: Lao original; faithful translation
+    return QCoreApplication::translate("ApiBase", "An error occurred on the server.");
+}
+
+QString ApiBase::tableTakenText(const QString &table)
+{
+    //: Lao original; faithful translation. %1: the table's id
+    return QCoreApplication::translate("ApiBase", "Table %1 exists already, choose a new table.")
+        .arg(table);
+}
+
+QString ApiBase::billTakenText(const QString &bill)
+{
+    //: Lao original; faithful translation. %1: the bill's (table's) id
+    return QCoreApplication::translate("ApiBase", "Bill %1 exists already, choose a new table.")
+        .arg(bill);
 }
 
 Json ApiBase::statusErrorMap(const QString &message)

@@ -17,8 +17,11 @@ struct ApiAnswer
 class ApiBase
 {
 public:
-    // The standard toast of a request that failed.
+    // The standard toast of a request that failed, in the active language.
     static QString serverErrorText();
+    // The conflict pop-ups of a table, respectively a bill, the server already has.
+    static QString tableTakenText(const QString &table);
+    static QString billTakenText(const QString &bill);
 
     // Fallback shapes callers test.
     static Json statusErrorMap(const QString &message);

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tableTakenText(const QString &id)
-{
-    return QStringLiteral("ໂຕ໋ະ ") + id + QStringLiteral(" ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.");
-}
-
 // The typed loads treat anything but 200 as a failure the caller must see.
 [[noreturn]] void throwStatus(const ApiAnswer &a)
 {
@@ -186,8 +181,8 @@ QCoro::Task<Json> ApiClient::deleteOrderDocApi(QString tableId, QString store)
                     StatusRule::Below500);
     }();
     if (a.ok && a.status == 404) {
-        ToastUi::showGlassPopup(QStringLiteral("ບິນ iddoc ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່."),
-                                QStringLiteral("warning"));
+        // The pop-up names the literal "iddoc", not the table: the shop has always seen it so.
+        ToastUi::showGlassPopup(billTakenText(QStringLiteral("iddoc")), QStringLiteral("warning"));
         co_return notFoundMap();
     }
     if (!a.ok) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString billTakenText(const QString &id)
-{
-    return QStringLiteral("ບິນ ") + id + QStringLiteral(" ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.");
-}
-
 QHttpPart textPart(const QString &name, const QString &value)
 {
     QHttpPart part;
@@ -95,7 +90,11 @@ QCoro::Task<Json> ApiRukClient::groupApi(GroupItem group, QString action)
         return call("POST", QStringLiteral("/api/rukgroup/") + action, StatusRule::Below500, body);
     }();
     if (a.ok && isConflict(a.status)) {
-        ToastUi::showGlassPopup(QStringLiteral("ກຸ່ມສິນຄ້າ ") + group.id + QStringLiteral(" ມີແລ້ວ."),
+        //: Lao original; faithful translation. %1: the product group's id
+        ToastUi::showGlassPopup(QCoreApplication::translate("ApiBase",
+                                                            "Product group %1 exists "
+                                                            "already.")
+                                    .arg(group.id),
                                 QStringLiteral("warning"));
         co_return conflictMap();
     }

@@ -21,7 +21,9 @@ QHttpPart textPart(const QString &name, const QString &value)
 Json failed(const QString &text)
 {
     qDebug().noquote() << text;
-    showTopCustomToast(QStringLiteral("ອັບໂຫລດຂໍ້ມູນບໍ່ສຳເລັດ !"), QStringLiteral("error"));
+    //: Lao original; faithful translation
+    showTopCustomToast(QCoreApplication::translate("ServiceImageUpload", "Upload failed!"),
+                       QStringLiteral("error"));
     return Json{{"error", sstr(text)}};
 }
 

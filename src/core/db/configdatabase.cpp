@@ -1,5 +1,6 @@
 #include "configdatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -206,22 +207,53 @@ QList<Config> ConfigDatabase::getAllProducts()
     return rows;
 }
 
-const QList<MenuItem> &ConfigDatabase::menuItems()
+QList<MenuItem> ConfigDatabase::menuItems()
 {
-    static const QList<MenuItem> items = {
-        {QStringLiteral("1"), QStringLiteral("ດູລາຍການ"), QStringLiteral("list"),
-         QStringLiteral("ສະແດງລາຍການທີ່ກຳລັງໃຊ້ງານ")},
-        {QStringLiteral("7"), QStringLiteral("ສ້າງຄິວອາໂຄດ"), QStringLiteral("qr_code"),
-         QStringLiteral("ແຈ້ງບັນຫາກ່ຽວກັບໂຕະນີ້")},
-        {QStringLiteral("2"), QStringLiteral("ຍ້າຍໂຕະ"), QStringLiteral("swap_horiz"),
-         QStringLiteral("ເລືອກໂຕະໃໝ່ສໍາລັບລາຍການນີ້")},
-        {QStringLiteral("4"), QStringLiteral("ເຊັກບິນ"), QStringLiteral("account_balance_wallet"),
-         QStringLiteral("ແຍກລາຍການນີ້ໄປຕາມໂຕະ")},
-        {QStringLiteral("5"), QStringLiteral("ຮັບເງິນ/ປິດໂຕ໊ະ"), QStringLiteral("money_off"),
-         QStringLiteral("ແຈ້ງບັນຫາກ່ຽວກັບໂຕະນີ້")},
-        {QStringLiteral("6"), QStringLiteral("ຍົກເລີກໂຕ໊ະ"), QStringLiteral("delete_forever"),
-         QStringLiteral("ແຈ້ງບັນຫາກ່ຽວກັບໂຕະນີ້")},
+    // Lao originals, faithfully translated; the descriptions are the shop's own wording,
+    // three of them alike.
+    struct Entry
+    {
+        const char *id;
+        const char *title;
+        const char *icon;
+        const char *description;
     };
+    static const Entry entries[] = {
+        {"1",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "View items"), "list",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Show the items in use")},
+        {"7",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Create QR code"), "qr_code",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Report a problem with this table")},
+        {"2",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Move table"), "swap_horiz",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Choose a new table for this order")},
+        {"4",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Check bill"), "account_balance_wallet",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Split this order by table")},
+        {"5",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Take payment/Close table"), "money_off",
+         QT_TRANSLATE_NOOP("TableMenu", "Report a problem with this table")},
+        {"6",
+         //: Lao original; faithful translation
+         QT_TRANSLATE_NOOP("TableMenu", "Cancel table"), "delete_forever",
+         QT_TRANSLATE_NOOP("TableMenu", "Report a problem with this table")},
+    };
+    QList<MenuItem> items;
+    for (const Entry &e : entries) {
+        items.append({QString::fromLatin1(e.id), QCoreApplication::translate("TableMenu", e.title),
+                      QString::fromLatin1(e.icon),
+                      QCoreApplication::translate("TableMenu", e.description)});
+    }
     return items;
 }
 

@@ -61,7 +61,9 @@ public:
     // Every settings row (the name is historical).
     QList<Config> getAllProducts();
 
-    static const QList<MenuItem> &menuItems();
+    // The table menu's entries, titles and descriptions in the active language (context
+    // "TableMenu" of the catalogues).
+    static QList<MenuItem> menuItems();
 
 private:
     void open();

@@ -2,6 +2,7 @@
 #include "printprogressux.h"
 #include "saveux.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
@@ -62,7 +63,11 @@ BusyDialog &printingDialog()
 
 void SaveUX::showSavingDialog()
 {
-    savingDialog().show(QStringLiteral("กำลังบันทึก..."), QStringLiteral("กำลังบันทึกข้อมูลไปยังเซิร์ฟเวอร์"));
+    //: Thai original; faithful translation. The saving dialog's title
+    const QString title = QCoreApplication::translate("SaveUX", "Saving...");
+    //: Thai original; faithful translation
+    savingDialog().show(title,
+                        QCoreApplication::translate("SaveUX", "Saving the data to the server"));
 }
 
 void SaveUX::closeSavingDialog()
@@ -84,8 +89,11 @@ bool SaveUX::isSavingDialogOpen()
 
 void SaveUX::showResultSnack(bool success)
 {
-    Q_EMIT NavigatorKey::instance()->resultSnackRequested(
-        success, success ? QStringLiteral("บันทึกสำเร็จ") : QStringLiteral("บันทึกไม่สำเร็จ"));
+    //: Thai original; faithful translation
+    const QString saved = QCoreApplication::translate("SaveUX", "Saved");
+    //: Thai original; faithful translation
+    const QString notSaved = QCoreApplication::translate("SaveUX", "Not saved");
+    Q_EMIT NavigatorKey::instance()->resultSnackRequested(success, success ? saved : notSaved);
 }
 
 void PrintProgressUX::showSavingDialog(const QString &subtitle, const QString &title)

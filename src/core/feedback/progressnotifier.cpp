@@ -1,5 +1,7 @@
 #include "progressnotifier.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,8 +35,14 @@ double fraction(std::optional<double> value)
 
 QString text(std::optional<double> value, Style style)
 {
-    if (!value)
-        return style == Style::Toast ? QStringLiteral("ກຳລັງ...") : QStringLiteral("ກຳລັງໂຫລດຂໍ້ມູນ...");
+    if (!value) {
+        if (style == Style::Toast) {
+            //: Lao original; faithful translation. The progress is not known yet
+            return QCoreApplication::translate("ProgressView", "In progress...");
+        }
+        //: Lao original; faithful translation
+        return QCoreApplication::translate("ProgressView", "Loading data...");
+    }
     return QString::number(std::lround(fraction(value) * 100)) + QLatin1Char('%');
 }
 

@@ -35,9 +35,15 @@ void ToastUi::showCustomToast(const QString &message)
                                                     QStringLiteral("warning"));
 }
 
+QString ToastUi::noDataText()
+{
+    //: Lao original; faithful translation
+    return tr("No data found");
+}
+
 void ToastUi::showTopCustomToast()
 {
-    Q_EMIT NavigatorKey::instance()->toastRequested(QStringLiteral("top"), QStringLiteral("ບໍ່ພົບຂໍ້ມູນ"),
+    Q_EMIT NavigatorKey::instance()->toastRequested(QStringLiteral("top"), noDataText(),
                                                     QStringLiteral("error"));
 }
 

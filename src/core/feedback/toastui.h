@@ -5,16 +5,23 @@
 
 #include <functional>
 
-// The shared toasts and pop-ups. Callers choose the texts; the shell draws them.
+#include <QCoreApplication>
+
+// The shared toasts and pop-ups. Callers choose the texts (in the active language); the shell
+// draws them.
 class ToastUi
 {
+    Q_DECLARE_TR_FUNCTIONS(ToastUi)
+
 public:
     using Action = std::function<void()>;
 
     // Red box, warning icon, 40 px above the bottom, 1 s.
     static void showCustomToast(const QString &message);
-    // Red box, error icon, fixed text "ບໍ່ພົບຂໍ້ມູນ", 60 px below the top, 3 s.
+    // Red box, error icon, the fixed text noDataText(), 60 px below the top, 3 s.
     static void showTopCustomToast();
+    // "ບໍ່ພົບຂໍ້ມູນ" in Lao: nothing was found.
+    [[nodiscard]] static QString noDataText();
     // Red bar at the bottom, 2 s; for callers without a screen. Before the first screen
     // is built it logs "⚠️ Overlay ยังไม่พร้อม" and shows nothing.
     static void showGlobalPopup(const QString &message);

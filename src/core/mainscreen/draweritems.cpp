@@ -1,25 +1,22 @@
 #include "draweritems.h"
 
-#include "shell/languagerules.h"
+#include <QCoreApplication>
 
-QString DrawerItem::label(const QString &locale) const
+QString DrawerItem::label() const
 {
-    return LanguageRules::choose(locale, thai, lao, english);
+    return QCoreApplication::translate("DrawerItem", source);
 }
 
 namespace {
 
-DrawerItem leaf(const char *key, const char *thai, const char *lao, const char *english,
-                const char *icon)
+DrawerItem leaf(const char *key, const char *source, const char *icon)
 {
-    return DrawerItem{QString::fromUtf8(key), QString::fromUtf8(thai), QString::fromUtf8(lao),
-                      QString::fromUtf8(english), QString::fromUtf8(icon), {}};
+    return DrawerItem{QString::fromUtf8(key), source, QString::fromUtf8(icon), {}};
 }
 
-DrawerItem group(const char *key, const char *thai, const char *lao, const char *english,
-                 const char *icon, QList<DrawerItem> children)
+DrawerItem group(const char *key, const char *source, const char *icon, QList<DrawerItem> children)
 {
-    DrawerItem item = leaf(key, thai, lao, english, icon);
+    DrawerItem item = leaf(key, source, icon);
     item.children = std::move(children);
     return item;
 }
@@ -29,28 +26,24 @@ DrawerItem group(const char *key, const char *thai, const char *lao, const char 
 const QList<DrawerItem> &drawerItems()
 {
     static const QList<DrawerItem> items = {
-        leaf("home", "หน้าหลัก", "ໜ້າຫຼັກ", "Home", "home"),
-        group("berupload", "ข้อมูลหลัก", "ຂໍ້ມູນຫຼັກ", "Master data", "folder",
-              {leaf("dataproduct", "สินค้า", "ສິນຄ້າ", "Products", "inventory"),
-               leaf("MASTERAR", "ลูกค้า", "ລູກຄ້າ", "Customers", "people"),
-               leaf("ExchangeRate", "อัตราแลกเปลี่ยน", "ອັດຕາແລກປ່ຽນ", "Exchange rate",
-                    "exchange")}),
-        group("reports", "สรุปยอดขาย", "ລາຍງານ ຍອດຂາຍ", "Sales summary", "chart",
-              {leaf("salebyproduct", "รายงานตามสินค้า", "ລາຍງານຕາມສິນຄ້າ", "Report by product",
-                    "list"),
-               leaf("saledoc", "ตามเอกสาร", "ຕາມ ເອກະສານ", "By document", "receipt")}),
-        group("proby1", "สรุปยอดซื้อ", "ລາຍງານ ຍອດຊື້", "Purchase summary", "cart",
-              {leaf("proby", "ตามเอกสาร", "ຕາມ ເອກະສານ", "By document", "receipt"),
-               leaf("proby", "รายงานตามสินค้า", "ລາຍງານຕາມສິນຄ້າ", "Report by product", "list")}),
-        group("proby2", "สต็อก", "ສະຕ໋ອກ", "Stock", "inventory",
-              {leaf("proby2", "สินค้าคงเหลือ", "ສິນຄ້າ ຄົງເຫລືອ", "Stock on hand (items)", "list"),
-               leaf("proby2", "มูลค่าคงเหลือ", "ມູນຄ່າ ຄົງເຫລືອ", "Stock on hand (value)",
-                    "money")}),
-        group("proby3", "สรุปกำไร-รายจ่าย", "ສະຫລຸບ ຍອດ ກຳໄລ-ລ່າຍຈ່າຍ",
-              "Profit & expense summary", "chart",
-              {leaf("proby3", "กำไรขั้นต้น", "ກຳໄລ ເບື້ອງຕົ້ນ", "Gross profit", "money"),
-               leaf("proby3", "กำไรสุทธิหลังค่าใช้จ่าย", "ກຳໄລ ລົບລາຍຈ່າຍ",
-                    "Net profit after expense", "money")}),
+        leaf("home", QT_TRANSLATE_NOOP("DrawerItem", "Home"), "home"),
+        group("berupload", QT_TRANSLATE_NOOP("DrawerItem", "Master data"), "folder",
+              {leaf("dataproduct", QT_TRANSLATE_NOOP("DrawerItem", "Products"), "inventory"),
+               leaf("MASTERAR", QT_TRANSLATE_NOOP("DrawerItem", "Customers"), "people"),
+               leaf("ExchangeRate", QT_TRANSLATE_NOOP("DrawerItem", "Exchange rate"), "exchange")}),
+        group("reports", QT_TRANSLATE_NOOP("DrawerItem", "Sales summary"), "chart",
+              {leaf("salebyproduct", QT_TRANSLATE_NOOP("DrawerItem", "Report by product"), "list"),
+               leaf("saledoc", QT_TRANSLATE_NOOP("DrawerItem", "By document"), "receipt")}),
+        group("proby1", QT_TRANSLATE_NOOP("DrawerItem", "Purchase summary"), "cart",
+              {leaf("proby", QT_TRANSLATE_NOOP("DrawerItem", "By document"), "receipt"),
+               leaf("proby", QT_TRANSLATE_NOOP("DrawerItem", "Report by product"), "list")}),
+        group("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock"), "inventory",
+              {leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (items)"), "list"),
+               leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (value)"), "money")}),
+        group(
+            "proby3", QT_TRANSLATE_NOOP("DrawerItem", "Profit & expense summary"), "chart",
+            {leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Gross profit"), "money"),
+             leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Net profit after expense"), "money")}),
     };
     return items;
 }
@@ -58,12 +51,11 @@ const QList<DrawerItem> &drawerItems()
 const QList<DrawerItem> &drawerFooterItems()
 {
     static const QList<DrawerItem> items = {
-        leaf("setting", "ตั้งค่า", "ຕັ້ງຄ່າ", "Settings", "settings"),
-        leaf("help", "ช่วยเหลือ", "ຊ່ວຍເຫຼືອ", "Help", "help"),
+        leaf("setting", QT_TRANSLATE_NOOP("DrawerItem", "Settings"), "settings"),
+        leaf("help", QT_TRANSLATE_NOOP("DrawerItem", "Help"), "help"),
     };
     return items;
 }
-
 namespace {
 
 const QHash<QString, int> &pageOfKey()

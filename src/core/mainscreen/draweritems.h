@@ -4,19 +4,16 @@
 #include <QList>
 #include <QString>
 
-// One entry of the navigation drawer. Labels come in the three languages of the app; the
-// drawer shows the one of the active language.
+// One entry of the navigation drawer. The label is the English source text; the drawer shows
+// it in the active language (context "DrawerItem" of the catalogues).
 struct DrawerItem
 {
     QString key;
-    QString thai;
-    QString lao;
-    QString english;
+    const char *source = "";
     QString icon;
     QList<DrawerItem> children;
 
-    [[nodiscard]] QString label(const QString &locale) const;
-    bool operator==(const DrawerItem &) const = default;
+    [[nodiscard]] QString label() const;
 };
 
 // The drawer's entries from top to bottom, before the divider.

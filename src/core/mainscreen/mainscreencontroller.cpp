@@ -23,23 +23,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QVariantMap entry(const DrawerItem &item, const QString &locale)
+QVariantMap entry(const DrawerItem &item)
 {
     QVariantMap map{{QStringLiteral("key"), item.key},
-                    {QStringLiteral("label"), item.label(locale)},
+                    {QStringLiteral("label"), item.label()},
                     {QStringLiteral("icon"), item.icon}};
     QVariantList children;
     for (const DrawerItem &child : item.children)
-        children.append(entry(child, locale));
+        children.append(entry(child));
     map.insert(QStringLiteral("children"), children);
     return map;
 }
 
-QVariantList entries(const QList<DrawerItem> &items, const QString &locale)
+QVariantList entries(const QList<DrawerItem> &items)
 {
     QVariantList out;
     for (const DrawerItem &item : items)
-        out.append(entry(item, locale));
+        out.append(entry(item));
     return out;
 }
 
@@ -70,6 +70,7 @@ void MainScreenController::sessionBound()
     });
     connect(&session()->online(), &OnlineBloc::stateChanged, this,
             &MainScreenController::printerWarningChanged);
+    connect(session(), &Session::localeChanged, this, &MainScreenController::languageChanged);
     Q_EMIT userChanged();
     Q_EMIT printerWarningChanged();
 }
@@ -124,23 +125,31 @@ PrintWorker *MainScreenController::printWorker() const
     return session() ? session()->printWorker() : nullptr;
 }
 
-QVariantList MainScreenController::drawerModel(const QString &locale)
+QVariantList MainScreenController::drawerModel()
 {
-    return entries(drawerItems(), locale);
+    return entries(drawerItems());
 }
 
-QVariantList MainScreenController::drawerFooterModel(const QString &locale)
+QVariantList MainScreenController::drawerFooterModel()
 {
-    return entries(drawerFooterItems(), locale);
+    return entries(drawerFooterItems());
 }
 
-QString MainScreenController::pageTitle(int index, const QString &locale)
+QStringList MainScreenController::pageTitles()
+{
+    QStringList titles;
+    for (int index = 0; index < mainPageCount; ++index)
+        titles << pageTitle(index);
+    return titles;
+}
+
+QString MainScreenController::pageTitle(int index)
 {
     const QString key = keyForPage(index);
     QList<DrawerItem> all = drawerItems() + drawerFooterItems();
     for (int i = 0; i < all.size(); ++i) {
         if (all[i].key == key)
-            return all[i].label(locale);
+            return all[i].label();
         all += all[i].children;
     }
     // The Lao QR payments page has no drawer entry of its own.
@@ -334,9 +343,9 @@ void MainScreenController::_onDrawerSelect(const QString &rawKey)
         const QUrl address(helpUrl);
         const bool opened = address.isValid() && !helpUrl.isEmpty() && openUrl && openUrl(address);
         if (!opened) {
-            const QString message = QStringLiteral("Could not launch ") + helpUrl;
-            qDebug().noquote() << message;
-            ToastUi::showCustomToast(message);
+            qDebug().noquote() << QStringLiteral("Could not launch ") + helpUrl;
+            //: English original; faithful translation. %1: the help page's address
+            ToastUi::showCustomToast(tr("Could not launch %1").arg(helpUrl));
         }
         select(QStringLiteral("home"));
         Q_EMIT drawerCloseRequested();

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -27,6 +28,11 @@ class MainScreenController : public SessionController
     Q_PROPERTY(QString findId READ findId NOTIFY userChanged)
     Q_PROPERTY(QString userImage READ userImage NOTIFY userChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    // The drawer's entries in the active language (see drawerModel()).
+    Q_PROPERTY(QVariantList drawerEntries READ drawerModel NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList drawerFooterEntries READ drawerFooterModel NOTIFY languageChanged)
+    // Each page's title by index, for the pages without a screen of their own yet.
+    Q_PROPERTY(QStringList pageTitles READ pageTitles NOTIFY languageChanged)
 
 public:
     explicit MainScreenController(QObject *parent = nullptr);
@@ -74,12 +80,14 @@ public:
     // Creates and starts the print worker and readies the configured printers, once.
     QCoro::Task<> printerStartup();
 
-    // The drawer's entries before the divider in a language: {key, label, icon, children}.
-    Q_INVOKABLE static QVariantList drawerModel(const QString &locale);
+    // The drawer's entries before the divider: {key, label, icon, children}, the labels in
+    // the active language.
+    [[nodiscard]] static QVariantList drawerModel();
     // Settings and help, after the divider.
-    Q_INVOKABLE static QVariantList drawerFooterModel(const QString &locale);
+    [[nodiscard]] static QVariantList drawerFooterModel();
     // The title of a page that has no screen of its own yet.
-    Q_INVOKABLE static QString pageTitle(int index, const QString &locale);
+    [[nodiscard]] static QString pageTitle(int index);
+    [[nodiscard]] static QStringList pageTitles();
 
 Q_SIGNALS:
     void selectionChanged();
@@ -87,6 +95,8 @@ Q_SIGNALS:
     void printerWarningChanged();
     void userChanged();
     void drawerCloseRequested();
+    // The session's language changed: the drawer's labels and the page titles read anew.
+    void languageChanged();
     // The filter sheet should open for a report key.
     void reportFilterRequested(const QString &key);
     void dataLoadFinished();

@@ -1,5 +1,7 @@
 #include "paymentmethod.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString kImage = QStringLiteral("assets/iconupdated.png");
 }
@@ -15,27 +17,69 @@ Json PaymentMethod::toMap() const
     return j;
 }
 
+namespace {
+
+struct FixedMethod
+{
+    const char *id;
+    const char *name; // Lao, as stored and printed
+    const char *shown; // the English source of the name on screen
+    const char *description;
+};
+
+// Lao originals of the names, faithfully translated for the screen.
+const FixedMethod kFixed[] = {
+    {"01", "ຈ່າຍດ້ວຍເງິນສົດ",
+     //: Lao original; faithful translation
+     QT_TRANSLATE_NOOP("PaymentMethod", "Pay in cash"), "Cash"},
+    {"02", "ຈ່າຍດ້ວຍຄູປອງ",
+     //: Lao original; faithful translation
+     QT_TRANSLATE_NOOP("PaymentMethod", "Pay by coupon"), "Coupon"},
+    {"03", "ຈ່າຍຕິດຫນີ້",
+     //: Lao original; faithful translation. The customer owes the amount
+     QT_TRANSLATE_NOOP("PaymentMethod", "Pay on credit"), "Credit"},
+    {"04", "ຈ່າຍຜ່ານທະນາຄານ",
+     //: Lao original; faithful translation
+     QT_TRANSLATE_NOOP("PaymentMethod", "Pay by bank transfer"), "Bank Transfer"},
+    {"05", "ຈ່າຍຜ່ານບສະສົມແຕ້ມ",
+     //: Lao original; faithful translation
+     QT_TRANSLATE_NOOP("PaymentMethod", "Pay with a points card"), "Point Card"},
+    {"06", "ຈ່າຍຜ່ານລາວ QR Pay",
+     //: Lao original; faithful translation
+     QT_TRANSLATE_NOOP("PaymentMethod", "Pay with Lao QR Pay"), "Lao QR Pay"},
+};
+
+PaymentMethod fixedMethod(const FixedMethod &m)
+{
+    return {QString::fromLatin1(m.id), QString::fromUtf8(m.name),
+            QString::fromLatin1(m.description), kImage, true};
+}
+
+} // namespace
+
 const QList<PaymentMethod> &PaymentMethod::paymentMethods()
 {
-    static const QList<PaymentMethod> methods = {
-        {QStringLiteral("01"), QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), QStringLiteral("Cash"), kImage, true},
-        {QStringLiteral("02"), QStringLiteral("ຈ່າຍດ້ວຍຄູປອງ"), QStringLiteral("Coupon"), kImage,
-         true},
-        {QStringLiteral("03"), QStringLiteral("ຈ່າຍຕິດຫນີ້"), QStringLiteral("Credit"), kImage, true},
-        {QStringLiteral("04"), QStringLiteral("ຈ່າຍຜ່ານທະນາຄານ"), QStringLiteral("Bank Transfer"),
-         kImage, true},
-        {QStringLiteral("05"), QStringLiteral("ຈ່າຍຜ່ານບສະສົມແຕ້ມ"), QStringLiteral("Point Card"),
-         kImage, true},
-        {QStringLiteral("06"), QStringLiteral("ຈ່າຍຜ່ານລາວ QR Pay"), QStringLiteral("Lao QR Pay"),
-         kImage, true},
-    };
+    static const QList<PaymentMethod> methods = [] {
+        QList<PaymentMethod> list;
+        for (const FixedMethod &m : kFixed)
+            list.append(fixedMethod(m));
+        return list;
+    }();
     return methods;
 }
 
 PaymentMethod PaymentMethod::cash()
 {
-    return {QStringLiteral("01"), QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), QStringLiteral("Cash"), kImage,
-            true};
+    return fixedMethod(kFixed[0]);
+}
+
+QString PaymentMethod::shownName(const QString &name)
+{
+    for (const FixedMethod &m : kFixed) {
+        if (name == QString::fromUtf8(m.name))
+            return QCoreApplication::translate("PaymentMethod", m.shown);
+    }
+    return name;
 }
 
 PaymentMethod getPaymentMethod(const QList<PaymentMethod> &methods, const QString &code)

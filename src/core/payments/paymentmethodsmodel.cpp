@@ -48,6 +48,12 @@ int PaymentMethodsModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_methods.size());
 }
 
+void PaymentMethodsModel::retranslate()
+{
+    if (!m_methods.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_methods.size()) - 1), {Qt::DisplayRole, NameRole});
+}
+
 QVariant PaymentMethodsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -58,7 +64,7 @@ QVariant PaymentMethodsModel::data(const QModelIndex &index, int role) const
         return m.id;
     case Qt::DisplayRole:
     case NameRole:
-        return m.name;
+        return PaymentMethod::shownName(m.name);
     case DescriptionRole:
         return m.description;
     case SelectedRole:

@@ -21,6 +21,8 @@ public:
 
     void setMethods(const QList<PaymentMethod> &methods, bool laoQr);
     void setSelectedId(const QString &id);
+    // The language changed: every row's name reads anew.
+    void retranslate();
     [[nodiscard]] QString selectedId() const { return m_selectedId; }
     [[nodiscard]] const QList<PaymentMethod> &methods() const { return m_methods; }
 

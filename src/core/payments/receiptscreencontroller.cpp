@@ -38,6 +38,10 @@ void ReceiptScreenController::sessionBound()
     });
     connect(&session()->online(), &OnlineBloc::stateChanged, this,
             &ReceiptScreenController::refreshSheet);
+    connect(session(), &Session::localeChanged, this, [this] {
+        Q_EMIT methodChanged();
+        m_methods.retranslate();
+    });
     refreshSheet();
     Q_EMIT orderChanged();
     Q_EMIT amountChanged();
@@ -93,7 +97,7 @@ bool ReceiptScreenController::hasOrder() const
 
 QString ReceiptScreenController::methodName() const
 {
-    return session() ? session()->logic().state().payment : QString();
+    return session() ? PaymentMethod::shownName(session()->logic().state().payment) : QString();
 }
 
 double ReceiptScreenController::saleTotal() const

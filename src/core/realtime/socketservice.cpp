@@ -143,7 +143,9 @@ void SocketService::onRukPrivateNotify(const Json &payload)
     QString text;
     // Two pieces are "<store>-<table>"; without a "-" the one piece names the table.
     if (pieces.size() <= 2)
-        text = QStringLiteral("Table: ") + pieces.value(pieces.size() == 2 ? 1 : 0);
+        //: English original; faithful translation. %1: the table the customer sits at
+        text = QCoreApplication::translate("SocketService", "Table: %1")
+                   .arg(pieces.value(pieces.size() == 2 ? 1 : 0));
     text += QLatin1Char(' ') + readText(payload, "message");
     ToastUi::showGlobalPopup(text);
     if (m_online)

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString noDataText = QStringLiteral("ບໍ່ພົບຂໍ້ມູນ");
-
 // The list under key, or an empty list when the answer holds none (an error answer).
 Json listUnder(const Json &answer, const char *key)
 {
@@ -46,7 +44,7 @@ QCoro::Task<> Loadnextpage::datacustomer()
         co_return;
     const Json items = listUnder(answer, "items");
     if (items.empty()) {
-        showTopCustomToast(noDataText, QStringLiteral("error"));
+        showTopCustomToast(ToastUi::noDataText(), QStringLiteral("error"));
         co_return;
     }
     try {
@@ -75,7 +73,7 @@ bool Loadnextpage::storeReport(const Json &answer, const char *listKey, const QS
     const Json rows = listUnder(answer, listKey);
     ToastUi::closeProgressDialog();
     if (rows.empty()) {
-        showTopCustomToast(noDataText, QStringLiteral("error"));
+        showTopCustomToast(ToastUi::noDataText(), QStringLiteral("error"));
         return false;
     }
     if (!m_logic)

@@ -26,6 +26,7 @@ void OrderController::sessionBound()
             [this](LogicBloc::Slices changed) { onLogicState(int(changed)); });
     connect(&session()->online(), &OnlineBloc::stateChanged, this, &OrderController::onOnlineState);
     connect(&session()->busy(), &SaleBusy::busyChanged, this, &OrderController::savingChanged);
+    connect(session(), &Session::localeChanged, this, &OrderController::tableChanged);
     onLogicState(LogicBloc::Orders);
     onOnlineState();
     Q_EMIT savingChanged();
@@ -94,7 +95,10 @@ QString OrderController::tableOpen() const
 
 QString OrderController::tableLabel() const
 {
-    return m_table.isEmpty() ? QStringLiteral("!") : QStringLiteral("ໂຕະ ") + m_table;
+    if (m_table.isEmpty())
+        return QStringLiteral("!");
+    //: Lao original; faithful translation. %1: the open table's code
+    return tr("Table %1").arg(m_table);
 }
 
 bool OrderController::tableMode() const

@@ -6,7 +6,6 @@
 #include "models/jsonfields.h"
 #include "notify/notifyfood.h"
 #include "session/session.h"
-#include "shell/languagerules.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -103,11 +102,7 @@ void SalePageController::viewList()
         navigate(QStringLiteral("orders"));
         return;
     }
-    ToastUi::showGlassPopup(LanguageRules::choose(session()->locale(),
-                                                  QStringLiteral("ไม่มีรายการที่จะบันทึก"),
-                                                  QStringLiteral("ບໍ່ມີລາຍການທີ່ຈະບັນທຶກ"),
-                                                  QStringLiteral("No items to save")),
-                            QStringLiteral("error"));
+    ToastUi::showGlassPopup(tr("No items to save"), QStringLiteral("error"));
 }
 
 void SalePageController::tableButton()
@@ -165,7 +160,7 @@ QCoro::Task<bool> SalePageController::loadDataSaleReceipt()
         co_return false;
     const Json *items = answer.is_object() ? jsonField(answer, "items") : nullptr;
     if (!items || !items->is_array() || items->empty()) {
-        ToastUi::showGlassPopup(QStringLiteral("ບໍ່ພົບຂໍ້ມູນ"), QStringLiteral("error"));
+        ToastUi::showGlassPopup(ToastUi::noDataText(), QStringLiteral("error"));
         co_return false;
     }
     owner->logic().add(AddValueEventAdd{QStringLiteral("receiptdoc"), *items});

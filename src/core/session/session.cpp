@@ -3,10 +3,12 @@
 #include "api/httpcore.h"
 #include "api/servicelogin.h"
 #include "printing/printworker.h"
+#include "shell/languagerules.h"
 #include "storage/securestore.h"
 #include "storage/securestorefactory.h"
 #include "utils/helpers.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QPointer>
 
@@ -41,7 +43,9 @@ Session::Session(Options options, QObject *parent)
     , m_socket(m_kitchenLines)
     , m_online(m_logic, m_database, m_kitchenLines, m_notifications, &m_socket)
     , m_settlement(m_logic, m_online, &m_network, m_busy)
+    , m_translations(m_options.catalogueFolder)
 {
+    m_translations.apply(m_locale);
     ConfigDatabase::setInstance(&m_database);
     OrderMessageDao::setInstance(&m_kitchenLines);
     NavigatorKey::install(&m_navigator);
@@ -87,12 +91,19 @@ QString Session::storeId() const
     return storeIdOf(m_logic.state());
 }
 
-void Session::noteLocale(const QString &code)
+bool Session::applyLocale(const QString &code)
 {
-    if (code == m_locale)
-        return;
-    m_locale = code;
-    Q_EMIT localeChanged();
+    if (!LanguageRules::isSupported(code)) {
+        qDebug().noquote() << QStringLiteral("[Locale] not a language of the app: ") + code;
+        return false;
+    }
+    const QString language = LanguageRules::canonicalLanguage(code);
+    m_translations.apply(language);
+    if (language != m_locale) {
+        m_locale = language;
+        Q_EMIT localeChanged();
+    }
+    return true;
 }
 
 void Session::setLocale(const QString &code)
@@ -100,7 +111,7 @@ void Session::setLocale(const QString &code)
     if (m_localeHandler)
         m_localeHandler(code);
     else
-        noteLocale(code);
+        applyLocale(code);
 }
 
 QCoro::Task<> Session::openSecureStore(std::unique_ptr<SecureStore> store)

@@ -10,6 +10,7 @@
 #include "printing/printjobdomain.h"
 #include "realtime/socketservice.h"
 #include "shell/approuter.h"
+#include "shell/translations.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "state/salebusy.h"
@@ -60,6 +61,8 @@ public:
         // Where secrets go: "keyring" (the desktop's, falling back to the private file when
         // it does not answer) or "file" (the private file only).
         QString secretsStore = QStringLiteral("keyring");
+        // Where the compiled catalogues rukvad_lo.qm and rukvad_th.qm are read from.
+        QString catalogueFolder = QStringLiteral(":/i18n");
     };
 
     explicit Session(QObject *parent = nullptr);
@@ -93,10 +96,15 @@ public:
     // The signed-in user's id, which scopes every request; empty before sign-in.
     [[nodiscard]] QString storeId() const;
 
-    // The active language ("lo", "th", "en"). The app's language switch sets it; setLocale
-    // asks for a switch (the main screen's logout goes back to Lao).
+    // The active language ("lo", "th", "en"): every text tr() and qsTr() give comes from its
+    // catalogue. A session starts in Lao.
     [[nodiscard]] QString locale() const { return m_locale; }
-    void noteLocale(const QString &code);
+    // Makes a language active: its catalogue is installed, then localeChanged() tells the
+    // controllers to hand out their texts again. A code the app does not speak is refused with
+    // a log line and changes nothing. The app's language switch calls it.
+    bool applyLocale(const QString &code);
+    // Asks for a switch (the main screen's logout goes back to Lao): through the app, which
+    // also retranslates its screens, else applyLocale().
     void setLocale(const QString &code);
     void setLocaleHandler(std::function<void(const QString &)> handler)
     {
@@ -141,6 +149,7 @@ private:
     std::unique_ptr<SecureStore> m_secureStore;
     std::unique_ptr<ServiceLogin> m_account;
     std::unique_ptr<PrintWorker> m_worker;
+    Translations m_translations;
     QString m_locale = QStringLiteral("lo");
     std::function<void(const QString &)> m_localeHandler;
 };

@@ -64,14 +64,4 @@ MenuEntry menuEntry(const QString &code)
     return {QStringLiteral("🌐"), code.toUpper()};
 }
 
-QString choose(const QString &languageCode, const QString &thai, const QString &lao,
-               const QString &english)
-{
-    if (languageCode == QLatin1String("th"))
-        return thai;
-    if (languageCode == QLatin1String("lo"))
-        return lao;
-    return english;
-}
-
 } // namespace LanguageRules

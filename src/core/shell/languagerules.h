@@ -30,8 +30,4 @@ const QList<QString> &supportedLocales();
 // Flag and label shown by the language menu; an unknown code shows a globe and itself.
 [[nodiscard]] MenuEntry menuEntry(const QString &code);
 
-// Picks the text of the active language: Thai for "th", Lao for "lo", English otherwise.
-[[nodiscard]] QString choose(const QString &languageCode, const QString &thai, const QString &lao,
-                             const QString &english);
-
 } // namespace LanguageRules

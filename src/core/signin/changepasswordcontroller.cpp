@@ -30,6 +30,18 @@ void ChangePasswordController::set(QString &field, const QString &value)
     Q_EMIT changed();
 }
 
+QString ChangePasswordController::mismatch()
+{
+    //: Lao original; faithful translation
+    return QStringLiteral("❌ ") + tr("New passwords do not match");
+}
+
+QString ChangePasswordController::wrongOld()
+{
+    //: Lao original; faithful translation
+    return QStringLiteral("❌ ") + tr("The old password is incorrect");
+}
+
 QString ChangePasswordController::alertIcon(const QString &message)
 {
     return message.contains(QStringLiteral("❌")) ? QStringLiteral("error")
@@ -51,7 +63,7 @@ QCoro::Task<> ChangePasswordController::saveTask()
 {
     QPointer<ChangePasswordController> self(this);
     if (m_new != m_confirm) {
-        Q_EMIT alert(mismatch);
+        Q_EMIT alert(mismatch());
         co_return;
     }
     ServiceLogin *service = account();
@@ -73,5 +85,5 @@ QCoro::Task<> ChangePasswordController::saveTask()
     if (done)
         Q_EMIT finished(QStringLiteral("success"));
     else
-        Q_EMIT alert(wrongOld);
+        Q_EMIT alert(wrongOld());
 }

@@ -24,8 +24,9 @@ public:
     explicit ChangePasswordController(QObject *parent = nullptr);
     explicit ChangePasswordController(Session &session, QObject *parent = nullptr);
 
-    static inline const QString mismatch = QStringLiteral("❌ ລະຫັດໃໝ່ບໍ່ຕົງກັນ");
-    static inline const QString wrongOld = QStringLiteral("❌ ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ");
+    // The alerts, in the active language; the "❌ " in front makes them errors.
+    [[nodiscard]] static QString mismatch();
+    [[nodiscard]] static QString wrongOld();
 
     [[nodiscard]] QString mode() const { return m_mode; }
     void setMode(const QString &v) { set(m_mode, v); }

@@ -4,7 +4,6 @@
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "session/session.h"
-#include "shell/languagerules.h"
 #include "signin/timebound.h"
 #include "storage/securestore.h"
 #include "storage/storekeys.h"
@@ -17,8 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kWrongAccount = QStringLiteral("ເມວ ຊື່ບັນຊີ ບໍ່ຖຶກຕ້ອງ !");
 
 QString text(const Json &answer, const char *key)
 {
@@ -36,6 +33,12 @@ bool isConnectionFailure(const Json &answer)
     static const QRegularExpression withStatus(QStringLiteral("^Login failed: \\d+$"));
     const QString error = text(answer, "error");
     return error.startsWith(QLatin1String("Login failed: ")) && !withStatus.match(error).hasMatch();
+}
+
+QString wrongAccountText()
+{
+    //: Lao original; faithful translation
+    return LoginController::tr("E-mail account name is incorrect!");
 }
 
 QCoro::Task<> pause(int ms)
@@ -71,15 +74,14 @@ SecureStore *LoginController::store() const
     return session() ? session()->secureStore() : nullptr;
 }
 
-void LoginController::setLanguage(const QString &code)
+void LoginController::sessionBound()
 {
-    if (code == m_language)
-        return;
-    m_language = code;
-    Q_EMIT languageChanged();
-    // A shown message follows the language.
-    if (!m_passwordError.isEmpty())
-        setPasswordError(validatePassword(m_password));
+    connect(session(), &Session::localeChanged, this, [this] {
+        Q_EMIT languageChanged();
+        // A shown message follows the language.
+        if (!m_passwordError.isEmpty())
+            setPasswordError(validatePassword(m_password));
+    });
 }
 
 void LoginController::setEmail(const QString &email)
@@ -148,71 +150,73 @@ void LoginController::togglePasswordHidden()
 {
     m_passwordHidden = !m_passwordHidden;
     Q_EMIT passwordHiddenChanged();
-}
-
-QString LoginController::choose(const QString &thai, const QString &lao,
-                                const QString &english) const
-{
-    return LanguageRules::choose(m_language, thai, lao, english);
+    Q_EMIT languageChanged(); // the eye's tooltip
 }
 
 QString LoginController::validatePassword(const QString &password) const
 {
     if (password.isEmpty())
-        return choose(QStringLiteral("กรุณาใส่รหัสผ่านของคุณ"), QStringLiteral("ກະລຸນາໃສ່ລະຫັດຜ່ານຂອງທ່ານ"),
-                      QStringLiteral("Please enter your password"));
+        return tr("Please enter your password");
     if (password.size() < 6)
-        return choose(QStringLiteral("อย่างน้อย 6 ตัวอักษร"), QStringLiteral("ຢ່າງໜ້ອຍ 6 ຕົວອັກສອນ"),
-                      QStringLiteral("At least 6 characters"));
+        return tr("At least 6 characters");
     return {};
 }
 
 QString LoginController::titleText() const
 {
-    return choose(QStringLiteral("ยินดีต้อนรับกลับมา"), QStringLiteral("ຍິນດີຕ້ອນຮັບກັບມາ"),
-                  QStringLiteral("Welcome back"));
+    return tr("Welcome back");
+}
+
+QString LoginController::emailLabel() const
+{
+    //: English original; faithful translation
+    return tr("Email");
+}
+
+QString LoginController::passwordLabel() const
+{
+    //: English original; faithful translation
+    return tr("Password");
 }
 
 QString LoginController::eyeTooltip() const
 {
-    return m_passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password");
+    if (m_passwordHidden) {
+        //: English original; faithful translation
+        return tr("Show password");
+    }
+    //: English original; faithful translation
+    return tr("Hide password");
 }
 
 QString LoginController::forgotText() const
 {
-    return choose(QStringLiteral("ลืมรหัสผ่าน?"), QStringLiteral("ລືມລະຫັດຜ່ານ ?"),
-                  QStringLiteral("Forgot password?"));
+    return tr("Forgot password?");
 }
 
 QString LoginController::signInText() const
 {
-    return choose(QStringLiteral("เข้าสู่ระบบ"), QStringLiteral("ເຂົ້າສູ່ລະບົບ"),
-                  QStringLiteral("Sign in"));
+    return tr("Sign in");
 }
 
 QString LoginController::signUpText() const
 {
-    return choose(QStringLiteral("สมัครสมาชิก"), QStringLiteral("ສະໝັກສະມາຊິກ"),
-                  QStringLiteral("Sign up"));
+    return tr("Sign up");
 }
 
 QString LoginController::footnoteText() const
 {
-    return choose(
-        QStringLiteral("การดำเนินการต่อหมายความว่าคุณยอมรับข้อกำหนดและนโยบายความเป็นส่วนตัวของเรา"),
-        QStringLiteral("ການສືບຕໍ່ໝາຍເຖິງທ່ານເຫັນດີນຳຂໍ້ກຳນົດ ແລະ ນະໂຍບາຍຄວາມເປັນສ່ວນຕົວຂອງພວກເຮົາ."),
-        QStringLiteral("By continuing, you agree to our Terms and Privacy Policy."));
+    return tr("By continuing, you agree to our Terms and Privacy Policy.");
 }
 
 QString LoginController::processingText() const
 {
-    return choose(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ກຳລັງປະມວນຜົນ..."),
-                  QStringLiteral("Processing..."));
+    return tr("Processing...");
 }
 
 QString LoginController::cancelText() const
 {
-    return choose(QStringLiteral("ยกเลิก"), QStringLiteral("ຍົກເລີກ"), QStringLiteral("Cancel"));
+    return tr("Cancel");
 }
 
 QCoro::Task<> LoginController::loadRememberedTask()
@@ -272,18 +276,13 @@ QCoro::Task<> LoginController::submitTask()
             co_return;
         if (!answer) {
             setLoading(false);
-            showTopCustomToast(choose(QStringLiteral("รอนานเกินไป ตรวจสอบอินเทอร์เน็ต"),
-                                      QStringLiteral("ລໍຖ້ານານເກີນໄປ, ກວດເບິ່ງອິນເຕີເນັດ"),
-                                      QStringLiteral("Request timed out. Check your internet.")),
+            showTopCustomToast(tr("Request timed out. Check your internet."),
                                QStringLiteral("wifiOff"));
             co_return;
         }
         if (isConnectionFailure(*answer)) {
             setLoading(false);
-            showTopCustomToast(choose(QStringLiteral("ไม่มีสัญญาณอินเทอร์เน็ต"),
-                                      QStringLiteral("ບໍ່ມີສັນຍານອິນເຕີເນັດ"),
-                                      QStringLiteral("No internet connection")),
-                               QStringLiteral("wifiOff"));
+            showTopCustomToast(tr("No internet connection"), QStringLiteral("wifiOff"));
             co_return;
         }
         const QString status = text(*answer, "status");
@@ -313,20 +312,16 @@ QCoro::Task<> LoginController::submitTask()
         }
         setLoading(false);
         if (status == QLatin1String("Invalid username or password"))
-            showTopCustomToast(choose(QStringLiteral("ชื่อบัญชีหรือรหัสผ่านไม่ถูกต้อง!"),
-                                      QStringLiteral("ຊື່ບັນຊີ ຫຼືລະຫັດບໍ່ຖືກຕ້ອງ!"),
-                                      QStringLiteral("Username or password is incorrect!")),
+            showTopCustomToast(tr("Username or password is incorrect!"),
                                QStringLiteral("password"));
         else
-            showTopCustomToast(choose(QStringLiteral("เข้าสู่ระบบไม่สำเร็จ"),
-                                      QStringLiteral("ເຂົ້າສູ່ລະບົບບໍ່ສຳເລັດ"),
-                                      QStringLiteral("Login failed")),
-                               QStringLiteral("error"));
+            showTopCustomToast(tr("Login failed"), QStringLiteral("error"));
     } catch (const std::exception &e) {
         if (!self)
             co_return;
         setLoading(false);
-        showTopCustomToast(QStringLiteral("ເກີດຂໍ້ຜິດພາດ: ") + QString::fromUtf8(e.what()),
+        //: Lao original; faithful translation. %1: the error's own text
+        showTopCustomToast(tr("An error occurred: %1").arg(QString::fromUtf8(e.what())),
                            QStringLiteral("error"));
     }
 }
@@ -350,7 +345,7 @@ QCoro::Task<> LoginController::forgotPasswordTask()
     QPointer<LoginController> self(this);
     const QString email = m_email.trimmed();
     if (email.isEmpty()) {
-        ToastUi::showGlassPopup(kWrongAccount, QStringLiteral("password"));
+        ToastUi::showGlassPopup(wrongAccountText(), QStringLiteral("password"));
         co_return;
     }
     ServiceLogin *service = account();
@@ -384,11 +379,12 @@ QCoro::Task<> LoginController::forgotPasswordTask()
     }
     // The allowance is used up whatever "success" says: the message must name the limit.
     if (data == QLatin1String("numberiscomplete"))
-        ToastUi::showGlassPopup(QStringLiteral("ເມວ ") + email
-                                    + QStringLiteral(" ເກີນຈຳກັດ 2 ວັນຄັ້ງ !"),
+        //: Lao original; faithful translation. %1: the e-mail address, which may ask for a new
+        //: password once in two days
+        ToastUi::showGlassPopup(tr("E-mail %1 is over its limit of once in 2 days!").arg(email),
                                 QStringLiteral("error"));
     else
-        ToastUi::showGlassPopup(kWrongAccount, QStringLiteral("error"));
+        ToastUi::showGlassPopup(wrongAccountText(), QStringLiteral("error"));
     if (self)
         setResetOverlay(false);
 }

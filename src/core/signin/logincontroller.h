@@ -17,7 +17,6 @@ class ServiceLogin;
 class LoginController : public SessionController
 {
     Q_OBJECT
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -28,9 +27,9 @@ class LoginController : public SessionController
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
     Q_PROPERTY(QString titleText READ titleText NOTIFY languageChanged)
-    Q_PROPERTY(QString emailLabel READ emailLabel CONSTANT)
-    Q_PROPERTY(QString passwordLabel READ passwordLabel CONSTANT)
-    Q_PROPERTY(QString eyeTooltip READ eyeTooltip NOTIFY passwordHiddenChanged)
+    Q_PROPERTY(QString emailLabel READ emailLabel NOTIFY languageChanged)
+    Q_PROPERTY(QString passwordLabel READ passwordLabel NOTIFY languageChanged)
+    Q_PROPERTY(QString eyeTooltip READ eyeTooltip NOTIFY languageChanged)
     Q_PROPERTY(QString rememberText READ rememberText CONSTANT)
     Q_PROPERTY(QString forgotText READ forgotText NOTIFY languageChanged)
     Q_PROPERTY(QString signInText READ signInText NOTIFY languageChanged)
@@ -43,8 +42,6 @@ public:
     explicit LoginController(QObject *parent = nullptr);
     explicit LoginController(Session &session, QObject *parent = nullptr);
 
-    [[nodiscard]] QString language() const { return m_language; }
-    void setLanguage(const QString &code);
     [[nodiscard]] QString email() const { return m_email; }
     void setEmail(const QString &email);
     [[nodiscard]] QString password() const { return m_password; }
@@ -58,10 +55,10 @@ public:
     [[nodiscard]] QString passwordError() const { return m_passwordError; }
 
     [[nodiscard]] QString titleText() const;
-    [[nodiscard]] QString emailLabel() const { return QStringLiteral("Email"); }
-    [[nodiscard]] QString passwordLabel() const { return QStringLiteral("Password"); }
+    [[nodiscard]] QString emailLabel() const;
+    [[nodiscard]] QString passwordLabel() const;
     [[nodiscard]] QString eyeTooltip() const;
-    // Always Lao, whatever the language.
+    // Always Lao, whatever the language: not a catalogue text.
     [[nodiscard]] QString rememberText() const { return QStringLiteral("ຈົດຈຳອີເມວ"); }
     [[nodiscard]] QString forgotText() const;
     [[nodiscard]] QString signInText() const;
@@ -93,6 +90,8 @@ public:
     void setSubmitDelayMs(int ms) { m_submitDelayMs = ms; }
 
 Q_SIGNALS:
+    // The session's language changed: every text above reads anew (so does the eye's tooltip
+    // when the password is shown or hidden).
     void languageChanged();
     void emailChanged();
     void passwordChanged();
@@ -107,6 +106,9 @@ Q_SIGNALS:
     // A first sign-in with a mailed code: the password must change before going on.
     void changePasswordRequested(const QString &username, const QString &password);
 
+protected:
+    void sessionBound() override;
+
 private:
     // The session's account service and secure store; null while the store is still opening.
     [[nodiscard]] ServiceLogin *account() const;
@@ -116,11 +118,8 @@ private:
     void setLoading(bool on);
     void setResetOverlay(bool on);
     void setPasswordError(const QString &text);
-    [[nodiscard]] QString choose(const QString &thai, const QString &lao,
-                                 const QString &english) const;
     void handleAnswer(const Json &answer);
 
-    QString m_language = QStringLiteral("lo");
     QString m_email;
     QString m_password;
     QString m_passwordError;

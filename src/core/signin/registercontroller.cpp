@@ -31,6 +31,17 @@ RegisterController::RegisterController(Session &session, QObject *parent)
     setSession(&session);
 }
 
+void RegisterController::sessionBound()
+{
+    connect(session(), &Session::localeChanged, this, &RegisterController::formChanged);
+}
+
+QString RegisterController::createdMessage()
+{
+    //: Lao original; faithful translation
+    return tr("Account created. We have sent your sign-in password to your Mail.");
+}
+
 ServiceLogin *RegisterController::account() const
 {
     return session() ? session()->account() : nullptr;
@@ -63,15 +74,20 @@ QString RegisterController::emailProblem() const
     static const QRegularExpression pattern(
         QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
     if (m_email.isEmpty())
-        return QStringLiteral("ໃສ່ອີເມວຂອງທ່ານ");
+        //: Lao original; faithful translation
+        return tr("Enter your e-mail");
     if (!pattern.match(m_email.trimmed()).hasMatch())
-        return QStringLiteral("ອີເມວບໍ່ຖືກຕ້ອງ");
+        //: Lao original; faithful translation
+        return tr("The e-mail is not valid");
     return {};
 }
 
 QString RegisterController::shopNameProblem() const
 {
-    return m_shopName.trimmed().isEmpty() ? QStringLiteral("ໃສ່ຊື່ຮ້ານຄ້າຂອງທ່ານ") : QString();
+    if (!m_shopName.trimmed().isEmpty())
+        return {};
+    //: Lao original; faithful translation
+    return tr("Enter your shop name");
 }
 
 bool RegisterController::canSubmit() const
@@ -103,11 +119,12 @@ QCoro::Task<> RegisterController::submitTask()
             if (self && text(added, "message") == QLatin1String("User added successfully")) {
                 const Json mailed = co_await service->sendmail(email, code);
                 if (self && text(mailed, "data") == QLatin1String("success"))
-                    Q_EMIT accountCreated(createdMessage);
+                    Q_EMIT accountCreated(createdMessage());
             }
         }
     } catch (const std::exception &e) {
-        ToastUi::showGlobalPopup(QStringLiteral("Register failed: ") + QString::fromUtf8(e.what()));
+        //: English original; faithful translation. %1: the error's own text
+        ToastUi::showGlobalPopup(tr("Register failed: %1").arg(QString::fromUtf8(e.what())));
     }
     if (self)
         setRunning(false);

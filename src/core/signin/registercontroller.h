@@ -26,8 +26,8 @@ public:
     explicit RegisterController(QObject *parent = nullptr);
     explicit RegisterController(Session &session, QObject *parent = nullptr);
 
-    static inline const QString createdMessage
-        = QStringLiteral("ສ້າງບັນຊີສຳເລັດ. ລະຫັດເຂົ້າສູ່ລະບົບ ເຮົາໄດ້ສົ່ງໄປຍັງ Mail ຂອງທ່ານ.");
+    // The account-created dialog's message, in the active language.
+    [[nodiscard]] static QString createdMessage();
 
     [[nodiscard]] QString email() const { return m_email; }
     void setEmail(const QString &v)
@@ -46,7 +46,8 @@ public:
     [[nodiscard]] QString phone() const { return m_phone; }
     void setPhone(const QString &v) { set(m_phone, v); }
 
-    // The messages under the fields, once the user has typed in them.
+    // The messages under the fields, once the user has typed in them; they follow the
+    // language (formChanged).
     [[nodiscard]] QString emailError() const { return m_emailTouched ? emailProblem() : QString(); }
     [[nodiscard]] QString shopNameError() const
     {
@@ -68,6 +69,9 @@ Q_SIGNALS:
     void dropFocus();
     // Opens the account-created dialog with this message.
     void accountCreated(const QString &message);
+
+protected:
+    void sessionBound() override;
 
 private:
     // The session's account service; null while the secure store is still opening.

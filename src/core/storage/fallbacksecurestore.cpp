@@ -3,10 +3,10 @@
 #include "feedback/toastui.h"
 #include "filesecurestore.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -14,18 +14,12 @@
 
 namespace {
 
-// The screen texts follow the language the app applied (it sets the default locale).
+// The screen text, in the language the app applied.
 QString fallbackNotice()
 {
-    switch (QLocale().language()) {
-    case QLocale::Thai:
-        return QStringLiteral("พวงกุญแจของระบบไม่ตอบสนอง รอบนี้จะเก็บข้อมูลไว้ในไฟล์ส่วนตัวของเครื่องนี้");
-    case QLocale::Lao:
-        return QStringLiteral("ບ່ອນເກັບລະຫັດຂອງລະບົບບໍ່ຕອບສະໜອງ, ຮອບນີ້ຈະເກັບຂໍ້ມູນໄວ້ໃນໄຟລ໌ສ່ວນຕົວຂອງເຄື່ອງນີ້");
-    default:
-        return QStringLiteral("The system keyring did not answer; this session keeps its data in "
-                              "a private file on this till.");
-    }
+    return QCoreApplication::translate("FallbackSecureStore",
+                                       "The system keyring did not answer; this session keeps its "
+                                       "data in a private file on this till.");
 }
 
 } // namespace

@@ -77,6 +77,10 @@ void TablesController::sessionBound()
         if (changed & LogicBloc::Tables)
             refresh();
     });
+    connect(session(), &Session::localeChanged, this, [this] {
+        refresh();
+        Q_EMIT menuEntriesChanged();
+    });
     refresh();
 }
 
@@ -103,11 +107,16 @@ double TablesController::gridAspect(double width, double height)
 
 QString TablesController::statusText(const QString &status)
 {
-    if (status == QLatin1String("1"))
-        return QStringLiteral("ວ່າງ");
-    if (status == QLatin1String("2"))
-        return QStringLiteral("ນັ່ງທານ");
-    return QStringLiteral("ເຊັກບິນ");
+    if (status == QLatin1String("1")) {
+        //: Lao original; faithful translation. A table's state
+        return tr("Free");
+    }
+    if (status == QLatin1String("2")) {
+        //: Lao original; faithful translation. A table's state: guests are eating
+        return tr("Seated");
+    }
+    //: Lao original; faithful translation. A table's state: the bill was asked for
+    return tr("Check bill");
 }
 
 QString TablesController::statusKind(const QString &status)
@@ -302,7 +311,8 @@ void TablesController::startMove(const QString &tableId)
 {
     const TableModel *table = findTable(tableId);
     if (!table || table->status == QLatin1String("1")) {
-        ToastUi::showGlassPopup(QStringLiteral("ບໍ່ພົບໂຕະ ກະລຸນາເລືອກໂຕະໃໝ່."),
+        //: Lao original; faithful translation
+        ToastUi::showGlassPopup(tr("Table not found. Please choose a new table."),
                                 QStringLiteral("warning"));
         return;
     }
@@ -352,7 +362,10 @@ QCoro::Task<> TablesController::billTable(QString tableId)
     co_await loadOrder(tableId);
     if (!self)
         co_return;
-    PrintProgressUX::showSavingDialog(QStringLiteral("โปรดรอสักครู่..."), QStringLiteral("กำลังพีม..."));
+    //: Thai original; faithful translation
+    const QString wait = tr("Please wait a moment...");
+    //: Thai original; faithful translation
+    PrintProgressUX::showSavingDialog(wait, tr("Printing..."));
     const QList<ModelOrderDoc> docs = session()->logic().state().ordersdoc;
     const bool printed = co_await checkbill(docs, tableId);
     Q_UNUSED(printed);
@@ -475,11 +488,13 @@ QCoro::Task<bool> TablesController::cancelTable(QString tableId)
     // The answer outlives this frame's suspension in a shared flag; no temporaries cross the
     // await (GCC 12 mishandles them there).
     const auto confirmed = std::make_shared<bool>(false);
-    const QString message
-        = QStringLiteral("ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ ") + tableId + QStringLiteral(" ແທ້ບໍ່?");
+    //: Lao original; faithful translation. %1: the table's id
+    const QString message = tr("Do you really want to cancel table %1?").arg(tableId);
+    //: Lao original; faithful translation
+    const QString confirmTitle = tr("Confirm cancellation");
     const ToastUi::Action onConfirm = [confirmed] { *confirmed = true; };
-    QCoro::Task<> asking = ToastUi::showAnimatedConfirmDialogglass(message, {}, onConfirm,
-                                                                   QStringLiteral("ຢືນຢັນການຍົກເລີກ"));
+    QCoro::Task<> asking
+        = ToastUi::showAnimatedConfirmDialogglass(message, {}, onConfirm, confirmTitle);
     co_await asking;
     if (!self || !*confirmed)
         co_return false;

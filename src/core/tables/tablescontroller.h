@@ -15,11 +15,12 @@ struct ReceiptSaleModel;
 class TablesController : public SessionController
 {
     Q_OBJECT
-    // One map per table, in state order: "id", "name", "status", "statusText", "peple",
-    // "kind" ("free", "seated" or "bill").
+    // One map per table, in state order: "id", "name", "status", "statusText" (in the active
+    // language), "peple", "kind" ("free", "seated" or "bill").
     Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
-    // The table menu's entries: "id", "title", "description", "icon", "ready".
-    Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    // The table menu's entries: "id", "title", "description" (in the active language), "icon",
+    // "ready".
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY menuEntriesChanged)
     // The table manager field's hint: the highest table id, "1" without tables.
     Q_PROPERTY(QString highestTableId READ highestTableId NOTIFY tablesChanged)
 
@@ -37,7 +38,8 @@ public:
     Q_INVOKABLE static int gridColumns(double width, double height);
     Q_INVOKABLE static double gridAspect(double width, double height);
 
-    // "ວ່າງ" for "1", "ນັ່ງທານ" for "2", "ເຊັກບິນ" for anything else.
+    // Free ("ວ່າງ" in Lao) for "1", seated ("ນັ່ງທານ") for "2", bill asked ("ເຊັກບິນ") for
+    // anything else, in the active language.
     [[nodiscard]] static QString statusText(const QString &status);
     [[nodiscard]] static QString statusKind(const QString &status);
 
@@ -87,6 +89,7 @@ public:
 
 Q_SIGNALS:
     void tablesChanged();
+    void menuEntriesChanged();
     void menuRequested(const QString &tableId);
     void movePickerRequested(const QString &tableId);
     void movePickerCloseRequested();

@@ -75,8 +75,16 @@ Popup {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
-            GlassButton { text: "ຍົກເລີກ"; onClicked: dialog.answer(1) }
-            GradientButton { text: "ຢືນຢັນ"; onClicked: dialog.answer(2) }
+            GlassButton {
+                //: Lao original; faithful translation
+                text: qsTr("Cancel")
+                onClicked: dialog.answer(1)
+            }
+            GradientButton {
+                //: Lao original; faithful translation
+                text: qsTr("Confirm")
+                onClicked: dialog.answer(2)
+            }
         }
     }
 }

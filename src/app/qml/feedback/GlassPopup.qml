@@ -40,7 +40,8 @@ Popup {
         }
         GlassButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "ປິດ"
+            //: Lao original; faithful translation
+            text: qsTr("Close")
             onClicked: popup.close()
         }
     }

@@ -35,7 +35,8 @@ Popup {
         }
         Text {
             anchors.right: parent.right
-            text: "Cancel..."
+            //: English original; faithful translation
+            text: qsTr("Cancel...")
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 14

@@ -61,7 +61,8 @@ Popup {
         Button {
             anchors.horizontalCenter: parent.horizontalCenter
             flat: true
-            text: "ຍົກເລີກ"
+            //: Lao original; faithful translation
+            text: qsTr("Cancel")
             font.family: Theme.fontFamily
             enabled: FeedbackController.cancelEnabled
             onClicked: FeedbackController.pressProgressCancel()

@@ -38,12 +38,22 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
-        Label { text: "ປ່ຽນລະຫັດຜ່ານ"; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 20; font.bold: true; Layout.alignment: Qt.AlignHCenter }
+        Label {
+            //: Lao original; faithful translation
+            text: qsTr("Change password")
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+            Layout.alignment: Qt.AlignHCenter
+        }
         PasswordField {
             id: oldField
             objectName: "oldPasswordField"
             Layout.fillWidth: true
-            label: "🔒 ລະຫັດເກົ່າ"; placeholderText: "ລະຫັດເກົ່າ"
+            //: Lao original; faithful translation
+            placeholderText: qsTr("Old password")
+            label: "🔒 " + placeholderText
             text: ctl.oldPassword
             onTextEdited: ctl.oldPassword = text
             onEyeToggled: hidden = !hidden
@@ -52,7 +62,9 @@ Popup {
             id: newField
             objectName: "newPasswordField"
             Layout.fillWidth: true
-            label: "🔒 ລະຫັດໃໝ່"; placeholderText: "ລະຫັດໃໝ່"
+            //: Lao original; faithful translation
+            placeholderText: qsTr("New password")
+            label: "🔒 " + placeholderText
             text: ctl.newPassword
             onTextEdited: ctl.newPassword = text
             onEyeToggled: hidden = !hidden
@@ -61,7 +73,9 @@ Popup {
             id: confirmField
             objectName: "confirmPasswordField"
             Layout.fillWidth: true
-            label: "🔒 ຢືນຢັນລະຫັດໃໝ່"; placeholderText: "ຢືນຢັນລະຫັດໃໝ່"
+            //: Lao original; faithful translation
+            placeholderText: qsTr("Confirm new password")
+            label: "🔒 " + placeholderText
             text: ctl.confirmPassword
             onTextEdited: ctl.confirmPassword = text
             onEyeToggled: hidden = !hidden
@@ -73,7 +87,8 @@ Popup {
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             enabled: !ctl.running
-            text: "ບັນທຶກລະຫັດໃໝ່"
+            //: Lao original; faithful translation
+            text: qsTr("Save new password")
             onClicked: ctl.save()
         }
     }

@@ -23,12 +23,23 @@ Popup {
         width: parent.width
         spacing: 12
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: "✉"; color: "white"; font.pixelSize: 48; width: 56; height: 56; horizontalAlignment: Text.AlignHCenter }
-        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: "ສ້າງບັນຊີສຳເລັດ ພ້ອມໃຊ້ງານ."; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 18; font.bold: true }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            //: Lao original; faithful translation
+            text: qsTr("Account created, ready to use.")
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+        }
         Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: " " + dialog.message; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15 }
         GlassButton {
             objectName: "closeMailDialog"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "ປິດອອກ"
+            //: Lao original; faithful translation
+            text: qsTr("Close")
             onClicked: { dialog.close(); dialog.dismissed() }
         }
     }

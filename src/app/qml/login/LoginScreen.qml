@@ -16,7 +16,6 @@ Page {
     LoginController {
         id: ctl
         session: App.session
-        language: App.locale
         onChangePasswordRequested: (username, password) => changePopup.openFor("login", username, password)
     }
 

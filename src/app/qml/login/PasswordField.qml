@@ -6,8 +6,10 @@ import Rukvad
 AppTextField {
     id: field
     property bool hidden: true
-    property string showTip: "Show password"
-    property string hideTip: "Hide password"
+    //: English original; faithful translation
+    property string showTip: qsTr("Show password")
+    //: English original; faithful translation
+    property string hideTip: qsTr("Hide password")
     signal eyeToggled()
 
     echoMode: hidden ? TextInput.Password : TextInput.Normal

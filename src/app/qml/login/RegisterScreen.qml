@@ -42,11 +42,21 @@ Page {
                     width: 64; height: 64; radius: 18; color: "white"
                     Text { anchors.centerIn: parent; text: "₭"; color: Theme.seed; font.pixelSize: 36; font.bold: true }
                 }
-                Label { Layout.alignment: Qt.AlignHCenter; text: "ສ້າງບັນຊີຂອງທ່ານ"; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 24; font.bold: true }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    //: Lao original; faithful translation
+                    text: qsTr("Create your account")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 24
+                    font.bold: true
+                }
                 AppTextField {
                     objectName: "registerEmail"
                     Layout.fillWidth: true
-                    label: "ອີເມວ"; placeholderText: "name@example.com"
+                    //: Lao original; faithful translation
+                    label: qsTr("E-mail")
+                    placeholderText: "name@example.com"
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     hasError: ctl.emailError.length > 0
                     text: ctl.email
@@ -56,7 +66,9 @@ Page {
                 AppTextField {
                     objectName: "registerShop"
                     Layout.fillWidth: true
-                    label: "ຊື່ຮ້ານຄ້າ"; placeholderText: "ຊື່ຮ້ານຄ້າ"
+                    //: Lao original; faithful translation
+                    label: qsTr("Shop name")
+                    placeholderText: label
                     hasError: ctl.shopNameError.length > 0
                     text: ctl.shopName
                     onTextEdited: ctl.shopName = text
@@ -64,13 +76,17 @@ Page {
                 Label { visible: ctl.shopNameError.length > 0; text: ctl.shopNameError; color: "#FFEB3B"; font.family: Theme.fontFamily; font.pixelSize: 13 }
                 AppTextField {
                     Layout.fillWidth: true
-                    label: "ທີ່ຢູ່ ຮ້ານຄ້າ"; placeholderText: "ທີ່ຢູ່ ຮ້ານຄ້າ"
+                    //: Lao original; faithful translation
+                    label: qsTr("Shop address")
+                    placeholderText: label
                     text: ctl.address
                     onTextEdited: ctl.address = text
                 }
                 AppTextField {
                     Layout.fillWidth: true
-                    label: "ເບີໂທລະສັບ"; placeholderText: "ເບີໂທລະສັບ"
+                    //: Lao original; faithful translation
+                    label: qsTr("Phone number")
+                    placeholderText: label
                     inputMethodHints: Qt.ImhDialableCharactersOnly
                     text: ctl.phone
                     onTextEdited: ctl.phone = text
@@ -82,14 +98,16 @@ Page {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
                     enabled: ctl.canSubmit
-                    text: ctl.running ? "" : "ສ້າງບັນຊີ"
+                    //: Lao original; faithful translation
+                    text: ctl.running ? "" : qsTr("Create account")
                     onClicked: ctl.submit()
                     B.BusyIndicator { anchors.centerIn: parent; width: 28; height: 28; running: ctl.running; visible: ctl.running }
                 }
                 B.Button {
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
-                    text: "ມີບັນຊີແລ້ວບໍ? ເຂົ້າສູ່ລະບົບ"
+                    //: Lao original; faithful translation
+                    text: qsTr("Already have an account? Sign in")
                     font.family: Theme.fontFamily
                     contentItem: Text { text: parent.text; font: parent.font; color: "white" }
                     background: Item {}

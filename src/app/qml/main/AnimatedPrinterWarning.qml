@@ -42,7 +42,8 @@ Rectangle {
             }
         }
         Label {
-            text: "ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມ !"
+            //: Lao original; faithful translation
+            text: qsTr("Cannot connect to the printer!")
             color: "white"
             font.family: Theme.fontFamily
             font.bold: true

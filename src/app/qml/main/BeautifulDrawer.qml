@@ -9,8 +9,6 @@ Drawer {
     id: drawer
     objectName: "beautifulDrawer"
     required property var controller
-    // The active language; bound so that a switch redraws every label.
-    property string language: App.locale
     signal settingsRequested()
 
     width: Math.max(280, Math.min(360, parent ? parent.width : 360))
@@ -25,8 +23,8 @@ Drawer {
         }
     }
 
-    readonly property var entries: controller.drawerModel(language)
-    readonly property var footerEntries: controller.drawerFooterModel(language)
+    readonly property var entries: controller.drawerEntries
+    readonly property var footerEntries: controller.drawerFooterEntries
 
     function hasSelectedChild(entry) {
         for (let i = 0; i < entry.children.length; ++i) {
@@ -74,7 +72,8 @@ Drawer {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "ID: " + drawer.controller.findId
+                    //: English original; faithful translation. %1: the shop's id
+                text: qsTr("ID: %1").arg(drawer.controller.findId)
                     elide: Text.ElideRight
                     color: Theme.secondaryOnGlass
                     font.family: Theme.fontFamily
@@ -85,7 +84,7 @@ Drawer {
                 objectName: "drawerSettingsButton"
                 iconName: "⚙"
                 ToolTip.visible: hovered
-                ToolTip.text: App.choose("ตั้งค่า", "ຕັ້ງຄ່າ", "Settings")
+                ToolTip.text: qsTr("Settings")
                 property bool hovered: false
                 HoverHandler { onHoveredChanged: parent.hovered = hovered }
                 onClicked: drawer.settingsRequested()
@@ -114,7 +113,7 @@ Drawer {
                 anchors.verticalCenter: parent.verticalCenter
                 background: null
                 color: "white"
-                placeholderText: App.choose("ค้นหา", "ຄົ້ນຫາ", "Search") + "…"
+                placeholderText: qsTr("Search") + "…"
                 placeholderTextColor: Qt.rgba(1, 1, 1, 0.65)
                 font.family: Theme.fontFamily
                 EnterKey.type: Qt.EnterKeySearch
@@ -199,7 +198,7 @@ Drawer {
             Label {
                 objectName: "drawerVersion"
                 Layout.fillWidth: true
-                text: App.choose("เวอร์ชัน", "ເວີຊັນ", "Version") + " " + drawer.controller.versionText
+                text: qsTr("Version") + " " + drawer.controller.versionText
                 color: Theme.secondaryOnGlass
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -207,7 +206,7 @@ Drawer {
             Button {
                 objectName: "drawerLogout"
                 flat: true
-                text: "⎋  " + App.choose("ออกจากระบบ", "ອອກລະບົບ", "Logout")
+                text: "⎋  " + qsTr("Logout")
                 font.family: Theme.fontFamily
                 contentItem: Label {
                     text: parent.text

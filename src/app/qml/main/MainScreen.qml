@@ -61,7 +61,7 @@ Page {
                     Component { id: salePage; RootPage {} }
                     Component {
                         id: placeholder
-                        PlaceholderPage { title: controller.pageTitle(index, App.locale) }
+                        PlaceholderPage { title: controller.pageTitles[index] }
                     }
                 }
             }

@@ -34,7 +34,8 @@ Popup {
             height: 40
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "ເລືອກວິທີການຊໍາລະເງິນ"
+                //: Lao original; faithful translation
+                text: qsTr("Choose a payment method")
                 color: "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: 18

@@ -62,7 +62,8 @@ Page {
                     width: parent.width
                     Text {
                         width: parent.width / 2
-                        text: "ຍອດຂາຍ"
+                        //: Lao original; faithful translation. The order's total
+                        text: qsTr("Sale total")
                         color: Theme.secondaryOnGlass
                         font.family: Theme.fontFamily
                         font.pixelSize: 18
@@ -81,7 +82,8 @@ Page {
                     width: parent.width
                     Text {
                         width: parent.width / 2
-                        text: "ຍອດຄ້າງ"
+                        //: Lao original; faithful translation. The total minus the amount typed
+                        text: qsTr("Outstanding")
                         color: "white"
                         font.family: Theme.fontFamily
                         font.pixelSize: 18
@@ -113,7 +115,8 @@ Page {
                         Text {
                             anchors.centerIn: parent
                             visible: screen.controller.showsFullAmount
-                            text: "ຈ່າຍເຕັມ"
+                            //: Lao original; faithful translation. Fills in the whole total
+                            text: qsTr("Pay in full")
                             color: "white"
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -148,7 +151,8 @@ Page {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 290
                     height: 70
-                    text: "ຕົກລົງ"
+                    //: Lao original; faithful translation
+                    text: qsTr("OK")
                     enabled: !screen.controller.settling
                     onClicked: screen.controller.confirm()
                 }

@@ -20,7 +20,8 @@ ListView {
         Chip {
             id: allChip
             objectName: "chipAll"
-            label: chips.large ? "ທັງໝົດ" : "▦"
+            //: Lao original; faithful translation. The chip of every category
+            label: chips.large ? qsTr("All") : "▦"
             selected: chips.catalogue.selectedCategory === -1
             onTapped: chips.catalogue.selectCategory(-1)
         }

@@ -52,23 +52,30 @@ Popup {
             id: field
             objectName: "quantityPromptField"
             width: parent.width
-            placeholderText: "ຈຳນວນທີ່ຕ້ອງການຍົກເລິກ"
+            //: Lao original; faithful translation
+            placeholderText: qsTr("Quantity to cancel")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
         }
         Text {
             id: error
             visible: false
-            text: "Please enter your ID"
+            //: English original; faithful translation. Shown when the field is left blank
+            text: qsTr("Please enter your ID")
             color: "#FFCDD2"
             font.pixelSize: 12
         }
         Row {
             anchors.right: parent.right
             spacing: 8
-            GlassButton { text: "ຍົກເລີກ"; onClicked: dialog.finish("") }
+            GlassButton {
+                //: Lao original; faithful translation
+                text: qsTr("Cancel")
+                onClicked: dialog.finish("")
+            }
             GradientButton {
                 objectName: "quantityPromptOk"
-                text: "ຕົກລົງ"
+                //: Lao original; faithful translation
+                text: qsTr("OK")
                 onClicked: {
                     if (field.text.trim() === "") {
                         error.visible = true

@@ -58,7 +58,8 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 290
             height: 75
-            text: "ຕົກລົງ"
+            //: Lao original; faithful translation
+            text: qsTr("OK")
             onClicked: page.controller.confirm()
         }
     }

@@ -53,7 +53,7 @@ Popup {
         Text {
             objectName: "scannerNoCamera"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: App.choose("ไม่พบกล้องบนเครื่องนี้", "ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້", "No camera is available on this device")
+            text: qsTr("No camera is available on this device")
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 16
@@ -61,7 +61,7 @@ Popup {
         GlassButton {
             objectName: "scannerCancel"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: App.choose("ยกเลิก", "ຍົກເລີກ", "Cancel")
+            text: qsTr("Cancel")
             onClicked: sheet.deliver("")
         }
     }

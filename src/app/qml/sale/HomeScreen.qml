@@ -29,7 +29,7 @@ Item {
                 id: search
                 objectName: "searchField"
                 width: parent.width - (home.sizeClass === "desktop" ? tableHeaderButton.width + 8 : 0) - 3 * 56
-                hint: App.choose("ค้นหาสินค้า ชื่อ/รหัส...", "ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ...", "Search product name/code...")
+                hint: qsTr("Search product name/code...")
                 onChanged: (text) => home.catalogue.search(text)
                 onSubmitted: (text) => home.page.submitSearch(text, false)
                 onScan: home.page.openScanner()
@@ -148,7 +148,7 @@ Item {
                 id: viewListButton
                 objectName: "viewListButton"
                 anchors.verticalCenter: parent.verticalCenter
-                text: App.choose("ดูรายการ", "ເບິ່ງລາຍການ", "View list")
+                text: qsTr("View list")
                 onClicked: home.page.viewList()
             }
         }

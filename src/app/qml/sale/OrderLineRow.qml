@@ -18,7 +18,8 @@ Item {
     Text {
         visible: row.isDivider
         anchors.centerIn: parent
-        text: "--- ລາຍການໃຫມ່ ---"
+        //: Lao original; faithful translation. Above the lines not saved yet
+        text: qsTr("--- New items ---")
         color: Theme.secondaryOnGlass
         font.family: Theme.fontFamily
         font.pixelSize: 13
@@ -61,7 +62,8 @@ Item {
             }
             Text {
                 visible: row.compact && row.remark !== ""
-                text: "Note: " + row.remark
+                //: English original; faithful translation. %1: the line's remark
+                text: qsTr("Note: %1").arg(row.remark)
                 color: Theme.secondaryOnGlass
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

@@ -21,7 +21,8 @@ Rectangle {
         y: 12
         spacing: 8
         Text {
-            text: "- ລາຍການອໍເດີ"
+            //: Lao original; faithful translation
+            text: qsTr("- Order items")
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 18
@@ -44,7 +45,8 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "ລໍການຂາຍ"
+            //: Lao original; faithful translation
+            text: qsTr("Waiting for a sale")
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 16
@@ -78,10 +80,24 @@ Rectangle {
         anchors.bottom: buttons.top
         anchors.margins: 12
         spacing: 4
-        TotalRow { label: "ລວມຍອດ"; value: panel.order.orderAmountText }
-        TotalRow { label: "ອາກອນ"; value: "0.00" }
+        TotalRow {
+            //: Lao original; faithful translation
+            label: qsTr("Total")
+            value: panel.order.orderAmountText
+        }
+        TotalRow {
+            //: Lao original; faithful translation
+            label: qsTr("Tax")
+            value: "0.00"
+        }
         Rectangle { width: parent.width; height: 1; color: Theme.glassBorder }
-        TotalRow { objectName: "panelTotal"; label: "ຍອດຊຳລະ"; value: panel.order.orderTotalText; bold: true }
+        TotalRow {
+            objectName: "panelTotal"
+            //: Lao original; faithful translation
+            label: qsTr("Amount due")
+            value: panel.order.orderTotalText
+            bold: true
+        }
     }
 
     Row {
@@ -94,7 +110,8 @@ Rectangle {
         GlassButton {
             objectName: "saveButton"
             width: (parent.width - 8) / 2
-            text: "ບັນທຶກ"
+            //: Lao original; faithful translation. Saves the order
+            text: qsTr("Save")
             enabled: !panel.order.saving
             onClicked: panel.order.save()
         }
@@ -102,7 +119,8 @@ Rectangle {
             id: payButton
             objectName: "payButton"
             width: (parent.width - 8) / 2
-            text: "ຮັບເງິນ"
+            //: Lao original; faithful translation
+            text: qsTr("Take payment")
             // A save or a settlement runs: the button waits for it.
             enabled: !panel.order.saving
             onClicked: panel.order.pay()

@@ -19,7 +19,7 @@ Page {
         objectName: "orderScreenEmpty"
         visible: !screen.controller.hasOrder
         anchors.centerIn: parent
-        text: App.choose("ไม่มีรายการ", "ບໍ່ມີລາຍການ", "No items")
+        text: qsTr("No items")
         color: "white"
         font.family: Theme.fontFamily
         font.pixelSize: 18
@@ -58,9 +58,23 @@ Page {
             anchors.margins: 16
             y: 12
             spacing: 6
-            SumRow { label: "ລວມ"; value: screen.controller.orderAmountText + "₭" }
-            SumRow { label: "ຫລຸດ"; value: "0.₭" }
-            SumRow { objectName: "orderScreenTotal"; label: "ລວມຍອດ"; value: screen.controller.orderTotalText + " ₭"; bold: true }
+            SumRow {
+                //: Lao original; faithful translation. The lines' amount before discount
+                label: qsTr("Sum")
+                value: screen.controller.orderAmountText + "₭"
+            }
+            SumRow {
+                //: Lao original; faithful translation
+                label: qsTr("Discount")
+                value: "0.₭"
+            }
+            SumRow {
+                objectName: "orderScreenTotal"
+                //: Lao original; faithful translation. What is to be paid
+                label: qsTr("Total")
+                value: screen.controller.orderTotalText + " ₭"
+                bold: true
+            }
             Row {
                 spacing: 8
                 width: parent.width
@@ -68,20 +82,23 @@ Page {
                 GlassButton {
                     visible: screen.narrow
                     width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
-                    text: "ກັບຄືນ"
+                    //: Lao original; faithful translation
+                    text: qsTr("Back")
                     onClicked: screen.controller.back()
                 }
                 GlassButton {
                     objectName: "saveButton"
                     width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
-                    text: "ບັນທຶກ"
+                    //: Lao original; faithful translation. Saves the order
+                    text: qsTr("Save")
                     enabled: !screen.controller.saving
                     onClicked: screen.controller.save()
                 }
                 GlassButton {
                     objectName: "payButton"
                     width: (parent.width - 8 * (parent.buttons - 1)) / parent.buttons
-                    text: "ຊຳລະເງິນ"
+                    //: Lao original; faithful translation
+                    text: qsTr("Pay")
                     palette.button: Theme.danger
                     // A save or a settlement runs: the button waits for it.
                     enabled: !screen.controller.saving

@@ -32,6 +32,7 @@ Item {
             objectName: "searchField"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(200, pos.width - 88 - 16 - 120 - 4 * 60 - 100)
+            // Lao in every language, as the large layout has always had it.
             hint: "ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ..."
             onChanged: (text) => pos.catalogue.search(text)
             onSubmitted: (text) => {

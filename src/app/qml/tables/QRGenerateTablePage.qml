@@ -45,7 +45,8 @@ Page {
         }
         Text {
             anchors.centerIn: parent
-            text: "ORDER QR"
+            //: English original; faithful translation. The page's title
+            text: qsTr("ORDER QR")
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 18
@@ -82,7 +83,8 @@ Page {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "ສະແກນເພື່ອສັ່ງອາຫານ"
+                //: Lao original; faithful translation
+                text: qsTr("Scan to order food")
                 color: page.controller.printLayout ? "black" : "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: page.controller.printLayout ? 22 : 20
@@ -119,8 +121,10 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
                 Repeater {
-                    model: [["ເບີໂຕ໋ະ", page.controller.tableId],
-                            ["ຍອດເງິນ", page.controller.totalText]]
+                    //: Lao original; faithful translation
+                    model: [[qsTr("Table no."), page.controller.tableId],
+                            //: Lao original; faithful translation
+                            [qsTr("Amount"), page.controller.totalText]]
                     delegate: Rectangle {
                         required property var modelData
                         width: pill.implicitWidth + 24
@@ -143,7 +147,8 @@ Page {
                 objectName: "tableQrShare"
                 visible: !page.controller.printLayout
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "ແຊ໌ຄິວອາໂຄດ"
+                //: Lao original; faithful translation
+                text: qsTr("Share QR code")
                 iconName: "⇪"
                 enabled: page.controller.url !== ""
                 onClicked: card.grabToImage((result) => page.controller.shareCard(result.image))
@@ -151,7 +156,8 @@ Page {
             Text {
                 visible: page.controller.printLayout
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "ໂຕ໋ະ " + page.controller.tableId
+                //: Lao original; faithful translation. %1: the table's id
+                text: qsTr("Table %1").arg(page.controller.tableId)
                 color: "black"
                 font.family: Theme.fontFamily
                 font.pixelSize: 22

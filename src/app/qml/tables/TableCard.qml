@@ -28,7 +28,8 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "ໂຕ໋ະ:" + card.table.id
+            //: Lao original; faithful translation. %1: the table's id
+            text: qsTr("Table:%1").arg(card.table.id)
             color: card.tint
             font.family: Theme.fontFamily
             font.pixelSize: 16
@@ -43,7 +44,8 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: card.table.peple + " ຄົນ"
+            //: Lao original; faithful translation. %1: the number of guests
+            text: qsTr("%1 people").arg(card.table.peple)
             color: Theme.secondaryOnGlass
             font.family: Theme.fontFamily
             font.pixelSize: 10

@@ -56,7 +56,8 @@ Popup {
         spacing: 10
         GlassButton {
             objectName: "tableManagerBack"
-            text: "ກັບຄືນ"
+            //: Lao original; faithful translation
+            text: qsTr("Back")
             onClicked: sheet.close()
         }
         GlassButton {

@@ -41,7 +41,8 @@ Popup {
             height: 40
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "ຈັດການໂຕ໊ະ " + sheet.tableId
+                //: Lao original; faithful translation. %1: the table's id
+                text: qsTr("Manage table %1").arg(sheet.tableId)
                 color: "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: 18

@@ -34,7 +34,8 @@ Popup {
         height: 40
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "ຈັດການໂຕ໊ະ " + sheet.sourceId
+            //: Lao original; faithful translation. %1: the table's id
+            text: qsTr("Manage table %1").arg(sheet.sourceId)
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 18
