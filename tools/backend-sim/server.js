@@ -504,10 +504,20 @@ route('POST', '/api/ruksale/reprint', ({ body }) => {
   const v = body.values || {};
   return [200, { summary: state.sales.filter((s) => s.id === String(v.id) && s.store === storeOf(v.store)).map(receiptOf) }];
 });
+// The day a stored time falls on in the shop's time zone (the server's own, TZ), which is the
+// day a till asks for in a report: a sale at 00:30 in Vientiane is 17:30 UTC the day before.
+function localDay(time) {
+  const text = String(time ?? '');
+  if (/^\d{4}-\d{2}-\d{2}$/.test(text)) return text;
+  const d = new Date(text);
+  if (Number.isNaN(d.getTime())) return text.slice(0, 10);
+  const two = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
+}
 function salesInRange(v) {
   const from = String(v.date1 ?? '0000-00-00');
   const to = String(v.date2 ?? '9999-99-99');
-  return state.sales.filter((s) => s.store === storeOf(v.store) && s.docdate.slice(0, 10) >= from && s.docdate.slice(0, 10) <= to);
+  return state.sales.filter((s) => s.store === storeOf(v.store) && localDay(s.docdate) >= from && localDay(s.docdate) <= to);
 }
 route('POST', '/api/ruksale/sale-by-product', ({ body }) => {
   const rows = new Map();
@@ -668,7 +678,7 @@ route('POST', '/api/notify/laoqrconfig', ({ body }) => {
 route('POST', '/api/notify/laoqrload', ({ body }) => {
   const from = String(body.datestart ?? '').slice(0, 10);
   const to = String(body.dateend ?? '').slice(0, 10) || '9999';
-  const message = state.laoqrRecords.filter((r) => r.store === storeOf(body.store) && r.compelete && r.datecallback.slice(0, 10) >= from && r.datecallback.slice(0, 10) <= to)
+  const message = state.laoqrRecords.filter((r) => r.store === storeOf(body.store) && r.compelete && localDay(r.datecallback) >= from && localDay(r.datecallback) <= to)
     .map(({ store, ...r }) => r);
   return [200, { status: true, message }];
 });
