@@ -19,6 +19,12 @@
 #include "tables/tableqrcontroller.h"
 #include "tables/tablescontroller.h"
 #include "utils/breakpoints.h"
+// The back office: products, categories, customers, exchange rates.
+#include "customers/customerscontroller.h"
+#include "master/categoriescontroller.h"
+#include "master/producteditcontroller.h"
+#include "master/productscreencontroller.h"
+#include "rates/exchangeratecontroller.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -137,4 +143,69 @@ struct BreakpointsForeign
     QML_FOREIGN(Breakpoints)
     QML_NAMED_ELEMENT(Breakpoints)
     QML_SINGLETON
+};
+
+// The back office.
+struct ProductScreenControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProductScreenController)
+    QML_NAMED_ELEMENT(ProductScreenController)
+};
+
+struct ProductListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProductListModel)
+    QML_NAMED_ELEMENT(ProductListModel)
+    QML_UNCREATABLE("The list belongs to its page's controller.")
+};
+
+struct ProductEditControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProductEditController)
+    QML_NAMED_ELEMENT(ProductEditController)
+};
+
+struct CategoriesControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CategoriesController)
+    QML_NAMED_ELEMENT(CategoriesController)
+};
+
+struct PrinterListControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterListController)
+    QML_NAMED_ELEMENT(PrinterListController)
+};
+
+struct CustomerScreenControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CustomerScreenController)
+    QML_NAMED_ELEMENT(CustomerScreenController)
+};
+
+struct CustomerEditControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CustomerEditController)
+    QML_NAMED_ELEMENT(CustomerEditController)
+};
+
+struct CustomerListControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CustomerListController)
+    QML_NAMED_ELEMENT(CustomerListController)
+};
+
+struct ExchangeRateControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ExchangeRateController)
+    QML_NAMED_ELEMENT(ExchangeRateController)
 };

@@ -20,10 +20,18 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/tables/GlassTableApp.qml")));
     router.registerScreen(QStringLiteral("cashpayer"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
+    router.registerScreen(QStringLiteral("filtercustomer"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/ListCustomerScreen.qml")));
 
     // Screens the navigator opens that are not named routes.
     router.registerPage(QStringLiteral("login"),
                         QUrl(QStringLiteral("qrc:/Rukvad/qml/login/LoginScreen.qml")));
     router.registerPage(QStringLiteral("tableqr"),
                         QUrl(QStringLiteral("qrc:/Rukvad/qml/tables/QRGenerateTablePage.qml")));
+    router.registerPage(QStringLiteral("productadd"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/master/ProductAddScreen.qml")));
+    router.registerPage(QStringLiteral("customeradd"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/CustomerAddScreen.qml")));
+    router.registerPage(QStringLiteral("liststock"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/stock/ListSockScreen.qml")));
 }

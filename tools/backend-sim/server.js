@@ -278,18 +278,43 @@ route('POST', '/api/rukgroup/:action', ({ params, body }) => {
   const group = body.productsgroup?.[0];
   if (!group || typeof group !== 'object') return [400, { status: 'error', message: 'productsgroup missing' }];
   const existing = state.groups.find((g) => g.id === String(group.id) && g.store === group.store);
+  const sent = Array.isArray(group.categories) ? group.categories : [];
   if (params.action === 'add') {
-    if (existing) return [409, { status: 'error', message: 'Conflict' }];
-    const saved = { store: group.store, id: String(group.id), name: group.name ?? '', categories: group.categories ?? [] };
-    state.groups.push(saved);
+    if (!existing) {
+      const saved = { store: group.store, id: String(group.id), name: group.name ?? '', categories: sent };
+      state.groups.push(saved);
+      save();
+      return [200, { status: 'success', data: saved }];
+    }
+    // A new category in a known group: the server numbers it, whatever id the terminal sent.
+    const ids = new Set(state.groups.flatMap((g) => g.categories.map((c) => c.id)));
+    const added = sent.map((c) => {
+      let n = ids.size + 1;
+      while (ids.has(`C${String(n).padStart(2, '0')}`)) n += 1;
+      const id = `C${String(n).padStart(2, '0')}`;
+      ids.add(id);
+      return { id, name: String(c.name ?? ''), color: String(c.color ?? 'FFFFFF') };
+    });
+    existing.categories.push(...added);
     save();
-    return [200, { status: 'success', data: saved }];
+    return [200, { status: 'successcate', data: added }];
   }
-  if (!existing) return [400, { status: 'error', message: 'Unknown group' }];
-  existing.name = group.name ?? existing.name;
-  existing.categories = group.categories ?? existing.categories;
+  if (params.action !== 'edit') return [404, { status: 'error', message: 'Unknown action' }];
+  // An edit names one category: only that one changes; a category unknown to every group is
+  // refused rather than silently added.
+  let changed = 0;
+  for (const c of sent) {
+    for (const g of state.groups.filter((x) => x.store === group.store)) {
+      const target = g.categories.find((x) => x.id === String(c.id));
+      if (!target) continue;
+      target.name = String(c.name ?? target.name);
+      target.color = String(c.color ?? target.color);
+      changed += 1;
+    }
+  }
+  if (changed === 0) return [404, { status: 'error', message: 'Unknown category' }];
   save();
-  return [200, { status: 'successcate', data: existing.categories }];
+  return [200, { status: 'success', data: existing ?? group }];
 });
 route('DELETE', '/api/rukgroup/:store/:id/:name', ({ params }) => {
   let deleted = 0;
@@ -313,30 +338,80 @@ route('DELETE', '/api/rukproduct/deletesku', ({ body }) => {
   save();
   return [200, { acknowledged: true, deletedCount: before - state.products.length }];
 });
+// What the product save accepts: pictures of a known image format up to 5 MB each.
+const MAX_PICTURE_BYTES = 5 * 1024 * 1024;
+function pictureKind(data) {
+  const b = data.subarray(0, 12);
+  if (b.length >= 8 && b.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]))) return 'png';
+  if (b.length >= 3 && b[0] === 0xff && b[1] === 0xd8 && b[2] === 0xff) return 'jpg';
+  if (b.length >= 6 && /^GIF8[79]a$/.test(b.subarray(0, 6).toString('latin1'))) return 'gif';
+  if (b.length >= 12 && b.subarray(0, 4).toString('latin1') === 'RIFF' && b.subarray(8, 12).toString('latin1') === 'WEBP') return 'webp';
+  if (b.length >= 2 && b.subarray(0, 2).toString('latin1') === 'BM') return 'bmp';
+  return null;
+}
+
 route('POST', '/api/rukproduct/upload', ({ parts }) => {
   if (!parts) return [400, { status: 'error', message: 'multipart form expected' }];
   const field = (n) => parts.find((p) => p.name === n && p.value !== undefined)?.value ?? '';
   let product;
   try { product = JSON.parse(field('product') || '{}'); } catch { return [400, { status: 'error', message: 'product is not JSON' }]; }
+  if (!product || typeof product !== 'object' || Array.isArray(product)) return [400, { status: 'error', message: 'product is not an object' }];
+  const action = field('action');
+  if (action !== 'add' && action !== 'edit') return [400, { status: 'error', message: 'Unknown action' }];
   const code = field('productId');
+  const store = storeOf(product.store);
+  if (String(product.name ?? '').trim() === '') return [400, { status: 'error', message: 'Product name is required' }];
+  const prices = Array.isArray(product.prices) ? product.prices : [];
+  for (const u of prices) {
+    for (const k of ['unitq', 'price']) {
+      const v = Number(u?.[k]);
+      if (!Number.isFinite(v) || v < 0) return [400, { status: 'error', message: `Unit ${u?.unitid ?? ''}: ${k} must be a number of 0 or more` }];
+    }
+  }
+  // Unit ids are scanned codes: unique within the product and across the store's products.
+  const unitIds = prices.map((u) => String(u?.unitid ?? ''));
+  const repeated = unitIds.find((id, i) => id !== '' && unitIds.indexOf(id) !== i);
+  if (repeated) return [409, { status: 'error', message: `Duplicate unit id ${repeated}` }];
+  const inStore = (p) => (p.store ?? state.users[0].id) === store;
+  // An edit names its product by the record id; a code alone is enough for an add.
+  const existing = action === 'edit' && product._id
+    ? state.products.find((p) => p._id === String(product._id) && inStore(p))
+    : state.products.find((p) => p.sku === code && inStore(p));
+  if (action === 'add' && (code === '' || existing)) return [409, { status: 'error', message: `Duplicate product code ${code}` }];
+  if (action === 'edit' && !existing) return [404, { status: 'error', message: 'Unknown product' }];
+  for (const other of state.products) {
+    if (other === existing || !inStore(other)) continue;
+    const clash = (other.prices ?? []).find((u) => unitIds.includes(String(u.unitid)));
+    if (clash) return [409, { status: 'error', message: `Duplicate unit id ${clash.unitid}` }];
+  }
+  // Every picture is checked before any is kept: a refused save leaves nothing behind.
   const files = parts.filter((p) => p.data && p.name === 'images');
+  for (const f of files) {
+    if (f.data.length > MAX_PICTURE_BYTES) return [413, { status: 'error', message: `Picture ${f.filename} is larger than 5 MB` }];
+    if (!pictureKind(f.data)) return [415, { status: 'error', message: `File ${f.filename} is not a picture` }];
+  }
   const images = files.map((f, i) => {
-    const name = `${code}-${Date.now()}-${i}${path.extname(f.filename || '.jpg')}`;
+    const name = `${code}-${Date.now()}-${i}.${pictureKind(f.data)}`;
     fs.writeFileSync(path.join(opts.data, 'uploads', 'products', name), f.data);
     return { _id: crypto.randomUUID(), url: `uploads/products/${name}` };
   });
-  const store = storeOf(product.store);
-  if (field('action') === 'add') {
+  if (action === 'add') {
     const saved = { ...product, _id: crypto.randomUUID(), sku: code || product.sku, store, images };
     state.products.push(saved);
     save();
     return [200, { status: 'success', data: [saved] }];
   }
-  const existing = state.products.find((p) => p.sku === code && (p.store ?? state.users[0].id) === store);
-  if (!existing) return [200, { status: 'error', message: 'Unknown product' }];
   const removed = field('imageremove') === 'not' ? [] : field('imageremove').split(',');
   const kept = existing.images.filter((im) => !removed.includes(im._id));
-  Object.assign(existing, { ...product, _id: existing._id, images: [...kept, ...images] });
+  // The terminal sends its pictures in its order, the kept server pictures among them.
+  const order = (Array.isArray(product.images) ? product.images : []).map((im) => String(im.id ?? im._id ?? ''));
+  kept.sort((a, b) => {
+    const ia = order.indexOf(a._id);
+    const ib = order.indexOf(b._id);
+    return (ia < 0 ? 1e9 : ia) - (ib < 0 ? 1e9 : ib);
+  });
+  const { _id: _ignored, ...fields } = product;
+  Object.assign(existing, { ...fields, _id: existing._id, sku: existing.sku, images: [...kept, ...images] });
   save();
   return [200, { status: 'success', data: existing.images }];
 });

@@ -1,5 +1,7 @@
 #include "apiruk_customerclient.h"
 
+#include "models/jsonfields.h"
+
 #include "apierror.h"
 #include "feedback/toastui.h"
 
@@ -41,7 +43,16 @@ QCoro::Task<Json> ApiRuk_CustomerClient::uploadImagesMultipart(QString mode, Jso
         m_manager, "POST", request, QByteArray::fromStdString(body.dump()), std::move(progress),
         cancel);
     const ApiAnswer a = judge(reply, StatusRule::Success2xx);
-    if (!a.ok)
+    if (!a.ok) {
+        // A refusal names its reason ("message"): the editor shows it as it is.
+        if (reply.hasStatus() && reply.status < 500) {
+            if (const auto parsed = HttpCore::parse(reply.body)) {
+                const QString reason = readText(*parsed, "message");
+                if (!reason.isEmpty())
+                    throw ApiError(reason, reply.status);
+            }
+        }
         throw ApiError(a.error, a.status);
+    }
     co_return a.body;
 }

@@ -2,6 +2,7 @@
 
 #include "apierror.h"
 #include "feedback/toastui.h"
+#include "models/jsonfields.h"
 
 #include <QDebug>
 #include <QFile>
@@ -181,8 +182,17 @@ QCoro::Task<Json> ApiRukClient::uploadImagesMultipart(bool unitsChanged, QString
     const HttpReply reply
         = co_await HttpCore::sendMultipart(m_manager, request, form, std::move(progress), cancel);
     const ApiAnswer a = judge(reply, StatusRule::Success2xx);
-    if (!a.ok)
+    if (!a.ok) {
+        // A refusal names its reason ("message"): the editor shows it as it is.
+        if (reply.hasStatus() && reply.status < 500) {
+            if (const auto body = HttpCore::parse(reply.body)) {
+                const QString reason = readText(*body, "message");
+                if (!reason.isEmpty())
+                    throw ApiError(reason, reply.status);
+            }
+        }
         throw ApiError(a.error, a.status);
+    }
     co_return a.body;
 }
 

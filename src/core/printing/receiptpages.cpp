@@ -187,15 +187,19 @@ QImage renderReceiptPage(const ReceiptPage &page)
         layout.rule();
         layout.gap();
         layout.pair(QStringLiteral("ລວມທັງໝົດ"), formatNumber(r.total), true);
-        if (!page.rates.isEmpty()) {
+        // A currency without a usable rate (0, negative, not a number) has no conversion to
+        // show: it is left off the paper.
+        QList<ModelRate> usable;
+        for (const ModelRate &rate : page.rates) {
+            if (std::isfinite(rate.sell) && rate.sell > 0)
+                usable.append(rate);
+        }
+        if (!usable.isEmpty()) {
             layout.gap();
             layout.rule();
             layout.gap();
-            for (const ModelRate &rate : page.rates) {
-                // A rate of 0 has no meaningful conversion; show 0 rather than a division by zero.
-                const double converted = rate.sell != 0 ? r.total / rate.sell : 0;
-                layout.pair(rate.name, formatNumber(converted), false, 1.5);
-            }
+            for (const ModelRate &rate : std::as_const(usable))
+                layout.pair(rate.name, formatNumber(r.total / rate.sell), false, 1.5);
             layout.gap();
         }
         if (page.kind == QLatin1String("receipt")) {

@@ -612,21 +612,33 @@ void LogicBloc::handle(const addProductEvent &event)
         return;
     } else if (action == QLatin1String("edit")) {
         const ProductModel &given = event.products.first();
-        for (ProductModel &p : next.products) {
-            if (p.id != given.id)
-                continue;
-            p.category = given.category;
-            p.name = given.name;
-            p.coste = given.coste;
-            p.salePrice = given.salePrice;
-            p.prices = given.prices;
-            p.subunit = given.subunit;
-            p.printer = given.printer;
-            p.images = event.images;
-        }
+        const auto apply = [&](QList<ProductModel> &list) {
+            for (ProductModel &p : list) {
+                if (p.id != given.id)
+                    continue;
+                p.category = given.category;
+                p.name = given.name;
+                p.coste = given.coste;
+                p.salePrice = given.salePrice;
+                p.prices = given.prices;
+                p.subunit = given.subunit;
+                p.printer = given.printer;
+                p.images = event.images;
+            }
+        };
+        apply(next.products);
+        // The next search or category filter starts from the master list: it must show the
+        // product as saved, not as it was loaded.
+        QList<ProductModel> master = m_master;
+        apply(master);
+        setMaster(std::move(master));
     } else if (action == QLatin1String("remove")) {
         const QString id = event.products.first().id;
-        next.products.removeIf([&](const ProductModel &p) { return p.id == id; });
+        const auto gone = [&](const ProductModel &p) { return p.id == id; };
+        next.products.removeIf(gone);
+        QList<ProductModel> master = m_master;
+        master.removeIf(gone);
+        setMaster(std::move(master));
     } else {
         return;
     }

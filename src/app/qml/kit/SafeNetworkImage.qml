@@ -8,6 +8,7 @@ Item {
     id: root
     property string url
     property real cornerRadius: 0
+    property int decodeSize: 200
     readonly property string requestUrl: App.imageRequestUrl(url)
 
     implicitWidth: 120
@@ -35,8 +36,8 @@ Item {
             anchors.fill: parent
             visible: root.requestUrl !== "" && status === Image.Ready
             source: root.requestUrl
-            sourceSize.width: 200
-            sourceSize.height: 200
+            sourceSize.width: root.decodeSize
+            sourceSize.height: root.decodeSize
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             cache: true

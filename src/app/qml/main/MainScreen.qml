@@ -57,8 +57,15 @@ Page {
                 model: 8
                 delegate: Loader {
                     required property int index
-                    sourceComponent: index === 0 ? salePage : placeholder
+                    sourceComponent: index === 0 ? salePage
+                                     : index === 1 ? productsPage
+                                     : index === 3 ? customersPage
+                                     : index === 7 ? ratesPage
+                                     : placeholder
                     Component { id: salePage; RootPage {} }
+                    Component { id: productsPage; ProductScreen {} }
+                    Component { id: customersPage; CustomerScreen {} }
+                    Component { id: ratesPage; ExchangeRateScreen {} }
                     Component {
                         id: placeholder
                         PlaceholderPage { title: controller.pageTitles[index] }

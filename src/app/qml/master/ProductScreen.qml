@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Rukvad
+
+// The products page of the main screen: the catalogue with its search and chips; a card
+// opens the editor, a swipe deletes, "+" adds a product.
+Item {
+    id: page
+    objectName: "productScreen"
+    readonly property ProductScreenController controller: ProductScreenController { session: App.session }
+
+    Rectangle { anchors.fill: parent; color: "#2E7D32" }
+
+    ProductAppBar {
+        id: header
+        controller: page.controller
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 12
+        anchors.leftMargin: 76
+        anchors.rightMargin: 12
+    }
+
+    ListView {
+        id: list
+        objectName: "productList"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 12
+        clip: true
+        spacing: 6
+        // Only the cards near the view are made; their pictures load at the size shown.
+        reuseItems: true
+        cacheBuffer: 320
+        model: page.controller.products
+        delegate: ProductItemCard {
+            required property int index
+            required property string name
+            required property string sku
+            required property string printer
+            required property string priceText
+            required property string imageUrl
+            width: list.width
+            selected: page.controller.selectedIndex === index
+            onOpened: page.controller.openProduct(index)
+            onDeleteRequested: page.controller.requestDelete(index)
+        }
+    }
+
+    RoundButton {
+        objectName: "productAdd"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        width: 60
+        height: 60
+        text: "+"
+        font.pixelSize: 28
+        onClicked: page.controller.addProduct()
+    }
+}

@@ -1,0 +1,728 @@
+#include "api/apiclient.h"
+#include "api/apierror.h"
+#include "api/apiruk_customerclient.h"
+#include "api/apirukclient.h"
+#include "customers/customerscontroller.h"
+#include "cuelog.h"
+#include "escpossim.h"
+#include "feedback/navigatorkey.h"
+#include "feedback/possound.h"
+#include "feedback/toastui.h"
+#include "master/categoriescontroller.h"
+#include "master/producteditcontroller.h"
+#include "master/productscreencontroller.h"
+#include "models/receiptsalemodel.h"
+#include "printing/lanprinter.h"
+#include "printing/printjobdomain.h"
+#include "rates/exchangeratecontroller.h"
+#include "reports/loadnextpage.h"
+#include "sale/cataloguecontroller.h"
+#include "sale/ordercontroller.h"
+#include "signedintill.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "storage/storekeys.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kStore = QStringLiteral("demo-store-0001");
+const QString kUpload = QStringLiteral("/apipos/api/rukproduct/upload");
+
+PrinterConfig kitchenPrinter(const QString &name)
+{
+    PrinterConfig p;
+    p.id = name;
+    p.name = name;
+    p.model = QStringLiteral("Ethernet");
+    p.ipAddress = QStringLiteral("127.0.0.1");
+    p.port = 9;
+    p.paperWidth = QStringLiteral("80 mm");
+    p.printReceipts = false;
+    p.printkitchen = true;
+    return p;
+}
+
+} // namespace
+
+class TestBackOffice : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+    QStringList m_cues;
+    QTemporaryDir m_files;
+    std::unique_ptr<SignedInTill> m_till;
+
+    [[nodiscard]] LogicBloc &logic() const { return m_till->logic(); }
+
+    qsizetype count(const QString &method, const QString &path, qsizetype since) const
+    {
+        qsizetype n = 0;
+        for (const Json &r : m_sim.requests().mid(since)) {
+            if (r.value("method", "") == sstr(method) && r.value("path", "") == sstr(path))
+                ++n;
+        }
+        return n;
+    }
+
+    // The catalogue as the main screen loads it.
+    void loadCatalogue()
+    {
+        ApiClient api;
+        const QList<GroupItem> groups = syncAwait(api.fetchGroups(kStore));
+        const ProductPage page = syncAwait(api.listProductsTyped(kStore, 1, 20));
+        logic().add(onlineEventload{page.items, PaymentMethod::paymentMethods(), groups});
+    }
+
+    // The store's products as the server keeps them now.
+    QList<ProductModel> serverProducts() const
+    {
+        return syncAwait(ApiClient().listProductsTyped(kStore, 1, 20)).items;
+    }
+
+    std::optional<ProductModel> serverProduct(const QString &sku) const
+    {
+        for (const ProductModel &p : serverProducts()) {
+            if (p.sku == sku)
+                return p;
+        }
+        return std::nullopt;
+    }
+
+    const ProductModel *stateProduct(const QString &sku) const
+    {
+        for (const ProductModel &p : logic().state().products) {
+            if (p.sku == sku)
+                return &p;
+        }
+        return nullptr;
+    }
+
+    QString picture(const QString &name, int size = 64)
+    {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = QDir(m_files.path()).filePath(name);
+        image.save(path);
+        return path;
+    }
+
+    QString textFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = QDir(m_files.path()).filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+
+    int uploadedFiles() const
+    {
+        return int(QDir(m_sim.dataDir() + QStringLiteral("/uploads/products"))
+                       .entryList(QDir::Files)
+                       .size());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+        PosSound::init(std::make_unique<CueLog>(m_cues));
+        m_till = std::make_unique<SignedInTill>(
+            QStringList{QStringLiteral("filtercustomer"), QStringLiteral("orders")});
+        QVERIFY(m_till->signIn());
+        m_till->session().router().registerPage(QStringLiteral("productadd"),
+                                                QUrl(QStringLiteral("qrc:/stand-in/p.qml")));
+        m_till->session().router().registerPage(QStringLiteral("customeradd"),
+                                                QUrl(QStringLiteral("qrc:/stand-in/c.qml")));
+        loadCatalogue();
+        QVERIFY(!logic().state().groupmodel.isEmpty());
+    }
+
+    void init()
+    {
+        m_sim.clearFaults();
+        m_till->showScreens({});
+    }
+
+    // ---- categories -----------------------------------------------------------------------
+
+    void categoryColoursTravelAsEightDigits()
+    {
+        QCOMPARE(CategoriesController::wireColor(QColor(0x4C, 0xAF, 0x50)),
+                 QStringLiteral("FF4CAF50"));
+        QCOMPARE(CategoriesController::wireColor(QColor(0, 0, 0, 0x80)), QStringLiteral("80000000"));
+        QCOMPARE(CategoriesController::palette().size(), 20);
+    }
+
+    // Add, rename and recolour, then delete one category: each reaches the server and the
+    // sale state, and the other categories stay as they were.
+    void categoriesAddRenameRecolourDelete()
+    {
+        CategoriesController sheet(m_till->session());
+        const qsizetype before = sheet.categories().size();
+        QVERIFY(before >= 3);
+        QCOMPARE(sheet.selectedIndex(), 0);
+
+        sheet.setName(QStringLiteral("ເຂົ້າໜົມປັງ"));
+        sheet.setColor(QColor(QStringLiteral("#2196F3")));
+        QVERIFY(!syncAwait(sheet.saveCategory())); // "successcate": the sheet stays open
+        QCOMPARE(sheet.categories().size(), before + 1);
+        const QVariantMap added = sheet.categories().last().toMap();
+        QCOMPARE(added.value("name").toString(), QStringLiteral("ເຂົ້າໜົມປັງ"));
+        const QString id = added.value("id").toString();
+        QVERIFY(id != QLatin1String("1"));
+        QCOMPARE(sheet.name(), QString());
+
+        // Rename and recolour it; the first category is untouched.
+        const QList<CategoryItem> untouched = logic().state().groupmodel.first().categories.mid(0, 3);
+        sheet.startEdit(int(before));
+        QCOMPARE(sheet.mode(), QStringLiteral("edit"));
+        QCOMPARE(sheet.editTargetId(), id);
+        sheet.setName(QStringLiteral("ເຂົ້າຈີ່"));
+        sheet.setColor(QColor(QStringLiteral("#FF5722")));
+        QSignalSpy closed(&sheet, &CategoriesController::closeRequested);
+        QVERIFY(syncAwait(sheet.saveCategory()));
+        QCOMPARE(closed.size(), 1);
+        const QList<GroupItem> server = syncAwait(ApiClient().fetchGroups(kStore));
+        const QList<CategoryItem> &saved = server.first().categories;
+        QCOMPARE(saved.mid(0, 3), untouched);
+        QCOMPARE(saved.last().name, QStringLiteral("ເຂົ້າຈີ່"));
+        QCOMPARE(saved.last().color, QStringLiteral("FFFF5722"));
+        QCOMPARE(logic().state().groupmodel.first().categories.last().name,
+                 QStringLiteral("ເຂົ້າຈີ່"));
+
+        // The clear button keeps the edit target, turns the colour white.
+        sheet.clearDock();
+        QCOMPARE(sheet.mode(), QStringLiteral("add"));
+        QCOMPARE(sheet.color(), QColor(Qt::white));
+        QCOMPARE(sheet.groupForSave().categories.first().id, id);
+
+        // Delete it.
+        QVERIFY(syncAwait(sheet.removeCategory(int(before))));
+        QCOMPARE(sheet.categories().size(), before);
+        QCOMPARE(syncAwait(ApiClient().fetchGroups(kStore)).first().categories.size(), before);
+
+        // A refused delete leaves the list, and still empties the name.
+        sheet.setName(QStringLiteral("x"));
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukgroup/*"}, {"status", 400}}));
+        QVERIFY(!syncAwait(sheet.removeCategory(0)));
+        QCOMPARE(sheet.categories().size(), before);
+        QCOMPARE(sheet.name(), QString());
+
+        // Tapping a row makes it the current category.
+        sheet.select(1);
+        QCOMPARE(logic().state().categorieselect,
+                 logic().state().groupmodel.first().categories.at(1).id);
+    }
+
+    void printerChooserHighlightsAndReturnsNames()
+    {
+        logic().add(addPrinterEvent{QStringLiteral("load"),
+                                    {kitchenPrinter(QStringLiteral("Kitchen")),
+                                     kitchenPrinter(QStringLiteral("Bar"))}});
+        PrinterListController chooser(m_till->session());
+        chooser.open(QStringLiteral("Bar"));
+        QCOMPARE(chooser.highlighted(), 2);
+        chooser.open(QStringLiteral("Nobody"));
+        QCOMPARE(chooser.highlighted(), 0);
+        QCOMPARE(chooser.choose(1), QStringLiteral("Kitchen"));
+        QCOMPARE(chooser.choose(0), PrinterListController::noPrinterChoice());
+        logic().add(addPrinterEvent{QStringLiteral("load"), {}});
+        chooser.open(QString());
+        QVERIFY(!chooser.hasPrinters());
+    }
+
+    // Moving a dish to the bar printer: the next saved order's kitchen line names the bar.
+    void aChangedPrinterReachesTheNextKitchenLines()
+    {
+        logic().add(addPrinterEvent{QStringLiteral("load"),
+                                    {kitchenPrinter(QStringLiteral("Kitchen")),
+                                     kitchenPrinter(QStringLiteral("Bar"))}});
+        const ProductModel *dish = stateProduct(QStringLiteral("P001"));
+        QVERIFY(dish);
+        QCOMPARE(dish->printer, QStringLiteral("Kitchen"));
+
+        ProductEditController editor(m_till->session());
+        editor.setProductId(dish->id);
+        editor.setMode(QStringLiteral("edit"));
+        QCOMPARE(editor.name(), dish->name);
+        PrinterListController chooser(m_till->session());
+        chooser.open(editor.printer());
+        QCOMPARE(chooser.highlighted(), 1);
+        editor.setPrinter(chooser.choose(2));
+        QVERIFY2(syncAwait(editor.saveProduct()), qPrintable(editor.message()));
+        QCOMPARE(serverProduct(QStringLiteral("P001"))->printer, QStringLiteral("Bar"));
+        QCOMPARE(stateProduct(QStringLiteral("P001"))->printer, QStringLiteral("Bar"));
+        // A search starts from the master list, which moved too.
+        logic().add(Filterproduct{QStringLiteral("name"), QStringLiteral("zzz")});
+        logic().add(Filterproduct{QStringLiteral("name"), QString()});
+        QCOMPARE(stateProduct(QStringLiteral("P001"))->printer, QStringLiteral("Bar"));
+
+        CatalogueController grid(m_till->session());
+        OrderController order(m_till->session());
+        logic().add(ClearOrderEventload{});
+        logic().add(isTableLoad{QStringLiteral("5")});
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("5"), kStore));
+        QVERIFY(grid.addToCart(*stateProduct(QStringLiteral("P001"))));
+        QCOMPARE(syncAwait(order.orderinsertorder(logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Saved);
+        const QList<NotiOrderOneItem> stored = m_till->session().kitchenLines().getOldestAll();
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.last().printer, QStringLiteral("Bar"));
+        QCOMPARE(stored.last().item, QStringLiteral("P001"));
+        m_till->session().kitchenLines().deleteByIds([&] {
+            QStringList ids;
+            for (const NotiOrderOneItem &l : stored)
+                ids << l.ids;
+            return ids;
+        }());
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("5"), kStore));
+        logic().add(addPrinterEvent{QStringLiteral("load"), {}});
+    }
+
+    // ---- products -----------------------------------------------------------------------
+
+    // A new product with an empty code: the server's code fills it, three packaging rows from
+    // one suffix get distinct ids, a row left at 0 is not sent, and the picture goes up.
+    void newProductWithUnitsAndAPicture()
+    {
+        ProductEditController editor(m_till->session());
+        QCOMPARE(editor.mode(), QStringLiteral("add"));
+        editor.setName(QStringLiteral("  ເບຍລາວ ແກ້ວ  "));
+        editor.setSalePrice(QStringLiteral("15000"));
+        editor.setCost(QStringLiteral("9000.5"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(syncAwait(editor.addPackagingRow()));
+        const QString code = editor.code();
+        QVERIFY(!code.isEmpty());
+        QCOMPARE(editor.priceUnits().size(), 3);
+        const QString base = editor.priceUnits().at(0).unitid;
+        QCOMPARE(editor.priceUnits().at(1).unitid, base + QStringLiteral("1"));
+        QCOMPARE(editor.priceUnits().at(2).unitid, base + QStringLiteral("2"));
+        editor.setUnitPrice(0, QStringLiteral("15000"));
+        editor.setUnitQuantity(0, QStringLiteral("1"));
+        editor.setUnitPrice(1, QStringLiteral("170000"));
+        editor.setUnitQuantity(1, QStringLiteral("12"));
+        QVERIFY(editor.addPictureFiles({picture(QStringLiteral("beer.png"))}));
+        QCOMPARE(editor.pictures().size(), 1);
+
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(syncAwait(editor.saveProduct()));
+        const std::optional<Json> upload = m_sim.lastRequest(QStringLiteral("POST"), kUpload);
+        QVERIFY(upload);
+        bool sawImage = false;
+        for (const Json &part : (*upload)["parts"]) {
+            if (part.value("name", "") == "images") {
+                sawImage = true;
+                QCOMPARE(qstr(part.value("filename", "")), code + QStringLiteral(".png"));
+            }
+        }
+        QVERIFY(sawImage);
+        QCOMPARE(count(QStringLiteral("POST"), kUpload, mark), 1);
+
+        const std::optional<ProductModel> saved = serverProduct(code);
+        QVERIFY(saved);
+        QCOMPARE(saved->name, QStringLiteral("ເບຍລາວ ແກ້ວ"));
+        QCOMPARE(saved->prices.size(), 2);
+        QCOMPARE(saved->prices.at(1).unitq, 12.0);
+        QCOMPARE(saved->prices.at(1).price, 170000.0);
+        QCOMPARE(saved->coste, 9000.5);
+        QCOMPARE(saved->images.size(), 1);
+        QVERIFY(stateProduct(code));
+        QCOMPARE(stateProduct(code)->images.size(), 1);
+        QCOMPARE(m_till->stack(), QStringList{QStringLiteral("home")});
+
+        // The same unit id on another product is refused: the form keeps what was typed.
+        ProductEditController second(m_till->session());
+        second.setName(QStringLiteral("ເບຍລາວ ກະປ໋ອງ"));
+        QVERIFY(syncAwait(second.addPackagingRow()));
+        QVERIFY(syncAwait(second.addPackagingRow()));
+        second.setUnitQuantity(0, QStringLiteral("1"));
+        second.setUnitQuantity(1, QStringLiteral("6"));
+        // Give the second row the first product's unit id, as a mistyped import would.
+        const_cast<QList<PriceUnit> &>(second.priceUnits())[1].unitid = base;
+        const qsizetype files = uploadedFiles();
+        QVERIFY(!syncAwait(second.saveProduct()));
+        QVERIFY2(second.message().contains(QStringLiteral("Duplicate unit id")),
+                 qPrintable(second.message()));
+        QCOMPARE(second.name(), QStringLiteral("ເບຍລາວ ກະປ໋ອງ"));
+        QVERIFY(!serverProduct(second.code()));
+        QCOMPARE(uploadedFiles(), files);
+    }
+
+    // Bad amounts, quantities and names: the field says so and nothing leaves the till.
+    void badInputIsRefusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("message");
+        const QString ok = QStringLiteral("ເຝີ");
+        QTest::newRow("letters") << ok << "12a" << "1" << "cost" << "Enter a number";
+        QTest::newRow("negative") << ok << "1" << "-5" << "salePrice" << "Must not be negative";
+        QTest::newRow("13 digits") << ok << "1234567890123" << "1" << "cost" << "At most 12 digits";
+        QTest::newRow("spaces only") << "   " << "1" << "1" << "name" << "Please enter Product name";
+    }
+    void badInputIsRefusedBeforeAnythingIsSent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cost);
+        QFETCH(QString, price);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        ProductEditController editor(m_till->session());
+        editor.setName(name);
+        editor.setCost(cost);
+        editor.setSalePrice(price);
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(!syncAwait(editor.saveProduct()));
+        QCOMPARE(editor.errors().value(field).toString(), message);
+        QCOMPARE(m_sim.requestCount(), mark);
+        QCOMPARE(editor.cost(), cost);
+    }
+
+    void badUnitFieldsAreRefused()
+    {
+        ProductEditController editor(m_till->session());
+        editor.setName(QStringLiteral("ນ້ຳດື່ມ"));
+        QVERIFY(syncAwait(editor.addPackagingRow()));
+        editor.setUnitQuantity(0, QStringLiteral("2"));
+        editor.setUnitPrice(0, QStringLiteral("9999999999999"));
+        // The row keeps its last good value; the field keeps the text and says why.
+        QCOMPARE(editor.priceUnits().at(0).price, 0.0);
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(!syncAwait(editor.saveProduct()));
+        QCOMPARE(editor.units().at(0).toMap().value("priceError").toString(),
+                 QStringLiteral("At most 12 digits"));
+        QCOMPARE(m_sim.requestCount(), mark);
+    }
+
+    // A file that is not a picture, or one too large, is named and left out.
+    void picturesMustBeImagesWithinTheLimit()
+    {
+        ProductEditController editor(m_till->session());
+        QVERIFY(!editor.addPictureFiles({textFile(QStringLiteral("menu.png"), "not a picture")}));
+        QVERIFY(editor.message().contains(QStringLiteral("menu.png")));
+        QCOMPARE(editor.pictures().size(), 0);
+        QByteArray big = QFile(picture(QStringLiteral("small.png"))).open(QIODevice::ReadOnly)
+                             ? QByteArray()
+                             : QByteArray();
+        {
+            QFile f(picture(QStringLiteral("huge.png")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            big = f.readAll();
+        }
+        big.append(QByteArray(ProductEditController::kMaxPictureBytes, '\0'));
+        QVERIFY(!editor.addPictureFiles({textFile(QStringLiteral("huge.png"), big)}));
+        QVERIFY(editor.message().contains(QStringLiteral("5 MB")));
+        QCOMPARE(editor.pictures().size(), 0);
+        QVERIFY(editor.addPictureFiles({picture(QStringLiteral("ok.jpg"))}));
+        QCOMPARE(editor.pictures().size(), 1);
+        QCOMPARE(editor.message(), QString());
+    }
+
+    // The server checks too: a file that is not a picture is refused and nothing is kept.
+    void theServerRefusesAFileThatIsNotAPicture()
+    {
+        const int files = uploadedFiles();
+        ProductModel p;
+        p.name = QStringLiteral("ທົດລອງ");
+        try {
+            syncAwait(ApiRukClient().uploadImagesMultipart(
+                false, QStringLiteral("add"),
+                {picture(QStringLiteral("good.png")),
+                 textFile(QStringLiteral("bad.png"), "plain text")},
+                QStringLiteral("T900"), {}, p.toJson(), kStore));
+            QFAIL("the upload was taken");
+        } catch (const ApiError &e) {
+            QCOMPARE(e.status(), 415);
+            QVERIFY(e.text().contains(QStringLiteral("not a picture")));
+        }
+        QCOMPARE(uploadedFiles(), files);
+        QVERIFY(!serverProduct(QStringLiteral("T900")));
+    }
+
+    // A cancelled upload leaves the product as it was, on the server and on the till, and
+    // the form as typed.
+    void cancellingAnUploadChangesNothing()
+    {
+        const ProductModel before = *stateProduct(QStringLiteral("P002"));
+        ProductEditController editor(m_till->session());
+        editor.setProductId(before.id);
+        editor.setMode(QStringLiteral("edit"));
+        editor.setName(QStringLiteral("ຊື່ໃໝ່"));
+        QVERIFY(m_sim.fault({{"path", sstr(kUpload)}, {"mode", "stall"}, {"ms", 20000}}));
+        const qsizetype mark = m_sim.requestCount();
+        QCoro::Task<bool> saving = editor.saveProduct();
+        QVERIFY2(QTest::qWaitFor([&] { return count(QStringLiteral("POST"), kUpload, mark) == 1; },
+                                 10000),
+                 qPrintable(editor.message()));
+        QVERIFY(ToastUi::hasProgressCancel());
+        // Every byte is out, so the dialog's own button is spent; leaving the editor cancels.
+        editor.cancelUpload();
+        QVERIFY(!syncAwait(std::move(saving)));
+        QVERIFY(editor.message().contains(QStringLiteral("cancelled")));
+        QCOMPARE(editor.name(), QStringLiteral("ຊື່ໃໝ່"));
+        QCOMPARE(serverProduct(QStringLiteral("P002"))->name, before.name);
+        QCOMPARE(stateProduct(QStringLiteral("P002"))->name, before.name);
+        QVERIFY(!editor.saving());
+    }
+
+    // A server failure keeps the form and says why.
+    void aFailedSaveKeepsTheForm()
+    {
+        ProductEditController editor(m_till->session());
+        editor.setName(QStringLiteral("ຕຳໝາກຫຸ່ງ"));
+        editor.setSalePrice(QStringLiteral("25000"));
+        QVERIFY(m_sim.fault({{"path", sstr(kUpload)},
+                             {"status", 400},
+                             {"body", {{"status", "error"}, {"message", "Store is closed"}}}}));
+        QVERIFY(!syncAwait(editor.saveProduct()));
+        QVERIFY2(editor.message().contains(QStringLiteral("Store is closed")),
+                 qPrintable(editor.message()));
+        QCOMPARE(editor.name(), QStringLiteral("ຕຳໝາກຫຸ່ງ"));
+        QCOMPARE(editor.salePrice(), QStringLiteral("25000"));
+        QVERIFY(!editor.code().isEmpty());
+    }
+
+    void picturesReorderAndKeepTheCover()
+    {
+        ProductEditController editor(m_till->session());
+        QVERIFY(editor.addPictureFiles({picture(QStringLiteral("a.png")),
+                                        picture(QStringLiteral("b.png")),
+                                        picture(QStringLiteral("c.png"))}));
+        editor.movePicture(0, 2);
+        QCOMPARE(editor.coverIndex(), 2);
+        QVERIFY(editor.pictureList().at(2).url.endsWith(QStringLiteral("a.png")));
+        editor.makeCover(0);
+        editor.movePicture(2, 0);
+        QCOMPARE(editor.coverIndex(), 1);
+        editor.makeCover(2);
+        editor.removePicture(2);
+        QCOMPARE(editor.coverIndex(), 1);
+        editor.removePicture(0);
+        editor.removePicture(0);
+        QCOMPARE(editor.coverIndex(), 0);
+        QVERIFY(editor.pictures().isEmpty());
+    }
+
+    // The products page: no product without a category, search and chips on the sale
+    // screen's rules, and a confirmed delete.
+    void productsPageListsFiltersAndDeletes()
+    {
+        loadCatalogue();
+        ProductScreenController page(m_till->session());
+        ProductListModel *model = page.products();
+        QVERIFY(model->count() > 5);
+        const int all = model->count();
+        page.search(QStringLiteral("ເຝີ"));
+        QVERIFY(model->count() >= 2 && model->count() < all);
+        for (int i = 0; i < model->count(); ++i)
+            QVERIFY(model->productAt(i)->name.contains(QStringLiteral("ເຝີ")));
+        page.selectChip(-1);
+        QCOMPARE(model->count(), all);
+        page.selectChip(1);
+        const QString category = page.chips().at(1).toMap().value("id").toString();
+        for (int i = 0; i < model->count(); ++i)
+            QCOMPARE(model->productAt(i)->category, category);
+        page.selectChip(-1);
+
+        // A product without a category is not listed.
+        ProductModel hidden = *stateProduct(QStringLiteral("P003"));
+        hidden.category.clear();
+        logic().add(addProductEvent{QStringLiteral("edit"), {hidden}, hidden.images});
+        QCOMPARE(model->count(), all - 1);
+        QCOMPARE(model->rowOf(hidden.id), -1);
+
+        // Delete: a failed answer leaves the list; a good one removes the product.
+        const ProductModel victim = *stateProduct(QStringLiteral("P004"));
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukproduct/deletesku*"}, {"status", 500}}));
+        QSignalSpy popups(&m_till->navigator(), &NavigatorKey::glassPopupRequested);
+        QVERIFY(!syncAwait(page.deleteProduct(victim)));
+        QCOMPARE(popups.size(), 1);
+        QVERIFY(model->rowOf(victim.id) >= 0);
+        QVERIFY(syncAwait(page.deleteProduct(victim)));
+        QCOMPARE(model->rowOf(victim.id), -1);
+        QVERIFY(!serverProduct(QStringLiteral("P004")));
+        page.search(QStringLiteral("P"));
+        page.search(QString());
+        QCOMPARE(model->rowOf(victim.id), -1);
+
+        // Opening a card pushes the editor on it.
+        m_till->clearNavigation();
+        page.openProduct(0);
+        QCOMPARE(m_till->pushed(), QStringList{QStringLiteral("productadd")});
+    }
+
+    // ---- customers ----------------------------------------------------------------------
+
+    void customersAddEditAndChoose()
+    {
+        syncAwait(Loadnextpage(logic(), m_till->session().network()).datacustomer());
+        QVERIFY(logic().state().customers.size() >= 2);
+        CustomerScreenController page(m_till->session());
+        const qsizetype before = page.customers().size();
+
+        CustomerEditController editor(m_till->session());
+        editor.setName(QStringLiteral("   "));
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(!syncAwait(editor.saveCustomer()));
+        QCOMPARE(m_sim.requestCount(), mark);
+        QVERIFY(!editor.errors().value("name").toString().isEmpty());
+
+        editor.setName(QStringLiteral("ທ່ານ ມີໂຊກ Lucky"));
+        editor.setPhone(QStringLiteral("020 5555 1234"));
+        QVERIFY(syncAwait(editor.saveCustomer()));
+        const QString code = editor.code();
+        QVERIFY(!code.isEmpty());
+        QCOMPARE(page.customers().size(), before + 1);
+        QCOMPARE(page.customers().last().toMap().value("id").toString(), code);
+
+        CustomerEditController edit(m_till->session());
+        edit.setCustomerId(code);
+        edit.setMode(QStringLiteral("edit"));
+        QCOMPARE(edit.name(), QStringLiteral("ທ່ານ ມີໂຊກ Lucky"));
+        edit.setAddress(QStringLiteral("ບ້ານ ໂພນໄຊ"));
+        QVERIFY(syncAwait(edit.saveCustomer()));
+        QCOMPARE(page.customers().last().toMap().value("address").toString(),
+                 QStringLiteral("ບ້ານ ໂພນໄຊ"));
+        const Json server = syncAwait(ApiRuk_CustomerClient().getcutomers(kStore));
+        bool found = false;
+        for (const Json &c : server["items"])
+            found |= c.value("id", "") == sstr(code) && c.value("address", "") == "ບ້ານ ໂພນໄຊ";
+        QVERIFY(found);
+
+        // A refused save keeps the form and says why.
+        CustomerEditController refused(m_till->session());
+        refused.setCode(QStringLiteral("X1"));
+        refused.setName(QStringLiteral("ນາງ ແກ້ວ"));
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukcustomer/savedata"},
+                             {"status", 400},
+                             {"body", {{"status", "error"}, {"message", "Phone is not valid"}}}}));
+        QVERIFY(!syncAwait(refused.saveCustomer()));
+        QVERIFY(refused.message().contains(QStringLiteral("Phone is not valid")));
+        QCOMPARE(refused.name(), QStringLiteral("ນາງ ແກ້ວ"));
+
+        // The chooser: capitals find small letters anywhere in a name; the mark follows
+        // the chosen customer through the filter.
+        CustomerListController chooser(m_till->session());
+        chooser.setQuery(QStringLiteral("LUCK"));
+        QCOMPARE(chooser.customers().size(), 1);
+        chooser.choose(code);
+        QCOMPARE(qstr(logic().state().customer.value("id", "")), code);
+        QCOMPARE(qstr(logic().state().customer.value("phone", "")), QStringLiteral("020 5555 1234"));
+        QVERIFY(chooser.customers().first().toMap().value("selected").toBool());
+        chooser.setQuery(QString());
+        QVERIFY(chooser.customers().size() > 1);
+        int marked = 0;
+        for (const QVariant &c : chooser.customers())
+            marked += c.toMap().value("selected").toBool() ? 1 : 0;
+        QCOMPARE(marked, 1);
+        CustomerListController reopened(m_till->session());
+        QCOMPARE(reopened.selectedId(), code);
+    }
+
+    // ---- exchange rates -----------------------------------------------------------------
+
+    void exchangeRatesStartFromDefaultsAndAreStored()
+    {
+        m_till->session().preferences().remove(StoreKeys::exchangeRates);
+        ExchangeRateController page(m_till->session());
+        QCOMPARE(page.rates().size(), 3);
+        QVERIFY(!m_till->session().preferences().text(StoreKeys::exchangeRates));
+        QCOMPARE(page.rates().at(2).toMap().value("sellText").toString(), QStringLiteral("22000"));
+
+        page.setActive(2, true);
+        const Json stored = Json::parse(
+            m_till->session().preferences().text(StoreKeys::exchangeRates)->toStdString());
+        QCOMPARE(stored.size(), 3u);
+        QCOMPARE(stored[2]["active"].get<bool>(), true);
+        QCOMPARE(stored[0]["active"].get<bool>(), false);
+
+        // An empty or wrong sell rate keeps the old one; the buy rate comes back rounded.
+        QList<ModelRate> rates = m_till->online().state().exchangerates;
+        rates[0].buy = 680.6;
+        m_till->online().add(Eventloadcxchangerate{rates});
+        page.applyEdit(0, QString::number(qRound(680.6)), QString());
+        QCOMPARE(m_till->online().state().exchangerates.at(0).sell, 680.0);
+        QCOMPARE(m_till->online().state().exchangerates.at(0).buy, 681.0);
+        page.applyEdit(0, QStringLiteral("681"), QStringLiteral("-3"));
+        QCOMPARE(m_till->online().state().exchangerates.at(0).sell, 680.0);
+        page.applyEdit(0, QStringLiteral("681"), QStringLiteral("687.5"));
+        QCOMPARE(page.rates().at(0).toMap().value("sellText").toString(), QStringLiteral("687.50"));
+
+        // A fresh page reads what was stored.
+        m_till->online().add(Eventloadcxchangerate{{}});
+        ExchangeRateController again(m_till->session());
+        QCOMPARE(m_till->online().state().exchangerates.at(0).sell, 687.5);
+        QVERIFY(m_till->online().state().exchangerates.at(2).active);
+
+        // Something unreadable keeps the rates the till holds.
+        m_till->session().preferences().setText(StoreKeys::exchangeRates, QStringLiteral("[{}]"));
+        QVERIFY(!again.loadRates());
+        QCOMPARE(m_till->online().state().exchangerates.size(), 3);
+    }
+
+    // The receipt shows the total in every active currency with a usable rate; a rate of 0
+    // is left off the paper instead of being divided by.
+    void receiptShowsEveryActiveCurrency()
+    {
+        const Json sale = {{"_id", "x"},
+                           {"docno", "ORD-0007"},
+                           {"docdate", "2026-12-15T10:00:00.000+07:00"},
+                           {"table", "3"},
+                           {"custname", "ລູກຄ້າທົ່ວໄປ"},
+                           {"total", 123457},
+                           {"pay", 150000},
+                           {"change", 26543},
+                           {"cashtype", "ເງິນສົດ"},
+                           {"products", Json::parse(R"([
+                {"id":"P001","name":"ເຂົ້າຜັດໄກ່","qty":1,"unit":"ຈານ","price":123457,"total":123457}])")}};
+        const UserModels user = logic().state().users.first();
+        const auto paper = [&](const QList<ModelRate> &rates) {
+            EscPosSim printer;
+            const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
+                rates, false, {ReceiptSaleModel::fromJson(sale)}, QStringLiteral("receipt"),
+                {printer.receiptPrinter()}, user);
+            if (!syncAwait(LanPrinter::I().printReceiptPngAt(pages, QStringLiteral("127.0.0.1"),
+                                                            printer.port(),
+                                                            QStringLiteral("80 mm")))
+                || !printer.waitForJob(1))
+                return QImage();
+            return printer.jobImage(1);
+        };
+        const ModelRate thb{QStringLiteral("THB"), QStringLiteral("ບາດ"), 683, 683, true};
+        const ModelRate usd{QStringLiteral("USD"), QStringLiteral("ໂດລາ"), 21777, 21777, true};
+        const ModelRate zero{QStringLiteral("CNY"), QStringLiteral("ຢວນ"), 0, 0, true};
+        const QImage none = paper({});
+        const QImage one = paper({thb});
+        const QImage two = paper({thb, usd});
+        const QImage withZero = paper({thb, zero, usd});
+        QVERIFY(!none.isNull() && !one.isNull() && !two.isNull());
+        // Each currency adds its line to the paper.
+        QVERIFY(one.height() > none.height());
+        QVERIFY(two.height() > one.height());
+        // 123457 / 21777 is 5.67 (6 on paper); a rate of 30000 gives 4.12 (4).
+        QVERIFY(two != paper({thb, ModelRate{usd.code, usd.name, 30000, 30000, true}}));
+        // The rate of 0 leaves no line and no trace.
+        QCOMPARE(withZero.size(), two.size());
+        QVERIFY(withZero == two);
+        QVERIFY(paper({zero}) == none);
+    }
+};
+
+QTEST_MAIN(TestBackOffice)
+#include "tst_backoffice.moc"
