@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lo_LA">
 <context>
+    <name>AddCateGories</name>
+    <message>
+        <source>Edit</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ແກ້ໄຂ</translation>
+    </message>
+    <message>
+        <source>No category data</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ມີຂໍ້ມູນຫມວດ</translation>
+    </message>
+    <message>
+        <source>Count: 1 item</source>
+        <extracomment>Lao original; faithful translation. A fixed line of every category row</extracomment>
+        <translation>ຈຳນວນ: 1 ລາຍການ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ລົບ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເຄຍ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>Enter the category name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປ້ອນຊື່ຫມວດ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Choose a colour</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເລືອກສີ</translation>
+    </message>
+</context>
+<context>
     <name>AnimatedPrinterWarning</name>
     <message>
         <source>Cannot connect to the printer!</source>
@@ -119,6 +165,103 @@
     </message>
 </context>
 <context>
+    <name>CustomerAddScreen</name>
+    <message>
+        <source>Add/Edit customer</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເພີ່ມ/ແກ້ໄຂລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Customer code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລະຫັດລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Generate code automatically, e.g. 101</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ສ້າງລະຫັດ ອັດຕະໂນມັດ ເຊັ່ນ 101</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊື່ລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>e.g. : Mr. Lucky</source>
+        <extracomment>Lao original; faithful translation. A sample name</extracomment>
+        <translation>ເຊັ່ນ : ທ່ານ ມີໂຊກ</translation>
+    </message>
+    <message>
+        <source>Customer address</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ທີ່ຢູ່ລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Village, district, province</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບ້ານ ເມືອງ ແຂວງ</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເບີໂທລະສັບ</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s phone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເບີໂທລະສັບລູກຄ້າ</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerCard</name>
+    <message>
+        <source>Phone: %1</source>
+        <extracomment>English original; faithful translation. %1: the phone number</extracomment>
+        <translation>Phone: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <extracomment>English original; faithful translation. %1: the address</extracomment>
+        <translation>Address: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerEditController</name>
+    <message>
+        <source>Please enter the code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ກະລຸນາປ້ອນລະຫັດ</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ກະລຸນາປ້ອນຊື່ລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>This code already exists. Please enter a new code.</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລະຫັດສິນຄ້ານີ້ມີແລ້ວ ກະລຸນາໃສ່ລະຫັດໃໝ່.</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <extracomment>Thai original; faithful translation. %1: the reason</extracomment>
+        <translation>อัปโหลดล้มเหลว: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerScreen</name>
+    <message>
+        <source>Search product name/code...</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ...</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -187,6 +330,59 @@
     <message>
         <source>Help</source>
         <translation>ຊ່ວຍເຫຼືອ</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeRateScreen</name>
+    <message>
+        <source>Updated: %1</source>
+        <translation>Updated: %1</translation>
+    </message>
+    <message>
+        <source>Base: LAK</source>
+        <translation>Base: LAK</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Sell %1</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Sell %1</translation>
+    </message>
+    <message>
+        <source>Enable currency</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Enable currency</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Edit rate</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Sell rate</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Sell rate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -276,6 +472,24 @@
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>Change language</translation>
+    </message>
+</context>
+<context>
+    <name>ListCustomerScreen</name>
+    <message>
+        <source>Customer list</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລາຍການລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Search customers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຄົ້ນ ຫາລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source> No customer data ! </source>
+        <extracomment>Lao original; faithful translation. Keep the spaces around it</extracomment>
+        <translation> ບໍ່ມີຂໍ້ມູນລູກຄ້າ ! </translation>
     </message>
 </context>
 <context>
@@ -535,6 +749,222 @@
     </message>
 </context>
 <context>
+    <name>PrinterListController</name>
+    <message>
+        <source>No printer</source>
+        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
+        <translation>ບໍ່ກຳໜົດປີ້ນເຕີ້</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterListScreen</name>
+    <message>
+        <source>No category data</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ມີຂໍ້ມູນຫມວດ</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAddScreen</name>
+    <message>
+        <source>Add/Edit Product</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເພີ່ມ/ແກ້ໄຂ ສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ໝວດໝູ່</translation>
+    </message>
+    <message>
+        <source>Barcode/Product code</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ບາໂຄດ/ລະຫັດສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Generate code automatically, e.g. 001</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ສ້າງລະຫັດ ອັດຕະໂນມັດ ເຊັ່ນ 001</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຊື່ສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>e.g. Coke can 325 ml</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເຊັ່ນ ໂຄກກະປ໋ອງ 325ml</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຕົ້ນທຶນ</translation>
+    </message>
+    <message>
+        <source>Price/Sale</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ລາຄາ/ຂາຍ</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເລືອກ ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <extracomment>Thai, Lao and English original. Followed by the unit id in brackets</extracomment>
+        <translation>ລາຄາຂາຍ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຫົວໜ່ວຍ</translation>
+    </message>
+    <message>
+        <source>Calculate selling price</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຄຳນວນລາຄາຂາຍ</translation>
+    </message>
+    <message>
+        <source>Add packaging</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເພີ່ມບັນຈຸ</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຮູບພາບ</translation>
+    </message>
+    <message>
+        <source>Choose from gallery</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເລືອກຈາກຄັງຮູບ</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ກ້ອງຖ່າຍ</translation>
+    </message>
+    <message>
+        <source>AddPhotoProduct</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເພີ່ມຮູບພາບສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <translation>ຮູບພາບ</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAppBar</name>
+    <message>
+        <source>Search product name/code...</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ...</translation>
+    </message>
+</context>
+<context>
+    <name>ProductEditController</name>
+    <message>
+        <source>Enter a number</source>
+        <extracomment>English original; faithful translation. Under an amount or quantity field</extracomment>
+        <translation>ກະລຸນາປ້ອນຕົວເລກ</translation>
+    </message>
+    <message>
+        <source>Must not be negative</source>
+        <extracomment>English original; faithful translation. Under an amount or quantity field</extracomment>
+        <translation>ຕ້ອງບໍ່ຕິດລົບ</translation>
+    </message>
+    <message>
+        <source>At most 12 digits</source>
+        <extracomment>English original; faithful translation. Under an amount or quantity field</extracomment>
+        <translation>ບໍ່ເກີນ 12 ຕົວເລກ</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ບໍ່ແມ່ນຮູບພາບ.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ໃຫຍ່ກວ່າ 5 MB.</translation>
+    </message>
+    <message>
+        <source>Please enter Product name</source>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <translation>ກະລຸນາປ້ອນ ຊື່ສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Please enter Product code</source>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <translation>ກະລຸນາປ້ອນ ລະຫັດສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>This product code already exists. Please enter a new code.</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ລະຫັດສິນຄ້ານີ້ມີແລ້ວ ກະລຸນາໃສ່ລະຫັດໃໝ່.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+    <message>
+        <source>Upload cancelled. The product was not changed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຍົກເລີກການອັບໂຫລດແລ້ວ. ສິນຄ້າບໍ່ໄດ້ປ່ຽນແປງ.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductItemCard</name>
+    <message>
+        <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ລາຄາ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ລຶບ</translation>
+    </message>
+</context>
+<context>
+    <name>ProductScreenController</name>
+    <message>
+        <source>Delete the product %1?</source>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <translation>ລຶບສິນຄ້າ %1 ບໍ?</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ລຶບສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
@@ -678,6 +1108,18 @@
     </message>
 </context>
 <context>
+    <name>ReorderableImageGrid</name>
+    <message>
+        <source>Cover</source>
+        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
+        <translation>ໜ້າປົກ</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>ຮູບທີ່ %1</translation>
+    </message>
+</context>
+<context>
     <name>SalePageController</name>
     <message>
         <source>No items to save</source>
@@ -759,6 +1201,19 @@
         <source>Table: %1</source>
         <extracomment>English original; faithful translation. %1: the table the customer sits at</extracomment>
         <translation>Table: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockListScreen</name>
+    <message>
+        <source>Branch/Warehouse</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ສາຂາ/ສາງ</translation>
+    </message>
+    <message>
+        <source>Search branch/warehouse</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຄົ້ນຫາສາຂາ/ສາງ</translation>
     </message>
 </context>
 <context>

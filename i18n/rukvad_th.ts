@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>AddCateGories</name>
+    <message>
+        <source>Edit</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>No category data</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่มีข้อมูลหมวด</translation>
+    </message>
+    <message>
+        <source>Count: 1 item</source>
+        <extracomment>Lao original; faithful translation. A fixed line of every category row</extracomment>
+        <translation>จำนวน: 1 รายการ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ล้าง</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Enter the category name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ป้อนชื่อหมวด</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Choose a colour</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เลือกสี</translation>
+    </message>
+</context>
+<context>
     <name>AnimatedPrinterWarning</name>
     <message>
         <source>Cannot connect to the printer!</source>
@@ -119,6 +165,103 @@
     </message>
 </context>
 <context>
+    <name>CustomerAddScreen</name>
+    <message>
+        <source>Add/Edit customer</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เพิ่ม/แก้ไขลูกค้า</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Customer code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>รหัสลูกค้า</translation>
+    </message>
+    <message>
+        <source>Generate code automatically, e.g. 101</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>สร้างรหัสอัตโนมัติ เช่น 101</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ชื่อลูกค้า</translation>
+    </message>
+    <message>
+        <source>e.g. : Mr. Lucky</source>
+        <extracomment>Lao original; faithful translation. A sample name</extracomment>
+        <translation>เช่น : คุณ มีโชค</translation>
+    </message>
+    <message>
+        <source>Customer address</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ที่อยู่ลูกค้า</translation>
+    </message>
+    <message>
+        <source>Village, district, province</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>หมู่บ้าน อำเภอ จังหวัด</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เบอร์โทรศัพท์</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s phone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เบอร์โทรศัพท์ลูกค้า</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerCard</name>
+    <message>
+        <source>Phone: %1</source>
+        <extracomment>English original; faithful translation. %1: the phone number</extracomment>
+        <translation>โทรศัพท์: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <extracomment>English original; faithful translation. %1: the address</extracomment>
+        <translation>ที่อยู่: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerEditController</name>
+    <message>
+        <source>Please enter the code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>กรุณาป้อนรหัส</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>กรุณาป้อนชื่อลูกค้า</translation>
+    </message>
+    <message>
+        <source>This code already exists. Please enter a new code.</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>รหัสนี้มีอยู่แล้ว กรุณาใส่รหัสใหม่</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <extracomment>Thai original; faithful translation. %1: the reason</extracomment>
+        <translation>อัปโหลดล้มเหลว: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerScreen</name>
+    <message>
+        <source>Search product name/code...</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ค้นหาสินค้า ชื่อ/รหัส...</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -187,6 +330,59 @@
     <message>
         <source>Help</source>
         <translation>ช่วยเหลือ</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeRateScreen</name>
+    <message>
+        <source>Updated: %1</source>
+        <translation>อัปเดต: %1</translation>
+    </message>
+    <message>
+        <source>Base: LAK</source>
+        <translation>สกุลเงินหลัก: LAK</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>ใช้งาน</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Sell %1</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ขาย %1</translation>
+    </message>
+    <message>
+        <source>Enable currency</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เปิดใช้สกุลเงิน</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>แก้ไขอัตรา</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>แก้ไข %1</translation>
+    </message>
+    <message>
+        <source>Sell rate</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>อัตราขาย</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
@@ -276,6 +472,24 @@
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>เปลี่ยนภาษา</translation>
+    </message>
+</context>
+<context>
+    <name>ListCustomerScreen</name>
+    <message>
+        <source>Customer list</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>รายการลูกค้า</translation>
+    </message>
+    <message>
+        <source>Search customers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ค้นหาลูกค้า</translation>
+    </message>
+    <message>
+        <source> No customer data ! </source>
+        <extracomment>Lao original; faithful translation. Keep the spaces around it</extracomment>
+        <translation> ไม่มีข้อมูลลูกค้า ! </translation>
     </message>
 </context>
 <context>
@@ -535,6 +749,222 @@
     </message>
 </context>
 <context>
+    <name>PrinterListController</name>
+    <message>
+        <source>No printer</source>
+        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
+        <translation>ไม่กำหนดเครื่องพิมพ์</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterListScreen</name>
+    <message>
+        <source>No category data</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่มีข้อมูลหมวด</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAddScreen</name>
+    <message>
+        <source>Add/Edit Product</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เพิ่ม/แก้ไข สินค้า</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>หมวดหมู่</translation>
+    </message>
+    <message>
+        <source>Barcode/Product code</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>บาร์โค้ด/รหัสสินค้า</translation>
+    </message>
+    <message>
+        <source>Generate code automatically, e.g. 001</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>สร้างรหัสอัตโนมัติ เช่น 001</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ชื่อสินค้า</translation>
+    </message>
+    <message>
+        <source>e.g. Coke can 325 ml</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เช่น โค้กกระป๋อง 325 มล.</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ต้นทุน</translation>
+    </message>
+    <message>
+        <source>Price/Sale</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ราคา/ขาย</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เลือก เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <extracomment>Thai, Lao and English original. Followed by the unit id in brackets</extracomment>
+        <translation>ราคาขาย</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>หน่วย</translation>
+    </message>
+    <message>
+        <source>Calculate selling price</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>คำนวณราคาขาย</translation>
+    </message>
+    <message>
+        <source>Add packaging</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เพิ่มบรรจุภัณฑ์</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Choose from gallery</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เลือกจากคลังรูป</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>กล้องถ่ายรูป</translation>
+    </message>
+    <message>
+        <source>AddPhotoProduct</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เพิ่มรูปภาพสินค้า</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <translation>รูปภาพ</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAppBar</name>
+    <message>
+        <source>Search product name/code...</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ค้นหาสินค้า ชื่อ/รหัส...</translation>
+    </message>
+</context>
+<context>
+    <name>ProductEditController</name>
+    <message>
+        <source>Enter a number</source>
+        <extracomment>English original; faithful translation. Under an amount or quantity field</extracomment>
+        <translation>กรุณาป้อนตัวเลข</translation>
+    </message>
+    <message>
+        <source>Must not be negative</source>
+        <extracomment>English original; faithful translation. Under an amount or quantity field</extracomment>
+        <translation>ต้องไม่ติดลบ</translation>
+    </message>
+    <message>
+        <source>At most 12 digits</source>
+        <extracomment>English original; faithful translation. Under an amount or quantity field</extracomment>
+        <translation>ไม่เกิน 12 หลัก</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ไม่ใช่รูปภาพ</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ใหญ่กว่า 5 MB</translation>
+    </message>
+    <message>
+        <source>Please enter Product name</source>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <translation>กรุณาป้อน ชื่อสินค้า</translation>
+    </message>
+    <message>
+        <source>Please enter Product code</source>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <translation>กรุณาป้อน รหัสสินค้า</translation>
+    </message>
+    <message>
+        <source>This product code already exists. Please enter a new code.</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>รหัสสินค้านี้มีอยู่แล้ว กรุณาใส่รหัสใหม่</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <translation>บันทึกไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>Upload cancelled. The product was not changed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ยกเลิกการอัปโหลดแล้ว สินค้าไม่มีการเปลี่ยนแปลง</translation>
+    </message>
+</context>
+<context>
+    <name>ProductItemCard</name>
+    <message>
+        <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ราคา</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ลบ</translation>
+    </message>
+</context>
+<context>
+    <name>ProductScreenController</name>
+    <message>
+        <source>Delete the product %1?</source>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <translation>ลบสินค้า %1 หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ลบสินค้า</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ไม่พบข้อมูล</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
@@ -678,6 +1108,18 @@
     </message>
 </context>
 <context>
+    <name>ReorderableImageGrid</name>
+    <message>
+        <source>Cover</source>
+        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
+        <translation>หน้าปก</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>รูปที่ %1</translation>
+    </message>
+</context>
+<context>
     <name>SalePageController</name>
     <message>
         <source>No items to save</source>
@@ -759,6 +1201,19 @@
         <source>Table: %1</source>
         <extracomment>English original; faithful translation. %1: the table the customer sits at</extracomment>
         <translation>โต๊ะ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockListScreen</name>
+    <message>
+        <source>Branch/Warehouse</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>สาขา/คลังสินค้า</translation>
+    </message>
+    <message>
+        <source>Search branch/warehouse</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ค้นหาสาขา/คลังสินค้า</translation>
     </message>
 </context>
 <context>

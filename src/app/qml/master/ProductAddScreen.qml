@@ -163,7 +163,7 @@ Page {
                             LabeledField {
                                 objectName: "unitPrice"
                                 Layout.fillWidth: true
-                                //: Thai, Lao and English original. %1: the unit's id
+                                //: Thai, Lao and English original. Followed by the unit id in brackets
                                 label: qsTr("Selling price") + "(" + modelData.unitid + ")"
                                 hint: ".00"
                                 inputMethodHints: Qt.ImhFormattedNumbersOnly
