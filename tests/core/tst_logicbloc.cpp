@@ -328,9 +328,12 @@ private Q_SLOTS:
         b->add(addProductEvent{QStringLiteral("remove"), {master(b, 2)}, {}});
         QCOMPARE(b->state().products.size(), 2);
 
+        // A later search starts from the catalogue as edited: the removed product stays gone
+        // and the edited one keeps its changes (and its kitchen printer).
         b->add(Filterproduct{QStringLiteral("name"), QString()});
-        QCOMPARE(b->state().products.size(), 3);
-        QCOMPARE(b->state().products.at(1).name, QStringLiteral("ເຂົ້າຜັດ"));
+        QCOMPARE(b->state().products.size(), 2);
+        QCOMPARE(b->state().products.at(1).name, QStringLiteral("Fried rice special"));
+        QCOMPARE(b->state().products.at(1).images.size(), 1);
 
         b->add(addProductEvent{
             QStringLiteral("add"), {product(QStringLiteral("D4"), 1, QStringLiteral("Tea"))}, {}});

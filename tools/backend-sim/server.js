@@ -286,6 +286,8 @@ route('POST', '/api/rukgroup/:action', ({ params, body }) => {
       save();
       return [200, { status: 'success', data: saved }];
     }
+    // The group itself is taken; what the terminal can add to it is categories.
+    if (sent.length === 0) return [409, { status: 'error', message: 'Conflict' }];
     // A new category in a known group: the server numbers it, whatever id the terminal sent.
     const ids = new Set(state.groups.flatMap((g) => g.categories.map((c) => c.id)));
     const added = sent.map((c) => {
@@ -300,22 +302,31 @@ route('POST', '/api/rukgroup/:action', ({ params, body }) => {
     return [200, { status: 'successcate', data: added }];
   }
   if (params.action !== 'edit') return [404, { status: 'error', message: 'Unknown action' }];
-  // An edit names one category: only that one changes; a category unknown to every group is
-  // refused rather than silently added.
+  // An edit changes the categories it names and nothing else; one the group does not have
+  // yet is added to it ("successcate"), one no group has and no group to put it in is refused.
   let changed = 0;
+  let added = 0;
   for (const c of sent) {
+    let found = false;
     for (const g of state.groups.filter((x) => x.store === group.store)) {
       const target = g.categories.find((x) => x.id === String(c.id));
       if (!target) continue;
       target.name = String(c.name ?? target.name);
       target.color = String(c.color ?? target.color);
+      found = true;
       changed += 1;
     }
+    if (!found && existing) {
+      existing.categories.push({ id: String(c.id), name: String(c.name ?? ''), color: String(c.color ?? 'FFFFFF') });
+      added += 1;
+    }
   }
-  if (changed === 0) return [404, { status: 'error', message: 'Unknown category' }];
+  if (changed === 0 && added === 0) return [404, { status: 'error', message: 'Unknown category' }];
   save();
+  if (added > 0) return [200, { status: 'successcate', data: existing.categories }];
   return [200, { status: 'success', data: existing ?? group }];
 });
+
 route('DELETE', '/api/rukgroup/:store/:id/:name', ({ params }) => {
   let deleted = 0;
   for (const g of state.groups.filter((x) => x.store === params.store)) {
