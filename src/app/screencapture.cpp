@@ -13,6 +13,7 @@
 #include "shell/languagerules.h"
 #include "signin/registercontroller.h"
 #include "state/logicbloc.h"
+#include "utils/json.h"
 
 #include <QCoroTimer>
 #include <QDir>
@@ -210,6 +211,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
         for (const QString &code : languages()) {
             useLanguage(code);
             ok &= co_await shootSignedIn(size);
+            ok &= co_await shootBackOffice(size);
         }
     }
     co_return ok;
@@ -292,6 +294,110 @@ QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
         ok = false;
     }
     m_app.logicBloc().add(ClearOrderEventload{});
+    popToStart();
+    co_return ok;
+}
+
+QCoro::Task<bool> ScreenCapture::shootBackOffice(QSize size)
+{
+    bool ok = true;
+    m_app.navigator()->push(QStringLiteral("home"));
+    co_await settle(2500);
+    QObject *main = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
+    QObject *controller = main ? main->property("controller").value<QObject *>() : nullptr;
+    if (!controller) {
+        std::fprintf(stderr, "back office not captured\n");
+        co_return false;
+    }
+    const auto page = [&](const QString &key) {
+        QMetaObject::invokeMethod(controller, "_onDrawerSelect", Q_ARG(QString, key));
+    };
+    const auto invoke = [&](const QString &objectName, const char *method,
+                            const QVariant &arg = {}) {
+        QObject *item = Scripting::findItem(m_window, objectName);
+        if (!item)
+            item = m_window.findChild<QObject *>(objectName);
+        if (!item)
+            return false;
+        if (arg.isValid())
+            return QMetaObject::invokeMethod(item, method, Q_ARG(QVariant, arg));
+        return QMetaObject::invokeMethod(item, method);
+    };
+
+    // The three pages of the drawer, the rate dialog and the delete question.
+    page(QStringLiteral("dataproduct"));
+    ok &= co_await shoot(QStringLiteral("products"), size);
+    if (QObject *products = Scripting::findItem(m_window, QStringLiteral("productScreen"))) {
+        QObject *c = products->property("controller").value<QObject *>();
+        QMetaObject::invokeMethod(c, "requestDelete", Q_ARG(int, 0));
+        ok &= co_await shoot(QStringLiteral("product-delete"), size);
+        callRoot("closeDialogs");
+    }
+    page(QStringLiteral("MASTERAR"));
+    ok &= co_await shoot(QStringLiteral("customers"), size);
+    page(QStringLiteral("ExchangeRate"));
+    ok &= co_await shoot(QStringLiteral("rates"), size);
+    invoke(QStringLiteral("exchangeRateScreen"), "openEdit", 0);
+    ok &= co_await shoot(QStringLiteral("rate-edit"), size);
+    invoke(QStringLiteral("exchangeRateScreen"), "closeEdit");
+    page(QStringLiteral("home"));
+
+    // The product editor on a product, its sheets and the colour dialog.
+    const QList<ProductModel> products = m_app.logicBloc().state().products;
+    m_app.navigator()->push(QStringLiteral("productadd"),
+                            {{QStringLiteral("mode"), QStringLiteral("edit")},
+                             {QStringLiteral("productId"),
+                              products.isEmpty() ? QString() : products.first().id}});
+    co_await settle(800);
+    ok &= co_await shoot(QStringLiteral("product-edit"), size);
+    invoke(QStringLiteral("categoriesSheet"), "open");
+    ok &= co_await shoot(QStringLiteral("product-categories"), size);
+    if (QObject *sheet = m_window.findChild<QObject *>(QStringLiteral("categoriesSheet"))) {
+        QObject *c = sheet->property("controller").value<QObject *>();
+        QMetaObject::invokeMethod(c, "startEdit", Q_ARG(int, 0));
+        ok &= co_await shoot(QStringLiteral("product-categories-edit"), size);
+        QMetaObject::invokeMethod(sheet, "openColours");
+        ok &= co_await shoot(QStringLiteral("product-category-colours"), size);
+        invoke(QStringLiteral("categoryColours"), "close");
+        QMetaObject::invokeMethod(c, "clearDock");
+    }
+    invoke(QStringLiteral("categoriesSheet"), "close");
+    invoke(QStringLiteral("printerListSheet"), "openWith", QString());
+    ok &= co_await shoot(QStringLiteral("product-printers"), size);
+    invoke(QStringLiteral("printerListSheet"), "close");
+    popToStart();
+
+    // A new product refused as typed: the field messages and a file that is not a picture.
+    m_app.navigator()->push(QStringLiteral("productadd"),
+                            {{QStringLiteral("mode"), QStringLiteral("add")}});
+    co_await settle();
+    if (QObject *editor = screenController()) {
+        editor->setProperty("name", QStringLiteral("   "));
+        editor->setProperty("cost", QStringLiteral("-5"));
+        editor->setProperty("salePrice", QStringLiteral("1234567890123"));
+        QMetaObject::invokeMethod(editor, "save");
+        const QString notPicture = QDir(m_dir).filePath(QStringLiteral("menu.png"));
+        QFile file(notPicture);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("not a picture");
+        file.close();
+        QMetaObject::invokeMethod(editor, "addPictures",
+                                  Q_ARG(QList<QUrl>, {QUrl::fromLocalFile(notPicture)}));
+        QFile::remove(notPicture);
+        ok &= co_await shoot(QStringLiteral("product-add-refused"), size);
+    }
+    popToStart();
+
+    // The customer editor, the customer chooser and the stock list.
+    m_app.navigator()->push(QStringLiteral("customeradd"),
+                            {{QStringLiteral("mode"), QStringLiteral("add")}});
+    ok &= co_await shoot(QStringLiteral("customer-add"), size);
+    popToStart();
+    m_app.navigator()->push(QStringLiteral("filtercustomer"));
+    ok &= co_await shoot(QStringLiteral("customer-chooser"), size);
+    popToStart();
+    m_app.navigator()->push(QStringLiteral("liststock"));
+    ok &= co_await shoot(QStringLiteral("stock-list"), size);
     popToStart();
     co_return ok;
 }

@@ -45,6 +45,8 @@ private:
     QCoro::Task<bool> shootSignedIn(QSize size);
     // Signs in with the capture account and shoots the main screen with its drawer shut and open.
     QCoro::Task<bool> shootMainScreen();
+    // The back office at one size: its pages, editors, sheets and dialogs.
+    QCoro::Task<bool> shootBackOffice(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;

@@ -254,10 +254,16 @@ private Q_SLOTS:
         QVERIFY(dish);
         QCOMPARE(dish->printer, QStringLiteral("Kitchen"));
 
-        ProductEditController editor(m_till->session());
+        // The editor starts on the product's own category, whatever was chosen before.
+        logic().add(gobalStringEvent{QStringLiteral("categoryselect"), QStringLiteral("C02")});
+        ProductEditController editor;
+        QSignalSpy categoryShown(&editor, &ProductEditController::categoryChanged);
         editor.setProductId(dish->id);
         editor.setMode(QStringLiteral("edit"));
+        editor.setSession(&m_till->session());
+        QVERIFY(!categoryShown.isEmpty());
         QCOMPARE(editor.name(), dish->name);
+        QCOMPARE(editor.categoryName(), QStringLiteral("ອາຫານຈານດຽວ"));
         PrinterListController chooser(m_till->session());
         chooser.open(editor.printer());
         QCOMPARE(chooser.highlighted(), 1);
@@ -389,7 +395,9 @@ private Q_SLOTS:
         editor.setSalePrice(price);
         const qsizetype mark = m_sim.requestCount();
         QVERIFY(!syncAwait(editor.saveProduct()));
-        QCOMPARE(editor.errors().value(field).toString(), message);
+        // The message in the till's language.
+        QCOMPARE(editor.errors().value(field).toString(),
+                 QCoreApplication::translate("ProductEditController", qPrintable(message)));
         QCOMPARE(m_sim.requestCount(), mark);
         QCOMPARE(editor.cost(), cost);
     }
@@ -406,7 +414,7 @@ private Q_SLOTS:
         const qsizetype mark = m_sim.requestCount();
         QVERIFY(!syncAwait(editor.saveProduct()));
         QCOMPARE(editor.units().at(0).toMap().value("priceError").toString(),
-                 QStringLiteral("At most 12 digits"));
+                 QCoreApplication::translate("ProductEditController", "At most 12 digits"));
         QCOMPARE(m_sim.requestCount(), mark);
     }
 
@@ -474,7 +482,9 @@ private Q_SLOTS:
         // Every byte is out, so the dialog's own button is spent; leaving the editor cancels.
         editor.cancelUpload();
         QVERIFY(!syncAwait(std::move(saving)));
-        QVERIFY(editor.message().contains(QStringLiteral("cancelled")));
+        QCOMPARE(editor.message(),
+                 QCoreApplication::translate("ProductEditController",
+                                             "Upload cancelled. The product was not changed."));
         QCOMPARE(editor.name(), QStringLiteral("ຊື່ໃໝ່"));
         QCOMPARE(serverProduct(QStringLiteral("P002"))->name, before.name);
         QCOMPARE(stateProduct(QStringLiteral("P002"))->name, before.name);

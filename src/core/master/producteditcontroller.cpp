@@ -46,6 +46,8 @@ void ProductEditController::sessionBound()
             Q_EMIT categoryChanged();
     });
     load();
+    // The screen may have read the category before the session arrived.
+    Q_EMIT categoryChanged();
 }
 
 void ProductEditController::setMode(const QString &mode)

@@ -28,6 +28,8 @@ void ExchangeRateController::sessionBound()
         Q_EMIT ratesChanged();
     });
     loadRates();
+    // The screen may have read the list before the session arrived.
+    Q_EMIT ratesChanged();
 }
 
 QList<ModelRate> ExchangeRateController::defaultRates()

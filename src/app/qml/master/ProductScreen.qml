@@ -38,12 +38,13 @@ Item {
         model: page.controller.products
         delegate: ProductItemCard {
             required property int index
-            required property string name
-            required property string sku
-            required property string printer
-            required property string priceText
-            required property string imageUrl
+            required property var model
             width: list.width
+            name: model.name
+            sku: model.sku
+            printer: model.printer
+            priceText: model.priceText
+            imageUrl: model.imageUrl
             selected: page.controller.selectedIndex === index
             onOpened: page.controller.openProduct(index)
             onDeleteRequested: page.controller.requestDelete(index)

@@ -10,6 +10,7 @@ Item {
     objectName: "exchangeRateScreen"
     readonly property ExchangeRateController controller: ExchangeRateController { session: App.session }
 
+    function closeEdit() { editDialog.close() }
     function openEdit(index) {
         const rate = controller.rates[index]
         editDialog.index = index
