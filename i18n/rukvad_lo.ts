@@ -103,6 +103,94 @@
     </message>
 </context>
 <context>
+    <name>CatalogCsvTexts</name>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: what is wrong</extracomment>
+        <translation>ແຖວ %1, ຖັນ %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): %4</source>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
+        <translation>ແຖວ %1, ຖັນ %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໄຟລ໌ນີ້ບໍ່ແມ່ນຂໍ້ຄວາມ UTF-8.</translation>
+    </message>
+    <message>
+        <source>A quote inside a field that is not quoted.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ມີເຄື່ອງໝາຍ &quot; ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ &quot; &quot;.</translation>
+    </message>
+    <message>
+        <source>Text after a closing quote.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ &quot; ປິດ.</translation>
+    </message>
+    <message>
+        <source>A quote is never closed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງໝາຍ &quot; ບໍ່ໄດ້ປິດ.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໄຟລ໌ຫວ່າງເປົ່າ.</translation>
+    </message>
+    <message>
+        <source>Expected the column &quot;%1&quot;.</source>
+        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
+        <translation>ຕ້ອງເປັນຖັນ &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Expected 10 columns, found %1.</source>
+        <extracomment>English original; faithful translation. %1: the number of columns found</extracomment>
+        <translation>ຕ້ອງມີ 10 ຖັນ, ພົບ %1.</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບໍ່ແມ່ນຕົວເລກ.</translation>
+    </message>
+    <message>
+        <source>A negative number.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເປັນຕົວເລກຕິດລົບ.</translation>
+    </message>
+    <message>
+        <source>More than 12 digits.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເກີນ 12 ຕົວເລກ.</translation>
+    </message>
+    <message>
+        <source>The product code is empty.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ລະຫັດສິນຄ້າຫວ່າງເປົ່າ.</translation>
+    </message>
+    <message>
+        <source>The product name is empty.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຊື່ສິນຄ້າຫວ່າງເປົ່າ.</translation>
+    </message>
+    <message>
+        <source>The unit id is already used on line %1.</source>
+        <extracomment>English original; faithful translation. %1: the line where it was first used</extracomment>
+        <translation>ລະຫັດຫົວໜ່ວຍນີ້ໃຊ້ແລ້ວໃນແຖວ %1.</translation>
+    </message>
+    <message>
+        <source>A unit without a unit id.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ມີຫົວໜ່ວຍທີ່ບໍ່ມີລະຫັດ.</translation>
+    </message>
+    <message>
+        <source>Differs from the first row of product %1.</source>
+        <extracomment>English original; faithful translation. %1: the product code</extracomment>
+        <translation>ບໍ່ກົງກັບແຖວທຳອິດຂອງສິນຄ້າ %1.</translation>
+    </message>
+</context>
+<context>
     <name>CategoryChips</name>
     <message>
         <source>All</source>

@@ -103,6 +103,94 @@
     </message>
 </context>
 <context>
+    <name>CatalogCsvTexts</name>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: what is wrong</extracomment>
+        <translation>บรรทัด %1 คอลัมน์ %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): %4</source>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
+        <translation>บรรทัด %1 คอลัมน์ %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไฟล์นี้ไม่ใช่ข้อความ UTF-8</translation>
+    </message>
+    <message>
+        <source>A quote inside a field that is not quoted.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>มีเครื่องหมาย &quot; ในช่องที่ไม่ได้อยู่ใน &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>Text after a closing quote.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>มีข้อความหลังเครื่องหมาย &quot; ปิด</translation>
+    </message>
+    <message>
+        <source>A quote is never closed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องหมาย &quot; ไม่ได้ปิด</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไฟล์ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>Expected the column &quot;%1&quot;.</source>
+        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
+        <translation>ต้องเป็นคอลัมน์ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Expected 10 columns, found %1.</source>
+        <extracomment>English original; faithful translation. %1: the number of columns found</extracomment>
+        <translation>ต้องมี 10 คอลัมน์ พบ %1</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่ใช่ตัวเลข</translation>
+    </message>
+    <message>
+        <source>A negative number.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เป็นตัวเลขติดลบ</translation>
+    </message>
+    <message>
+        <source>More than 12 digits.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เกิน 12 หลัก</translation>
+    </message>
+    <message>
+        <source>The product code is empty.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>รหัสสินค้าว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>The product name is empty.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ชื่อสินค้าว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>The unit id is already used on line %1.</source>
+        <extracomment>English original; faithful translation. %1: the line where it was first used</extracomment>
+        <translation>รหัสหน่วยนี้ใช้แล้วในบรรทัด %1</translation>
+    </message>
+    <message>
+        <source>A unit without a unit id.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>มีหน่วยที่ไม่มีรหัส</translation>
+    </message>
+    <message>
+        <source>Differs from the first row of product %1.</source>
+        <extracomment>English original; faithful translation. %1: the product code</extracomment>
+        <translation>ไม่ตรงกับบรรทัดแรกของสินค้า %1</translation>
+    </message>
+</context>
+<context>
     <name>CategoryChips</name>
     <message>
         <source>All</source>
