@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTimer>
 
 #include <cmath>
@@ -261,5 +263,123 @@ QCoro::Task<int> Walkthrough::run()
                 qPrintable(QString::number(qint64(total))), qPrintable(cash),
                 qPrintable(QString::number(qint64(cashFor(total) - total))));
     std::fflush(stdout);
+    if (!m_script.newProduct.isEmpty() && !co_await addProductAndSell())
+        co_return 1;
     co_return 0;
+}
+
+QCoro::Task<bool> Walkthrough::addProductAndSell()
+{
+    LogicBloc &logic = m_app.logicBloc();
+    OnlineBloc &online = m_app.onlineBloc();
+    QObject *main = screenController();
+    if (!main) {
+        std::fprintf(stderr, "walkthrough: no main screen for the products page\n");
+        co_return false;
+    }
+    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("dataproduct")));
+    if (!co_await step(QStringLiteral("products")))
+        co_return false;
+
+    // The editor: a name, a price, the kitchen printer and a picture from a file.
+    m_app.navigator()->push(QStringLiteral("productadd"),
+                            {{QStringLiteral("mode"), QStringLiteral("add")}});
+    const auto editorShown
+        = [this] { return currentScreenName() == QLatin1String("productAddScreen"); };
+    if (!co_await waitFor(QStringLiteral("the product editor"), editorShown))
+        co_return false;
+    QObject *editor = screenController();
+    QTemporaryDir pictures;
+    QImage picture(480, 320, QImage::Format_RGB32);
+    picture.fill(QColor(0xE6, 0x7E, 0x22));
+    const QString file = pictures.filePath(QStringLiteral("pho.png"));
+    if (!editor || !picture.save(file)) {
+        std::fprintf(stderr, "walkthrough: the product editor cannot be filled\n");
+        co_return false;
+    }
+    editor->setProperty("name", m_script.newProduct);
+    editor->setProperty("salePrice", QString::number(m_script.newProductPrice, 'f', 0));
+    editor->setProperty("printer", QStringLiteral("Kitchen"));
+    QMetaObject::invokeMethod(editor, "addPictures",
+                              Q_ARG(QList<QUrl>, {QUrl::fromLocalFile(file)}));
+    if (!co_await step(QStringLiteral("product-new")))
+        co_return false;
+    QMetaObject::invokeMethod(editor, "save");
+    const auto added = [&]() -> const ProductModel * {
+        for (const ProductModel &p : logic.state().products) {
+            if (p.name == m_script.newProduct && !p.images.isEmpty())
+                return &p;
+        }
+        return nullptr;
+    };
+    const auto saved = [&] {
+        return currentScreenName() == QLatin1String("mainScreen") && added() != nullptr;
+    };
+    if (!co_await reach(QStringLiteral("the saved product"), saved,
+                        QStringLiteral("product-saved"), 20000))
+        co_return false;
+    const ProductModel product = *added();
+
+    // Sold on another table: saved with its kitchen ticket, then paid in cash.
+    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
+    const QString table = m_script.newProductTable;
+    if (!co_await openTable(table, QStringLiteral("table-open")))
+        co_return false;
+    auto *catalogue = salePage()->property("catalogue").value<CatalogueController *>();
+    auto *order = salePage()->property("order").value<OrderController *>();
+    if (!catalogue || !order || !catalogue->addToCart(product)) {
+        std::fprintf(stderr, "walkthrough: the new product could not be added\n");
+        co_return false;
+    }
+    if (!co_await step(QStringLiteral("add-") + product.sku))
+        co_return false;
+    std::optional<OrderController::SaveOutcome> outcome;
+    const QMetaObject::Connection onSaved
+        = QObject::connect(order, &OrderController::orderSaved,
+                           [&outcome](OrderController::SaveOutcome o) { outcome = o; });
+    order->save();
+    const bool answered
+        = co_await waitFor(QStringLiteral("the order save"), [&] { return outcome.has_value(); });
+    QObject::disconnect(onSaved);
+    if (!answered || *outcome != OrderController::SaveOutcome::Saved) {
+        std::fprintf(stderr, "walkthrough: the new product's order was not saved\n");
+        co_return false;
+    }
+    if (!co_await reach(QStringLiteral("the kitchen ticket"),
+                        [&] { return online.state().orderoflineitem.isEmpty(); },
+                        QStringLiteral("saved"), 30000))
+        co_return false;
+    if (!co_await openTable(table, QStringLiteral("table-reopened")))
+        co_return false;
+    const double total = ordersTotal(logic.state().ordersdoc);
+    order->pay();
+    if (!co_await reach(QStringLiteral("the payment screen"),
+                        [this] { return currentScreenName() == QLatin1String("receiptScreen"); },
+                        QStringLiteral("payment")))
+        co_return false;
+    QObject *pay = screenController();
+    QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("01")));
+    const QString cash = QString::number(qint64(cashFor(total)));
+    for (const QChar key : cash)
+        QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, QString(key)));
+    if (!co_await step(QStringLiteral("cash-") + cash))
+        co_return false;
+    QMetaObject::invokeMethod(pay, "confirm");
+    Settlement *settlement = &m_app.session()->settlement();
+    SaleBusy &busy = m_app.session()->busy();
+    const auto settled = [&] {
+        return currentScreenName() == QLatin1String("mainScreen")
+            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
+    };
+    if (!co_await waitFor(QStringLiteral("the settlement"), settled))
+        co_return false;
+    if (!co_await reach(QStringLiteral("the receipt and the drawer"),
+                        [&] { return settlement && !settlement->isPrinting(); },
+                        QStringLiteral("settled"), 30000))
+        co_return false;
+    std::printf("walkthrough: new product %s on table %s, total %s, paid %s\n",
+                qPrintable(product.sku), qPrintable(table),
+                qPrintable(QString::number(qint64(total))), qPrintable(cash));
+    std::fflush(stdout);
+    co_return true;
 }

@@ -13,8 +13,9 @@ class QQuickWindow;
 
 // --walkthrough DIR: a cashier's session scripted on the running app. Signs in, opens a
 // table from the table chooser, adds three products, saves the order (its kitchen tickets print),
-// pays in cash with change (the receipt prints and the drawer opens) and writes a screenshot of
-// every step as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
+// pays in cash with change (the receipt prints and the drawer opens); then, as a manager, adds a
+// product with a picture and sells it on another table. Writes a screenshot of every step as
+// DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {
 public:
@@ -27,6 +28,11 @@ public:
         QStringList products{QStringLiteral("P001"), QStringLiteral("P026"),
                              QStringLiteral("P033")};
         QSize size{1280, 800};
+        // The product the manager adds (with a picture, on the Kitchen printer) and the table
+        // it is then sold on; an empty name leaves that part out.
+        QString newProduct = QStringLiteral("ເຝີ ພິເສດ");
+        double newProductPrice = 45000;
+        QString newProductTable = QStringLiteral("3");
     };
 
     Walkthrough(App &app, QQuickWindow &window, QString dir, Script script);
@@ -49,6 +55,8 @@ private:
     QCoro::Task<bool> signIn();
     // Through the sale page's table button, the chooser and the table menu's "open" entry.
     QCoro::Task<bool> openTable(QString table, QString shot);
+    // The manager's part: the product added through its editor, then sold and paid in cash.
+    QCoro::Task<bool> addProductAndSell();
 
     App &m_app;
     QQuickWindow &m_window;

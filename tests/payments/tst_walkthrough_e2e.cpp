@@ -64,7 +64,13 @@ private Q_SLOTS:
                               "05-table-open.png", "06-add-P001.png", "07-add-P026.png",
                               "08-add-P033.png", "09-saved.png", "10-tables.png",
                               "11-table-menu.png", "12-table-reopened.png", "13-payment.png",
-                              "14-payment-methods.png", "15-cash-100000.png", "16-settled.png"}));
+                              "14-payment-methods.png", "15-cash-100000.png", "16-settled.png",
+                              // The manager adds a product with a picture and sells it.
+                              "17-products.png", "18-product-new.png", "19-product-saved.png",
+                              "20-tables.png", "21-table-menu.png", "22-table-open.png",
+                              "23-add-P041.png", "24-saved.png", "25-tables.png",
+                              "26-table-menu.png", "27-table-reopened.png", "28-payment.png",
+                              "29-cash-50000.png", "30-settled.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -74,7 +80,7 @@ private Q_SLOTS:
             if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/rukorder")
                 orders << r;
         }
-        QCOMPARE(orders.size(), 1);
+        QCOMPARE(orders.size(), 2);
         const Json &saved = orders.first()["body"]["orders"][0];
         QCOMPARE(text(saved["table"]), QStringLiteral("2"));
         QStringList lines;
@@ -82,16 +88,35 @@ private Q_SLOTS:
             lines << text(line["id"]) + QLatin1Char('/') + text(line["status"]);
         QCOMPARE(lines, QStringList({"P001/new", "P026/new", "P033/new"}));
 
-        const auto sale
-            = m_sim.lastRequest(QStringLiteral("POST"), QStringLiteral("/apipos/api/ruksale"));
-        QVERIFY(sale.has_value());
-        const Json &settled = (*sale)["body"]["orders"][0];
+        QList<Json> sales;
+        for (const Json &r : m_sim.requests()) {
+            if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/ruksale")
+                sales << r;
+        }
+        QCOMPARE(sales.size(), 2);
+        const Json &settled = sales.first()["body"]["orders"][0];
         QCOMPARE(text(settled["table"]), QStringLiteral("2"));
         QCOMPARE(text(settled["cashtype"]), QStringLiteral("01"));
         QCOMPARE(text(settled["pay"]), QStringLiteral("100000"));
         QCOMPARE(settled["total"].get<double>(), 65000.0);
         QCOMPARE(settled["change"].get<double>(), 35000.0);
         QCOMPARE(settled["productorders"].size(), size_t(3));
+
+        // The new product went up with its picture, then sold on table 3 for its price.
+        const auto upload = m_sim.lastRequest(QStringLiteral("POST"),
+                                              QStringLiteral("/apipos/api/rukproduct/upload"));
+        QVERIFY(upload.has_value());
+        int pictures = 0;
+        for (const Json &part : (*upload)["parts"])
+            pictures += part.value("name", "") == "images" ? 1 : 0;
+        QCOMPARE(pictures, 1);
+        const Json &second = orders.last()["body"]["orders"][0];
+        QCOMPARE(text(second["table"]), QStringLiteral("3"));
+        QCOMPARE(text(second["productorders"][0]["id"]), QStringLiteral("P041"));
+        QCOMPARE(text(second["productorders"][0]["printname"]), QStringLiteral("Kitchen"));
+        const Json &paid = sales.last()["body"]["orders"][0];
+        QCOMPARE(paid["total"].get<double>(), 45000.0);
+        QCOMPARE(text(paid["pay"]), QStringLiteral("50000"));
 
         // The till is back on the sale page with table 2 free.
         const LogicState &state = app.logicBloc().state();
@@ -101,23 +126,25 @@ private Q_SLOTS:
         QVERIFY(table != state.tables.cend());
         QCOMPARE(table->status, QStringLiteral("1"));
 
-        // On paper: a kitchen ticket per line while saving, then the drawer pulse and the
-        // receipt while settling, each once.
-        QVERIFY(printer.waitForJob(5, 15000));
+        // On paper, for each sale: a kitchen ticket per line while saving, then the drawer
+        // pulse and the receipt while settling, each once.
+        QVERIFY(printer.waitForJob(8, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 5);
-        for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(printer.jobCount(), 8);
+        for (int n : {1, 2, 3, 6}) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
         }
-        int pulses = 0;
-        int receipts = 0;
-        for (int n = 4; n <= 5; ++n) {
-            pulses += int(printer.jobLog(n)["drawerPulses"].size());
-            receipts += printer.jobLog(n).value("cut", false) ? 1 : 0;
+        for (const auto &[first, last] : {std::pair{4, 5}, std::pair{7, 8}}) {
+            int pulses = 0;
+            int receipts = 0;
+            for (int n = first; n <= last; ++n) {
+                pulses += int(printer.jobLog(n)["drawerPulses"].size());
+                receipts += printer.jobLog(n).value("cut", false) ? 1 : 0;
+            }
+            QCOMPARE(pulses, 1);
+            QCOMPARE(receipts, 1);
         }
-        QCOMPARE(pulses, 1);
-        QCOMPARE(receipts, 1);
     }
 };
 
