@@ -312,17 +312,17 @@ QCoro::Task<bool> ScreenCapture::shootBackOffice(QSize size)
     const auto page = [&](const QString &key) {
         QMetaObject::invokeMethod(controller, "_onDrawerSelect", Q_ARG(QString, key));
     };
-    const auto invoke = [&](const QString &objectName, const char *method,
-                            const QVariant &arg = {}) {
-        QObject *item = Scripting::findItem(m_window, objectName);
-        if (!item)
-            item = m_window.findChild<QObject *>(objectName);
-        if (!item)
-            return false;
-        if (arg.isValid())
-            return QMetaObject::invokeMethod(item, method, Q_ARG(QVariant, arg));
-        return QMetaObject::invokeMethod(item, method);
-    };
+    const auto invoke
+        = [&](const QString &objectName, const char *method, const QVariant &arg = {}) {
+              QObject *item = Scripting::findItem(m_window, objectName);
+              if (!item)
+                  item = m_window.findChild<QObject *>(objectName);
+              if (!item)
+                  return false;
+              if (arg.isValid())
+                  return QMetaObject::invokeMethod(item, method, Q_ARG(QVariant, arg));
+              return QMetaObject::invokeMethod(item, method);
+          };
 
     // The three pages of the drawer, the rate dialog and the delete question.
     page(QStringLiteral("dataproduct"));
@@ -344,10 +344,10 @@ QCoro::Task<bool> ScreenCapture::shootBackOffice(QSize size)
 
     // The product editor on a product, its sheets and the colour dialog.
     const QList<ProductModel> products = m_app.logicBloc().state().products;
-    m_app.navigator()->push(QStringLiteral("productadd"),
-                            {{QStringLiteral("mode"), QStringLiteral("edit")},
-                             {QStringLiteral("productId"),
-                              products.isEmpty() ? QString() : products.first().id}});
+    m_app.navigator()->push(
+        QStringLiteral("productadd"),
+        {{QStringLiteral("mode"), QStringLiteral("edit")},
+         {QStringLiteral("productId"), products.isEmpty() ? QString() : products.first().id}});
     co_await settle(800);
     ok &= co_await shoot(QStringLiteral("product-edit"), size);
     invoke(QStringLiteral("categoriesSheet"), "open");

@@ -16,8 +16,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 #include <cstdio>
@@ -277,7 +277,8 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
         std::fprintf(stderr, "walkthrough: no main screen for the products page\n");
         co_return false;
     }
-    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("dataproduct")));
+    QMetaObject::invokeMethod(main, "_onDrawerSelect",
+                              Q_ARG(QString, QStringLiteral("dataproduct")));
     if (!co_await step(QStringLiteral("products")))
         co_return false;
 
@@ -312,11 +313,10 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
         }
         return nullptr;
     };
-    const auto saved = [&] {
-        return currentScreenName() == QLatin1String("mainScreen") && added() != nullptr;
-    };
-    if (!co_await reach(QStringLiteral("the saved product"), saved,
-                        QStringLiteral("product-saved"), 20000))
+    const auto saved
+        = [&] { return currentScreenName() == QLatin1String("mainScreen") && added() != nullptr; };
+    if (!co_await reach(QStringLiteral("the saved product"), saved, QStringLiteral("product-saved"),
+                        20000))
         co_return false;
     const ProductModel product = *added();
 
@@ -345,17 +345,19 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
         std::fprintf(stderr, "walkthrough: the new product's order was not saved\n");
         co_return false;
     }
-    if (!co_await reach(QStringLiteral("the kitchen ticket"),
-                        [&] { return online.state().orderoflineitem.isEmpty(); },
-                        QStringLiteral("saved"), 30000))
+    if (!co_await reach(
+            QStringLiteral("the kitchen ticket"),
+            [&] { return online.state().orderoflineitem.isEmpty(); }, QStringLiteral("saved"),
+            30000))
         co_return false;
     if (!co_await openTable(table, QStringLiteral("table-reopened")))
         co_return false;
     const double total = ordersTotal(logic.state().ordersdoc);
     order->pay();
-    if (!co_await reach(QStringLiteral("the payment screen"),
-                        [this] { return currentScreenName() == QLatin1String("receiptScreen"); },
-                        QStringLiteral("payment")))
+    if (!co_await reach(
+            QStringLiteral("the payment screen"),
+            [this] { return currentScreenName() == QLatin1String("receiptScreen"); },
+            QStringLiteral("payment")))
         co_return false;
     QObject *pay = screenController();
     QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("01")));
@@ -373,9 +375,10 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
     };
     if (!co_await waitFor(QStringLiteral("the settlement"), settled))
         co_return false;
-    if (!co_await reach(QStringLiteral("the receipt and the drawer"),
-                        [&] { return settlement && !settlement->isPrinting(); },
-                        QStringLiteral("settled"), 30000))
+    if (!co_await reach(
+            QStringLiteral("the receipt and the drawer"),
+            [&] { return settlement && !settlement->isPrinting(); }, QStringLiteral("settled"),
+            30000))
         co_return false;
     std::printf("walkthrough: new product %s on table %s, total %s, paid %s\n",
                 qPrintable(product.sku), qPrintable(table),

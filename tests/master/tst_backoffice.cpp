@@ -2,8 +2,8 @@
 #include "api/apierror.h"
 #include "api/apiruk_customerclient.h"
 #include "api/apirukclient.h"
-#include "customers/customerscontroller.h"
 #include "cuelog.h"
+#include "customers/customerscontroller.h"
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
@@ -162,7 +162,8 @@ private Q_SLOTS:
     {
         QCOMPARE(CategoriesController::wireColor(QColor(0x4C, 0xAF, 0x50)),
                  QStringLiteral("FF4CAF50"));
-        QCOMPARE(CategoriesController::wireColor(QColor(0, 0, 0, 0x80)), QStringLiteral("80000000"));
+        QCOMPARE(CategoriesController::wireColor(QColor(0, 0, 0, 0x80)),
+                 QStringLiteral("80000000"));
         QCOMPARE(CategoriesController::palette().size(), 20);
     }
 
@@ -186,7 +187,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.name(), QString());
 
         // Rename and recolour it; the first category is untouched.
-        const QList<CategoryItem> untouched = logic().state().groupmodel.first().categories.mid(0, 3);
+        const QList<CategoryItem> untouched
+            = logic().state().groupmodel.first().categories.mid(0, 3);
         sheet.startEdit(int(before));
         QCOMPARE(sheet.mode(), QStringLiteral("edit"));
         QCOMPARE(sheet.editTargetId(), id);
@@ -200,8 +202,7 @@ private Q_SLOTS:
         QCOMPARE(saved.mid(0, 3), untouched);
         QCOMPARE(saved.last().name, QStringLiteral("ເຂົ້າຈີ່"));
         QCOMPARE(saved.last().color, QStringLiteral("FFFF5722"));
-        QCOMPARE(logic().state().groupmodel.first().categories.last().name,
-                 QStringLiteral("ເຂົ້າຈີ່"));
+        QCOMPARE(logic().state().groupmodel.first().categories.last().name, QStringLiteral("ເຂົ້າຈີ່"));
 
         // The clear button keeps the edit target, turns the colour white.
         sheet.clearDock();
@@ -229,9 +230,9 @@ private Q_SLOTS:
 
     void printerChooserHighlightsAndReturnsNames()
     {
-        logic().add(addPrinterEvent{QStringLiteral("load"),
-                                    {kitchenPrinter(QStringLiteral("Kitchen")),
-                                     kitchenPrinter(QStringLiteral("Bar"))}});
+        logic().add(addPrinterEvent{
+            QStringLiteral("load"),
+            {kitchenPrinter(QStringLiteral("Kitchen")), kitchenPrinter(QStringLiteral("Bar"))}});
         PrinterListController chooser(m_till->session());
         chooser.open(QStringLiteral("Bar"));
         QCOMPARE(chooser.highlighted(), 2);
@@ -247,9 +248,9 @@ private Q_SLOTS:
     // Moving a dish to the bar printer: the next saved order's kitchen line names the bar.
     void aChangedPrinterReachesTheNextKitchenLines()
     {
-        logic().add(addPrinterEvent{QStringLiteral("load"),
-                                    {kitchenPrinter(QStringLiteral("Kitchen")),
-                                     kitchenPrinter(QStringLiteral("Bar"))}});
+        logic().add(addPrinterEvent{
+            QStringLiteral("load"),
+            {kitchenPrinter(QStringLiteral("Kitchen")), kitchenPrinter(QStringLiteral("Bar"))}});
         const ProductModel *dish = stateProduct(QStringLiteral("P001"));
         QVERIFY(dish);
         QCOMPARE(dish->printer, QStringLiteral("Kitchen"));
@@ -377,10 +378,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("message");
         const QString ok = QStringLiteral("ເຝີ");
-        QTest::newRow("letters") << ok << "12a" << "1" << "cost" << "Enter a number";
-        QTest::newRow("negative") << ok << "1" << "-5" << "salePrice" << "Must not be negative";
-        QTest::newRow("13 digits") << ok << "1234567890123" << "1" << "cost" << "At most 12 digits";
-        QTest::newRow("spaces only") << "   " << "1" << "1" << "name" << "Please enter Product name";
+        QTest::newRow("letters") << ok << "12a"
+                                 << "1"
+                                 << "cost"
+                                 << "Enter a number";
+        QTest::newRow("negative") << ok << "1"
+                                  << "-5"
+                                  << "salePrice"
+                                  << "Must not be negative";
+        QTest::newRow("13 digits") << ok << "1234567890123"
+                                   << "1"
+                                   << "cost"
+                                   << "At most 12 digits";
+        QTest::newRow("spaces only") << "   "
+                                     << "1"
+                                     << "1"
+                                     << "name"
+                                     << "Please enter Product name";
     }
     void badInputIsRefusedBeforeAnythingIsSent()
     {
@@ -426,8 +440,8 @@ private Q_SLOTS:
         QVERIFY(editor.message().contains(QStringLiteral("menu.png")));
         QCOMPARE(editor.pictures().size(), 0);
         QByteArray big = QFile(picture(QStringLiteral("small.png"))).open(QIODevice::ReadOnly)
-                             ? QByteArray()
-                             : QByteArray();
+            ? QByteArray()
+            : QByteArray();
         {
             QFile f(picture(QStringLiteral("huge.png")));
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -633,7 +647,8 @@ private Q_SLOTS:
         QCOMPARE(chooser.customers().size(), 1);
         chooser.choose(code);
         QCOMPARE(qstr(logic().state().customer.value("id", "")), code);
-        QCOMPARE(qstr(logic().state().customer.value("phone", "")), QStringLiteral("020 5555 1234"));
+        QCOMPARE(qstr(logic().state().customer.value("phone", "")),
+                 QStringLiteral("020 5555 1234"));
         QVERIFY(chooser.customers().first().toMap().value("selected").toBool());
         chooser.setQuery(QString());
         QVERIFY(chooser.customers().size() > 1);
@@ -707,9 +722,8 @@ private Q_SLOTS:
             const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
                 rates, false, {ReceiptSaleModel::fromJson(sale)}, QStringLiteral("receipt"),
                 {printer.receiptPrinter()}, user);
-            if (!syncAwait(LanPrinter::I().printReceiptPngAt(pages, QStringLiteral("127.0.0.1"),
-                                                            printer.port(),
-                                                            QStringLiteral("80 mm")))
+            if (!syncAwait(LanPrinter::I().printReceiptPngAt(
+                    pages, QStringLiteral("127.0.0.1"), printer.port(), QStringLiteral("80 mm")))
                 || !printer.waitForJob(1))
                 return QImage();
             return printer.jobImage(1);

@@ -61,27 +61,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("message");
         const QByteArray h = header();
-        QTest::newRow("wrong header") << QByteArray("sku,title\n") << 1 << 2
-                                      << "Expected the column \"name\".";
-        QTest::newRow("price not a number")
-            << h + "P1,ເຝີ,C01,,0,35000,P1,ຖ້ວຍ,1,abc\n" << 2 << 10 << "Not a number.";
-        QTest::newRow("negative quantity")
-            << h + "P1,ເຝີ,C01,,0,35000,P1,ຖ້ວຍ,-1,35000\n" << 2 << 9 << "A negative number.";
-        QTest::newRow("13 digits") << h + "P1,ເຝີ,C01,,1234567890123,0,,,,\n" << 2 << 5
-                                   << "More than 12 digits.";
-        QTest::newRow("blank name") << h + "P1,   ,C01,,0,0,,,,\n" << 2 << 2
-                                    << "The product name is empty.";
-        QTest::newRow("missing column") << h + "P1,ເຝີ,C01,,0,0,,,\n" << 2 << 10
-                                        << "Expected 10 columns, found 9.";
+        QTest::newRow("wrong header")
+            << QByteArray("sku,title\n") << 1 << 2 << "Expected the column \"name\".";
+        QTest::newRow("price not a number") << h + "P1,ເຝີ,C01,,0,35000,P1,ຖ້ວຍ,1,abc\n"
+                                            << 2 << 10 << "Not a number.";
+        QTest::newRow("negative quantity") << h + "P1,ເຝີ,C01,,0,35000,P1,ຖ້ວຍ,-1,35000\n"
+                                           << 2 << 9 << "A negative number.";
+        QTest::newRow("13 digits") << h + "P1,ເຝີ,C01,,1234567890123,0,,,,\n"
+                                   << 2 << 5 << "More than 12 digits.";
+        QTest::newRow("blank name") << h + "P1,   ,C01,,0,0,,,,\n"
+                                    << 2 << 2 << "The product name is empty.";
+        QTest::newRow("missing column") << h + "P1,ເຝີ,C01,,0,0,,,\n"
+                                        << 2 << 10 << "Expected 10 columns, found 9.";
         QTest::newRow("unit id twice")
-            << h + "P1,ເຝີ,C01,,0,0,U1,ຖ້ວຍ,1,1\nP2,ລາບ,C01,,0,0,U1,ຈານ,1,1\n" << 3 << 7
-            << "The unit id is already used on line 2.";
+            << h + "P1,ເຝີ,C01,,0,0,U1,ຖ້ວຍ,1,1\nP2,ລາບ,C01,,0,0,U1,ຈານ,1,1\n"
+            << 3 << 7 << "The unit id is already used on line 2.";
         QTest::newRow("rows disagree")
-            << h + "P1,ເຝີ,C01,,0,0,U1,ຖ້ວຍ,1,1\nP1,ເຝີ,C02,,0,0,U2,ຖ້ວຍ,2,1\n" << 3 << 3
-            << "Differs from the first row of product P1.";
+            << h + "P1,ເຝີ,C01,,0,0,U1,ຖ້ວຍ,1,1\nP1,ເຝີ,C02,,0,0,U2,ຖ້ວຍ,2,1\n"
+            << 3 << 3 << "Differs from the first row of product P1.";
         QTest::newRow("open quote") << h + "P1,\"ເຝີ,C01\n" << 2 << 2 << "A quote is never closed.";
-        QTest::newRow("not UTF-8") << h + "P1,\xff\xfe,C01,,0,0,,,,\n" << 1 << 1
-                                   << "The file is not UTF-8 text.";
+        QTest::newRow("not UTF-8") << h + "P1,\xff\xfe,C01,,0,0,,,,\n"
+                                   << 1 << 1 << "The file is not UTF-8 text.";
     }
     void errorsNameLineAndColumn()
     {

@@ -251,7 +251,8 @@ QCoro::Task<bool> CustomerEditController::saveCustomer()
             }
         } else if (self) {
             //: Thai original; faithful translation. %1: the reason
-            setMessage(tr("Upload failed: %1").arg(readText(answer, "message", readText(answer, "status"))));
+            setMessage(tr("Upload failed: %1")
+                           .arg(readText(answer, "message", readText(answer, "status"))));
         }
     } catch (const std::exception &e) {
         if (self)
@@ -332,8 +333,8 @@ void CustomerListController::choose(const QString &customerId)
             continue;
         m_selectedId = c.id;
         const Json chosen = {{"id", sstr(c.id)}, {"name", sstr(c.name)}, {"phone", sstr(c.phone)}};
-        session()->logic().add(gobalStringEvent{QStringLiteral("customerselect"),
-                                                qstr(chosen.dump())});
+        session()->logic().add(
+            gobalStringEvent{QStringLiteral("customerselect"), qstr(chosen.dump())});
         Q_EMIT customersChanged();
         return;
     }

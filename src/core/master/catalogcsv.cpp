@@ -29,7 +29,8 @@ QString number(double v)
 {
     // Enough digits to come back exactly, no exponent for shop-sized amounts.
     QString s = QString::number(v, 'f', 6);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+    while (s.contains(QLatin1Char('.'))
+           && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
         s.chop(1);
     return s;
 }
@@ -55,8 +56,8 @@ namespace CatalogCsv {
 QString Error::text() const
 {
     //: English original; faithful translation. %1: line, %2: column, %3: what is wrong
-    const QString name = column >= 1 && column <= columns().size() ? columns().at(column - 1)
-                                                                    : QString();
+    const QString name
+        = column >= 1 && column <= columns().size() ? columns().at(column - 1) : QString();
     if (name.isEmpty())
         //: English original; faithful translation. %1: line, %2: column, %3: what is wrong
         return CatalogCsvTexts::tr("Line %1, column %2: %3").arg(line).arg(column).arg(message);
@@ -70,11 +71,11 @@ QString Error::text() const
 
 const QStringList &columns()
 {
-    static const QStringList names{
-        QStringLiteral("sku"),       QStringLiteral("name"),    QStringLiteral("category"),
-        QStringLiteral("printer"),   QStringLiteral("cost"),    QStringLiteral("salePrice"),
-        QStringLiteral("unitid"),    QStringLiteral("unit"),    QStringLiteral("unitq"),
-        QStringLiteral("price")};
+    static const QStringList names{QStringLiteral("sku"),      QStringLiteral("name"),
+                                   QStringLiteral("category"), QStringLiteral("printer"),
+                                   QStringLiteral("cost"),     QStringLiteral("salePrice"),
+                                   QStringLiteral("unitid"),   QStringLiteral("unit"),
+                                   QStringLiteral("unitq"),    QStringLiteral("price")};
     return names;
 }
 
@@ -82,7 +83,7 @@ QByteArray write(const QList<ProductModel> &products)
 {
     QString out = columns().join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (const ProductModel &p : products) {
-        const QStringList head{quoted(p.sku),     quoted(p.name),   quoted(p.category),
+        const QStringList head{quoted(p.sku),     quoted(p.name),  quoted(p.category),
                                quoted(p.printer), number(p.coste), number(p.salePrice)};
         if (p.prices.isEmpty()) {
             out += head.join(QLatin1Char(',')) + QStringLiteral(",,,,\r\n");
@@ -148,14 +149,16 @@ Result read(const QByteArray &raw)
         if (c == QLatin1Char('"')) {
             if (!field.text.isEmpty() || wasQuoted)
                 //: English original; faithful translation
-                return fail(line, column, CatalogCsvTexts::tr("A quote inside a field that is not quoted."));
+                return fail(line, column,
+                            CatalogCsvTexts::tr("A quote inside a field that is not quoted."));
             inQuotes = true;
             wasQuoted = true;
         } else if (c == QLatin1Char(',')) {
             ++column;
             endField();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             endField();
             records.append(record);
@@ -178,7 +181,8 @@ Result read(const QByteArray &raw)
         records.append(record);
     }
     // Blank lines carry nothing.
-    records.removeIf([](const QList<Field> &r) { return r.size() == 1 && r.first().text.isEmpty(); });
+    records.removeIf(
+        [](const QList<Field> &r) { return r.size() == 1 && r.first().text.isEmpty(); });
 
     if (records.isEmpty())
         //: English original; faithful translation
@@ -188,7 +192,8 @@ Result read(const QByteArray &raw)
         if (c >= header.size() || header.at(c).text.trimmed() != columns().at(c)) {
             const int at = c + 1;
             //: English original; faithful translation. %1: the column's expected name
-            return fail(header.first().line, at, CatalogCsvTexts::tr("Expected the column \"%1\".").arg(columns().at(c)));
+            return fail(header.first().line, at,
+                        CatalogCsvTexts::tr("Expected the column \"%1\".").arg(columns().at(c)));
         }
     }
 
@@ -206,7 +211,8 @@ Result read(const QByteArray &raw)
         const auto numberAt = [&](int c, double *out) -> std::optional<Error> {
             const Field &f = row.at(c);
             const QString t = f.text.trimmed();
-            const std::optional<double> v = t.isEmpty() ? std::optional<double>(0) : parseDecimalNumber(t);
+            const std::optional<double> v
+                = t.isEmpty() ? std::optional<double>(0) : parseDecimalNumber(t);
             if (!v || !std::isfinite(*v))
                 //: English original; faithful translation
                 return Error{f.line, f.column, CatalogCsvTexts::tr("Not a number.")};
@@ -222,18 +228,21 @@ Result read(const QByteArray &raw)
         const QString sku = row.at(Sku).text.trimmed();
         if (sku.isEmpty())
             //: English original; faithful translation
-            return fail(row.at(Sku).line, row.at(Sku).column, CatalogCsvTexts::tr("The product code is empty."));
+            return fail(row.at(Sku).line, row.at(Sku).column,
+                        CatalogCsvTexts::tr("The product code is empty."));
         const QString name = row.at(Name).text.trimmed();
         if (name.isEmpty())
             //: English original; faithful translation
-            return fail(row.at(Name).line, row.at(Name).column, CatalogCsvTexts::tr("The product name is empty."));
+            return fail(row.at(Name).line, row.at(Name).column,
+                        CatalogCsvTexts::tr("The product name is empty."));
         ProductModel p;
         p.sku = sku;
         p.name = name;
         p.subunit = QStringLiteral("piece");
         p.category = row.at(Category).text.trimmed();
         p.printer = row.at(Printer).text.trimmed();
-        for (const auto &[c, target] : {std::pair{int(Cost), &p.coste}, std::pair{int(SalePrice), &p.salePrice}}) {
+        for (const auto &[c, target] :
+             {std::pair{int(Cost), &p.coste}, std::pair{int(SalePrice), &p.salePrice}}) {
             if (const auto e = numberAt(c, target))
                 return fail(e->line, e->column, e->message);
         }
@@ -242,21 +251,24 @@ Result read(const QByteArray &raw)
         if (hasUnit) {
             unit.unitid = row.at(UnitId).text.trimmed();
             unit.unit = row.at(Unit).text.trimmed();
-            for (const auto &[c, target] : {std::pair{int(UnitQ), &unit.unitq}, std::pair{int(Price), &unit.price}}) {
+            for (const auto &[c, target] :
+                 {std::pair{int(UnitQ), &unit.unitq}, std::pair{int(Price), &unit.price}}) {
                 if (const auto e = numberAt(c, target))
                     return fail(e->line, e->column, e->message);
             }
             const auto seen = unitIds.constFind(unit.unitid);
             if (seen != unitIds.cend())
                 //: English original; faithful translation. %1: the line where it was first used
-                return fail(row.at(UnitId).line, row.at(UnitId).column,
-                            CatalogCsvTexts::tr("The unit id is already used on line %1.").arg(seen->line));
+                return fail(
+                    row.at(UnitId).line, row.at(UnitId).column,
+                    CatalogCsvTexts::tr("The unit id is already used on line %1.").arg(seen->line));
             unitIds.insert(unit.unitid, row.at(UnitId));
         } else {
             for (int c : {int(Unit), int(UnitQ), int(Price)}) {
                 if (!row.at(c).text.trimmed().isEmpty())
                     //: English original; faithful translation
-                    return fail(row.at(c).line, row.at(c).column, CatalogCsvTexts::tr("A unit without a unit id."));
+                    return fail(row.at(c).line, row.at(c).column,
+                                CatalogCsvTexts::tr("A unit without a unit id."));
             }
         }
         const auto known = bySku.constFind(sku);
@@ -275,12 +287,11 @@ Result read(const QByteArray &raw)
             return Error{row.at(c).line, row.at(c).column,
                          CatalogCsvTexts::tr("Differs from the first row of product %1.").arg(sku)};
         };
-        for (const auto &check : {differs(Name, first.name == p.name),
-                                  differs(Category, first.category == p.category),
-                                  differs(Printer, first.printer == p.printer),
-                                  differs(Cost, first.coste == p.coste),
-                                  differs(SalePrice, first.salePrice == p.salePrice),
-                                  differs(UnitId, hasUnit && !first.prices.isEmpty())}) {
+        for (const auto &check :
+             {differs(Name, first.name == p.name), differs(Category, first.category == p.category),
+              differs(Printer, first.printer == p.printer), differs(Cost, first.coste == p.coste),
+              differs(SalePrice, first.salePrice == p.salePrice),
+              differs(UnitId, hasUnit && !first.prices.isEmpty())}) {
             if (check)
                 return fail(check->line, check->column, check->message);
         }

@@ -108,10 +108,10 @@ QVariantList CategoriesController::palette()
     // The Material primaries: red, pink, purple, deep purple, indigo, blue, light blue, cyan,
     // teal, green, light green, lime, yellow, amber, orange, deep orange, brown, grey,
     // blue grey, black.
-    static const char *const colours[] = {
-        "#F44336", "#E91E63", "#9C27B0", "#673AB7", "#3F51B5", "#2196F3", "#03A9F4",
-        "#00BCD4", "#009688", "#4CAF50", "#8BC34A", "#CDDC39", "#FFEB3B", "#FFC107",
-        "#FF9800", "#FF5722", "#795548", "#9E9E9E", "#607D8B", "#000000"};
+    static const char *const colours[]
+        = {"#F44336", "#E91E63", "#9C27B0", "#673AB7", "#3F51B5", "#2196F3", "#03A9F4",
+           "#00BCD4", "#009688", "#4CAF50", "#8BC34A", "#CDDC39", "#FFEB3B", "#FFC107",
+           "#FF9800", "#FF5722", "#795548", "#9E9E9E", "#607D8B", "#000000"};
     QVariantList out;
     for (const char *c : colours)
         out.append(QColor(QLatin1String(c)));
@@ -226,8 +226,8 @@ QCoro::Task<bool> CategoriesController::saveCategory()
         co_return true;
     }
     if (status == QLatin1String("successcate")) {
-        logic->add(CategoryEvent{QStringLiteral("addcate"), {},
-                                 data ? parseCategories(*data) : QList<CategoryItem>{}});
+        logic->add(CategoryEvent{
+            QStringLiteral("addcate"), {}, data ? parseCategories(*data) : QList<CategoryItem>{}});
         m_name.clear();
         Q_EMIT dockChanged();
     }

@@ -195,13 +195,12 @@ QVariantList ProductEditController::pictures() const
     for (qsizetype i = 0; i < m_pictures.size(); ++i) {
         const ImageModel &image = m_pictures.at(i);
         const bool server = isServerPicture(image);
-        out.append(QVariantMap{
-            {QStringLiteral("id"), image.id},
-            {QStringLiteral("source"),
-             server ? image.url : QUrl::fromLocalFile(image.url).toString()},
-            {QStringLiteral("server"), server},
-            {QStringLiteral("cover"), i == m_cover},
-            {QStringLiteral("position"), int(i + 1)}});
+        out.append(QVariantMap{{QStringLiteral("id"), image.id},
+                               {QStringLiteral("source"),
+                                server ? image.url : QUrl::fromLocalFile(image.url).toString()},
+                               {QStringLiteral("server"), server},
+                               {QStringLiteral("cover"), i == m_cover},
+                               {QStringLiteral("position"), int(i + 1)}});
     }
     return out;
 }
@@ -391,8 +390,8 @@ bool ProductEditController::validateLocal()
         const QString price = numberError(f.price);
         const QString quantity = numberError(f.quantity);
         rowsOk = rowsOk && price.isEmpty() && quantity.isEmpty();
-        rowErrors.append(QVariantMap{{QStringLiteral("price"), price},
-                                     {QStringLiteral("quantity"), quantity}});
+        rowErrors.append(
+            QVariantMap{{QStringLiteral("price"), price}, {QStringLiteral("quantity"), quantity}});
     }
     const bool changedRows = rowErrors != m_rowErrors;
     m_rowErrors = rowErrors;
@@ -561,13 +560,13 @@ QCoro::Task<bool> ProductEditController::saveProduct()
     const QString store = storeIdOf(session()->logic().state());
     bool saved = false;
     try {
-        const Json answer = co_await ApiRukClient(session()->network())
-                                .uploadImagesMultipart(m_unitsChanged, mode, files, product.sku,
-                                                       removed, product.toJson(), store, cancel,
-                                                       [](double sent) {
-                                                           progressNotifier()->setValue(
-                                                               std::isfinite(sent) ? sent : 0.0);
-                                                       });
+        const Json answer
+            = co_await ApiRukClient(session()->network())
+                  .uploadImagesMultipart(m_unitsChanged, mode, files, product.sku, removed,
+                                         product.toJson(), store, cancel, [](double sent) {
+                                             progressNotifier()->setValue(
+                                                 std::isfinite(sent) ? sent : 0.0);
+                                         });
         progressNotifier()->setValue(1.0);
         const Json *data = jsonField(answer, "data");
         if (readText(answer, "status") == QLatin1String("success") && logic) {
@@ -589,7 +588,8 @@ QCoro::Task<bool> ProductEditController::saveProduct()
             saved = true;
         } else if (self) {
             //: English original; faithful translation. %1: the server's reason
-            setMessage(tr("Not saved: %1").arg(readText(answer, "message", readText(answer, "status"))));
+            setMessage(
+                tr("Not saved: %1").arg(readText(answer, "message", readText(answer, "status"))));
         }
     } catch (const std::exception &e) {
         PosSound::playError();

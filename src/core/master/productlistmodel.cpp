@@ -61,7 +61,7 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ProductListModel::roleNames() const
 {
-    return {{ProductIdRole, "productId"}, {SkuRole, "sku"},          {NameRole, "name"},
+    return {{ProductIdRole, "productId"}, {SkuRole, "sku"},           {NameRole, "name"},
             {PriceTextRole, "priceText"}, {ImageUrlRole, "imageUrl"}, {PrinterRole, "printer"},
             {CategoryRole, "category"}};
 }

@@ -79,8 +79,8 @@ void ProductScreenController::selectChip(int index)
         session()->logic().add(Filterproduct{QStringLiteral("name"), QString()});
     } else {
         m_selectedChip = index;
-        session()->logic().add(Filterproduct{
-            QStringLiteral("category"), m_chips.at(index).toMap().value("id").toString()});
+        session()->logic().add(Filterproduct{QStringLiteral("category"),
+                                             m_chips.at(index).toMap().value("id").toString()});
     }
     if (!m_searchText.isEmpty()) {
         m_searchText.clear();
@@ -96,9 +96,9 @@ void ProductScreenController::openProduct(int row)
         return;
     m_selectedIndex = row;
     Q_EMIT selectedIndexChanged();
-    session()->navigator().push(QStringLiteral("productadd"),
-                                {{QStringLiteral("mode"), QStringLiteral("edit")},
-                                 {QStringLiteral("productId"), p->id}});
+    session()->navigator().push(
+        QStringLiteral("productadd"),
+        {{QStringLiteral("mode"), QStringLiteral("edit")}, {QStringLiteral("productId"), p->id}});
     PosSound::playClickNotify();
 }
 

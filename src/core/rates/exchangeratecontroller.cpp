@@ -24,9 +24,8 @@ ExchangeRateController::ExchangeRateController(Session &session, QObject *parent
 
 void ExchangeRateController::sessionBound()
 {
-    connect(&session()->online(), &OnlineBloc::stateChanged, this, [this] {
-        Q_EMIT ratesChanged();
-    });
+    connect(&session()->online(), &OnlineBloc::stateChanged, this,
+            [this] { Q_EMIT ratesChanged(); });
     loadRates();
     // The screen may have read the list before the session arrived.
     Q_EMIT ratesChanged();
