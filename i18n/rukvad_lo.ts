@@ -46,6 +46,15 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ເລືອກສີ</translation>
     </message>
+    <message>
+        <source>Printer: %1</source>
+        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
+        <translation>ເຄື່ອງພິມ: %1</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>ເຄື່ອງພິມ</translation>
+    </message>
 </context>
 <context>
     <name>AnimatedPrinterWarning</name>
@@ -188,6 +197,14 @@
         <source>Differs from the first row of product %1.</source>
         <extracomment>English original; faithful translation. %1: the product code</extracomment>
         <translation>ບໍ່ກົງກັບແຖວທຳອິດຂອງສິນຄ້າ %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesController</name>
+    <message>
+        <source>%1 was not moved: %2</source>
+        <extracomment>English original; faithful translation. %1: the product, %2: the reason</extracomment>
+        <translation>%1 ບໍ່ໄດ້ຍ້າຍ: %2</translation>
     </message>
 </context>
 <context>

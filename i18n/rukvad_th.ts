@@ -46,6 +46,15 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>เลือกสี</translation>
     </message>
+    <message>
+        <source>Printer: %1</source>
+        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
+        <translation>เครื่องพิมพ์: %1</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>เครื่องพิมพ์</translation>
+    </message>
 </context>
 <context>
     <name>AnimatedPrinterWarning</name>
@@ -188,6 +197,14 @@
         <source>Differs from the first row of product %1.</source>
         <extracomment>English original; faithful translation. %1: the product code</extracomment>
         <translation>ไม่ตรงกับบรรทัดแรกของสินค้า %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesController</name>
+    <message>
+        <source>%1 was not moved: %2</source>
+        <extracomment>English original; faithful translation. %1: the product, %2: the reason</extracomment>
+        <translation>%1 ไม่ได้ย้าย: %2</translation>
     </message>
 </context>
 <context>

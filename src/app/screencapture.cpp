@@ -360,6 +360,9 @@ QCoro::Task<bool> ScreenCapture::shootBackOffice(QSize size)
         ok &= co_await shoot(QStringLiteral("product-category-colours"), size);
         invoke(QStringLiteral("categoryColours"), "close");
         QMetaObject::invokeMethod(c, "clearDock");
+        QMetaObject::invokeMethod(sheet, "openPrinters", Q_ARG(QVariant, 0));
+        ok &= co_await shoot(QStringLiteral("product-category-printer"), size);
+        invoke(QStringLiteral("categoryPrinterSheet"), "close");
     }
     invoke(QStringLiteral("categoriesSheet"), "close");
     invoke(QStringLiteral("printerListSheet"), "openWith", QString());

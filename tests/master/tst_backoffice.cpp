@@ -299,6 +299,70 @@ private Q_SLOTS:
         logic().add(addPrinterEvent{QStringLiteral("load"), {}});
     }
 
+    // A category's kitchen printer: every dish of it moves, on the server and on the till,
+    // and the next saved order's kitchen lines name the new printer.
+    void aCategoryMovesToAnotherPrinter()
+    {
+        loadCatalogue();
+        logic().add(addPrinterEvent{
+            QStringLiteral("load"),
+            {kitchenPrinter(QStringLiteral("Kitchen")), kitchenPrinter(QStringLiteral("Bar"))}});
+        CategoriesController sheet(m_till->session());
+        int salads = -1;
+        for (int i = 0; i < sheet.categories().size(); ++i) {
+            if (sheet.categories().at(i).toMap().value("id") == QStringLiteral("C03"))
+                salads = i;
+        }
+        QVERIFY(salads >= 0);
+        QCOMPARE(sheet.categories().at(salads).toMap().value("printer").toString(),
+                 QStringLiteral("Kitchen"));
+        QHash<QString, QString> others;
+        for (const ProductModel &p : serverProducts()) {
+            if (p.category != QLatin1String("C03"))
+                others.insert(p.sku, p.printer);
+        }
+        const int moved
+            = syncAwait(sheet.assignPrinter(QStringLiteral("C03"), QStringLiteral("Bar")));
+        QVERIFY(moved >= 2);
+        QCOMPARE(sheet.categories().at(salads).toMap().value("printer").toString(),
+                 QStringLiteral("Bar"));
+        QString dish;
+        for (const ProductModel &p : serverProducts()) {
+            if (p.category == QLatin1String("C03")) {
+                QCOMPARE(p.printer, QStringLiteral("Bar"));
+                QVERIFY(!p.images.isEmpty()); // the pictures stay
+                dish = p.sku;
+            } else {
+                QCOMPARE(p.printer, others.value(p.sku)); // other categories stay
+            }
+        }
+        QCOMPARE(stateProduct(dish)->printer, QStringLiteral("Bar"));
+        // Nothing left to move the second time.
+        QCOMPARE(syncAwait(sheet.assignPrinter(QStringLiteral("C03"), QStringLiteral("Bar"))), 0);
+
+        CatalogueController grid(m_till->session());
+        OrderController order(m_till->session());
+        logic().add(ClearOrderEventload{});
+        logic().add(isTableLoad{QStringLiteral("6")});
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("6"), kStore));
+        QVERIFY(grid.addToCart(*stateProduct(dish)));
+        QCOMPARE(syncAwait(order.orderinsertorder(logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Saved);
+        const QList<NotiOrderOneItem> stored = m_till->session().kitchenLines().getOldestAll();
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.last().printer, QStringLiteral("Bar"));
+        QCOMPARE(stored.last().item, dish);
+        QStringList ids;
+        for (const NotiOrderOneItem &l : stored)
+            ids << l.ids;
+        m_till->session().kitchenLines().deleteByIds(ids);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("6"), kStore));
+        // Back to the kitchen for the suites after this one.
+        QVERIFY(syncAwait(sheet.assignPrinter(QStringLiteral("C03"), QStringLiteral("Kitchen")))
+                >= 2);
+        logic().add(addPrinterEvent{QStringLiteral("load"), {}});
+    }
+
     // ---- products -----------------------------------------------------------------------
 
     // A new product with an empty code: the server's code fills it, three packaging rows from

@@ -2,6 +2,7 @@
 
 #include "api/apirukclient.h"
 #include "feedback/possound.h"
+#include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
@@ -10,6 +11,8 @@
 #include <QPointer>
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -39,8 +42,11 @@ CategoriesController::CategoriesController(Session &session, QObject *parent)
 void CategoriesController::sessionBound()
 {
     connect(&session()->logic(), &LogicBloc::stateChanged, this, [this](LogicBloc::Slices changed) {
-        if (changed & LogicBloc::Catalogue)
+        if (changed & LogicBloc::Catalogue) {
             refresh();
+            // The printers shown follow the products.
+            Q_EMIT categoriesChanged();
+        }
     });
     refresh();
     // The highlight starts on the current category, or on the first row.
@@ -74,9 +80,80 @@ QVariantList CategoriesController::categories() const
     for (const CategoryItem &c : m_categories) {
         out.append(QVariantMap{{QStringLiteral("id"), c.id},
                                {QStringLiteral("name"), c.name},
-                               {QStringLiteral("color"), hexToColor(c.color)}});
+                               {QStringLiteral("color"), hexToColor(c.color)},
+                               {QStringLiteral("printer"), sharedPrinter(c.id)}});
     }
     return out;
+}
+
+QString CategoriesController::sharedPrinter(const QString &categoryId) const
+{
+    if (!session())
+        return {};
+    std::optional<QString> shared;
+    for (const ProductModel &p : session()->logic().masterCatalogue()) {
+        if (p.category != categoryId)
+            continue;
+        if (shared && *shared != p.printer)
+            return {};
+        shared = p.printer;
+    }
+    return shared.value_or(QString());
+}
+
+void CategoriesController::setCategoryPrinter(int index, const QString &printer)
+{
+    if (index >= 0 && index < m_categories.size())
+        assignPrinter(m_categories.at(index).id, printer);
+}
+
+QCoro::Task<int> CategoriesController::assignPrinter(QString categoryId, QString printer)
+{
+    if (m_busy)
+        co_return -1;
+    QPointer<CategoriesController> self(this);
+    QPointer<LogicBloc> logic(&session()->logic());
+    QNetworkAccessManager *network = session()->network();
+    const QString store = storeIdOf(session()->logic().state());
+    QList<ProductModel> products;
+    for (const ProductModel &p : session()->logic().masterCatalogue()) {
+        if (p.category == categoryId && p.printer != printer)
+            products.append(p);
+    }
+    setBusy(true);
+    int moved = 0;
+    for (ProductModel p : std::as_const(products)) {
+        p.printer = printer;
+        try {
+            const Json answer = co_await ApiRukClient(network).uploadImagesMultipart(
+                false, QStringLiteral("edit"), {}, p.sku, {}, p.toJson(), store);
+            if (readText(answer, "status") != QLatin1String("success"))
+                throw std::runtime_error(readText(answer, "message").toStdString());
+            QList<ImageModel> images;
+            if (const Json *data = jsonField(answer, "data"); data && data->is_array()) {
+                for (const Json &i : *data)
+                    images.append(ImageModel::fromJson(i));
+            }
+            if (logic)
+                logic->add(addProductEvent{QStringLiteral("edit"), {p}, images});
+            ++moved;
+        } catch (const std::exception &e) {
+            logapp(QStringLiteral("category printer: ") + QString::fromUtf8(e.what()));
+            if (self) {
+                setBusy(false);
+                //: English original; faithful translation. %1: the product, %2: the reason
+                ToastUi::showGlassPopup(
+                    tr("%1 was not moved: %2").arg(p.name, QString::fromUtf8(e.what())),
+                    QStringLiteral("error_outline"));
+            }
+            co_return -1;
+        }
+        if (!self)
+            co_return moved;
+    }
+    setBusy(false);
+    Q_EMIT categoriesChanged();
+    co_return moved;
 }
 
 void CategoriesController::setName(const QString &name)

@@ -13,7 +13,8 @@
 class CategoriesController : public SessionController
 {
     Q_OBJECT
-    // One map per category, in server order: "id", "name", "color" (a QColor).
+    // One map per category, in server order: "id", "name", "color" (a QColor), "printer" (the
+    // kitchen printer all its products share; empty when they differ or it has none).
     Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     // "add" or "edit": the dock's mode.
@@ -51,6 +52,8 @@ public:
     Q_INVOKABLE void save();
     Q_INVOKABLE void remove(int index);
     Q_INVOKABLE void close();
+    // The kitchen printer of a category: every product of it moves to that printer.
+    Q_INVOKABLE void setCategoryPrinter(int index, const QString &printer);
 
     // The group records the server receives.
     [[nodiscard]] GroupItem groupForSave() const;
@@ -59,6 +62,9 @@ public:
     // True when the sheet should close (a saved edit or a new group).
     QCoro::Task<bool> saveCategory();
     QCoro::Task<bool> removeCategory(int index);
+    // Saves each product of the category whose printer differs with the new one, one after
+    // the other; the number moved, or -1 when a save failed (those before it stay moved).
+    QCoro::Task<int> assignPrinter(QString categoryId, QString printer);
 
 Q_SIGNALS:
     void categoriesChanged();
@@ -73,6 +79,7 @@ protected:
 private:
     void refresh();
     [[nodiscard]] QList<CategoryItem> current() const;
+    [[nodiscard]] QString sharedPrinter(const QString &categoryId) const;
     void setBusy(bool busy);
 
     QList<CategoryItem> m_categories;

@@ -69,7 +69,7 @@ Popup {
                     required property var modelData
                     required property int index
                     width: ListView.view.width
-                    height: 64
+                    height: 72
                     padding: 0
                     background: GlassCard {}
                     contentItem: Row {
@@ -91,6 +91,15 @@ Popup {
                             Text { text: row.modelData.name; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true }
                             //: Lao original; faithful translation. A fixed line of every category row
                             Text { text: qsTr("Count: 1 item"); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                            Text {
+                                objectName: "categoryPrinter"
+                                visible: row.modelData.printer.length > 0
+                                //: Thai, Lao and English original. %1: the printer's name
+                                text: qsTr("Printer: %1").arg(row.modelData.printer)
+                                color: Theme.secondaryOnGlass
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                            }
                         }
                     }
                     swipe.right: Row {
@@ -102,6 +111,19 @@ Popup {
                             //: Lao original; faithful translation
                             Text { anchors.centerIn: parent; text: qsTr("Edit"); color: "white"; font.family: Theme.fontFamily }
                             TapHandler { onTapped: { row.swipe.close(); sheet.controller.startEdit(row.index) } }
+                        }
+                        Rectangle {
+                            objectName: "categoryPrinterAction"
+                            width: row.width * 0.2; height: row.height; color: "#1565C0"
+                            //: Thai, Lao and English original
+                            Text { anchors.centerIn: parent; text: qsTr("Printer"); color: "white"; font.family: Theme.fontFamily }
+                            TapHandler {
+                                onTapped: {
+                                    row.swipe.close()
+                                    categoryPrinters.row = row.index
+                                    categoryPrinters.openWith(row.modelData.printer)
+                                }
+                            }
                         }
                         Rectangle {
                             objectName: "categoryDelete"
@@ -157,6 +179,18 @@ Popup {
     }
 
     function openColours() { colours.open() }
+    function openPrinters(index) {
+        categoryPrinters.row = index
+        categoryPrinters.openWith(controller.categories[index].printer)
+    }
+
+    // The kitchen printer of a whole category: its products move to the printer chosen.
+    PrinterListScreen {
+        id: categoryPrinters
+        objectName: "categoryPrinterSheet"
+        property int row: -1
+        onChosen: (name) => sheet.controller.setCategoryPrinter(row, name)
+    }
 
     Popup {
         id: colours
