@@ -46,15 +46,25 @@ Item {
             onTapped: page.controller.openCustomer(index)
         }
     }
-    RoundButton {
+    // The floating "+" button.
+    Rectangle {
         objectName: "customerAdd"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
         width: 60
         height: 60
-        text: "+"
-        font.pixelSize: 28
-        onClicked: page.controller.addCustomer()
+        radius: 30
+        color: addTap.pressed ? "#E8F5E9" : "white"
+        border.width: 1
+        border.color: Qt.rgba(0, 0, 0, 0.15)
+        Text {
+            anchors.centerIn: parent
+            text: "+"
+            color: "#2E7D32"
+            font.pixelSize: 32
+            font.bold: true
+        }
+        TapHandler { id: addTap; onTapped: page.controller.addCustomer() }
     }
 }

@@ -37,6 +37,7 @@ Item {
         cacheBuffer: 320
         model: page.controller.products
         delegate: ProductItemCard {
+            objectName: "productCard"
             required property int index
             required property var model
             width: list.width
@@ -51,15 +52,25 @@ Item {
         }
     }
 
-    RoundButton {
+    // The floating "+" button.
+    Rectangle {
         objectName: "productAdd"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
         width: 60
         height: 60
-        text: "+"
-        font.pixelSize: 28
-        onClicked: page.controller.addProduct()
+        radius: 30
+        color: addTap.pressed ? "#E8F5E9" : "white"
+        border.width: 1
+        border.color: Qt.rgba(0, 0, 0, 0.15)
+        Text {
+            anchors.centerIn: parent
+            text: "+"
+            color: "#2E7D32"
+            font.pixelSize: 32
+            font.bold: true
+        }
+        TapHandler { id: addTap; onTapped: page.controller.addProduct() }
     }
 }
