@@ -54,6 +54,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 12
+        // Clear of the main screen's menu button.
+        anchors.topMargin: 60
         spacing: 10
         clip: true
         model: page.controller.rates
@@ -90,12 +92,21 @@ Item {
                 }
                 ColumnLayout {
                     spacing: 4
-                    Switch {
-                        objectName: "rateSwitch"
-                        //: English original; faithful translation
-                        text: qsTr("Enable currency")
-                        checked: card.modelData.active
-                        onToggled: page.controller.setActive(card.index, checked)
+                    Row {
+                        spacing: 6
+                        Switch {
+                            objectName: "rateSwitch"
+                            checked: card.modelData.active
+                            onToggled: page.controller.setActive(card.index, checked)
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            //: English original; faithful translation
+                            text: qsTr("Enable currency")
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                        }
                     }
                     GlassButton {
                         objectName: "rateEdit"
