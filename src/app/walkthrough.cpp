@@ -320,6 +320,19 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
         co_return false;
     const ProductModel product = *added();
 
+    // A second currency on the receipts: the baht.
+    QMetaObject::invokeMethod(main, "_onDrawerSelect",
+                              Q_ARG(QString, QStringLiteral("ExchangeRate")));
+    QObject *ratesPage = Scripting::findItem(m_window, QStringLiteral("exchangeRateScreen"));
+    QObject *rates = ratesPage ? ratesPage->property("controller").value<QObject *>() : nullptr;
+    if (!rates) {
+        std::fprintf(stderr, "walkthrough: no exchange-rates page\n");
+        co_return false;
+    }
+    QMetaObject::invokeMethod(rates, "setActive", Q_ARG(int, 0), Q_ARG(bool, true));
+    if (!co_await step(QStringLiteral("rates")))
+        co_return false;
+
     // Sold on another table: saved with its kitchen ticket, then paid in cash.
     QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
     const QString table = m_script.newProductTable;

@@ -14,7 +14,8 @@ class QQuickWindow;
 // --walkthrough DIR: a cashier's session scripted on the running app. Signs in, opens a
 // table from the table chooser, adds three products, saves the order (its kitchen tickets print),
 // pays in cash with change (the receipt prints and the drawer opens); then, as a manager, adds a
-// product with a picture and sells it on another table. Writes a screenshot of every step as
+// product with a picture, switches the baht on for receipts and sells the product on another
+// table. Writes a screenshot of every step as
 // DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {

@@ -105,9 +105,16 @@ private Q_SLOTS:
         // The first card opens the editor on its product, filled.
         const ProductModel first = logic.state().products.first();
         QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = run.item(QStringLiteral("productCard"))) != nullptr);
-        tap(run, card);
-        QTRY_COMPARE(run.currentScreen(), QStringLiteral("productAddScreen"));
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card),
+                                              Q_ARG(int, 0))
+                    && card && card->isVisible());
+        // The save's dialogs may still be fading out and take the first tap.
+        for (int attempt = 0; attempt < 10 && run.currentScreen() != "productAddScreen";
+             ++attempt) {
+            tap(run, card);
+            QTest::qWait(300);
+        }
+        QCOMPARE(run.currentScreen(), QStringLiteral("productAddScreen"));
         auto *edit = qobject_cast<ProductEditController *>(run.controller());
         QVERIFY(edit);
         QCOMPARE(edit->mode(), QStringLiteral("edit"));

@@ -1,6 +1,7 @@
 #include "../common/apprun.h"
 #include "escpossim.h"
 #include "state/logicbloc.h"
+#include "state/onlinebloc.h"
 #include "walkthrough.h"
 
 #include <QDir>
@@ -67,10 +68,10 @@ private Q_SLOTS:
                               "14-payment-methods.png", "15-cash-100000.png", "16-settled.png",
                               // The manager adds a product with a picture and sells it.
                               "17-products.png", "18-product-new.png", "19-product-saved.png",
-                              "20-tables.png", "21-table-menu.png", "22-table-open.png",
-                              "23-add-P041.png", "24-saved.png", "25-tables.png",
-                              "26-table-menu.png", "27-table-reopened.png", "28-payment.png",
-                              "29-cash-50000.png", "30-settled.png"}));
+                              "20-rates.png", "21-tables.png", "22-table-menu.png",
+                              "23-table-open.png", "24-add-P041.png", "25-saved.png",
+                              "26-tables.png", "27-table-menu.png", "28-table-reopened.png",
+                              "29-payment.png", "30-cash-50000.png", "31-settled.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -117,6 +118,11 @@ private Q_SLOTS:
         const Json &paid = sales.last()["body"]["orders"][0];
         QCOMPARE(paid["total"].get<double>(), 45000.0);
         QCOMPARE(text(paid["pay"]), QStringLiteral("50000"));
+
+        // The baht was switched on for the second receipt.
+        const QList<ModelRate> active = app.onlineBloc().state().activeRates();
+        QCOMPARE(active.size(), 1);
+        QCOMPARE(active.first().code, QStringLiteral("THB"));
 
         // The till is back on the sale page with table 2 free.
         const LogicState &state = app.logicBloc().state();

@@ -10,6 +10,7 @@
 #include "state/logicbloc.h"
 #include "utils/helpers.h"
 
+#include <QDebug>
 #include <QTimer>
 
 #include <exception>
@@ -72,7 +73,7 @@ void CustomerScreenController::addCustomer()
 
 void CustomerScreenController::submitSearch(const QString &text)
 {
-    logapp(QStringLiteral("SCANNED: ") + text);
+    qDebug().noquote() << QStringLiteral("SCANNED: ") + text;
 }
 
 // ---- the customer editor --------------------------------------------------------------------
@@ -207,7 +208,8 @@ QCoro::Task<bool> CustomerEditController::saveCustomer()
             answer = co_await ApiRuk_CustomerClient(session()->network())
                          .checksku(store, m_code.trimmed());
         } catch (const std::exception &e) {
-            logapp(QStringLiteral("customer code check: ") + QString::fromUtf8(e.what()));
+            qDebug().noquote() << QStringLiteral("customer code check: ")
+                    + QString::fromUtf8(e.what());
         }
         if (!self)
             co_return false;

@@ -8,6 +8,7 @@
 #include "state/logicbloc.h"
 #include "utils/helpers.h"
 
+#include <QDebug>
 #include <QPointer>
 
 #include <exception>
@@ -138,7 +139,8 @@ QCoro::Task<int> CategoriesController::assignPrinter(QString categoryId, QString
                 logic->add(addProductEvent{QStringLiteral("edit"), {p}, images});
             ++moved;
         } catch (const std::exception &e) {
-            logapp(QStringLiteral("category printer: ") + QString::fromUtf8(e.what()));
+            qDebug().noquote() << QStringLiteral("category printer: ")
+                    + QString::fromUtf8(e.what());
             if (self) {
                 setBusy(false);
                 //: English original; faithful translation. %1: the product, %2: the reason
@@ -285,7 +287,7 @@ QCoro::Task<bool> CategoriesController::saveCategory()
     try {
         answer = co_await ApiRukClient(session()->network()).groupApi(group, mode);
     } catch (const std::exception &e) {
-        logapp(QStringLiteral("category save: ") + QString::fromUtf8(e.what()));
+        qDebug().noquote() << QStringLiteral("category save: ") + QString::fromUtf8(e.what());
     }
     if (!self || !logic)
         co_return false;
@@ -324,7 +326,7 @@ QCoro::Task<bool> CategoriesController::removeCategory(int index)
         answer = co_await ApiRukClient(session()->network())
                      .deletegroupApi(group.store, group.id, group.name);
     } catch (const std::exception &e) {
-        logapp(QStringLiteral("category delete: ") + QString::fromUtf8(e.what()));
+        qDebug().noquote() << QStringLiteral("category delete: ") + QString::fromUtf8(e.what());
     }
     if (!self || !logic)
         co_return false;

@@ -12,6 +12,7 @@
 #include "utils/helpers.h"
 #include "utils/numberformat.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
@@ -428,7 +429,7 @@ QCoro::Task<bool> ProductEditController::checkCode()
     try {
         answer = co_await ApiRukClient(session()->network()).checksku(store, m_code.trimmed());
     } catch (const std::exception &e) {
-        logapp(QStringLiteral("product code check: ") + QString::fromUtf8(e.what()));
+        qDebug().noquote() << QStringLiteral("product code check: ") + QString::fromUtf8(e.what());
     }
     if (!self)
         co_return false;
@@ -455,7 +456,7 @@ QCoro::Task<bool> ProductEditController::addPackagingRow()
         answer = co_await ApiRukClient(session()->network())
                      .checkunitid(storeIdOf(session()->logic().state()), m_code);
     } catch (const std::exception &e) {
-        logapp(QStringLiteral("unit id check: ") + QString::fromUtf8(e.what()));
+        qDebug().noquote() << QStringLiteral("unit id check: ") + QString::fromUtf8(e.what());
     }
     if (!self || readText(answer, "status") != QLatin1String("success"))
         co_return false;

@@ -9,6 +9,7 @@
 #include "state/logicbloc.h"
 #include "utils/helpers.h"
 
+#include <QDebug>
 #include <QPointer>
 
 #include <exception>
@@ -27,7 +28,7 @@ ProductScreenController::ProductScreenController(Session &session, QObject *pare
 
 void ProductScreenController::sessionBound()
 {
-    logapp(QStringLiteral("Product Screen Loaded"));
+    qDebug().noquote() << QStringLiteral("Product Screen Loaded");
     connect(&session()->logic(), &LogicBloc::stateChanged, this,
             [this](LogicBloc::Slices changed) { refresh(int(changed)); });
     refresh(LogicBloc::Catalogue);
@@ -137,7 +138,7 @@ QCoro::Task<bool> ProductScreenController::deleteProduct(ProductModel product)
     try {
         answer = co_await ApiRukClient(session()->network()).deletesku(product.id);
     } catch (const std::exception &e) {
-        logapp(QStringLiteral("product delete: ") + QString::fromUtf8(e.what()));
+        qDebug().noquote() << QStringLiteral("product delete: ") + QString::fromUtf8(e.what());
     }
     const Json *ack = jsonField(answer, "acknowledged");
     if (ack && ack->is_boolean() && ack->get<bool>()) {

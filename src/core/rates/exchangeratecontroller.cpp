@@ -6,6 +6,7 @@
 #include "utils/helpers.h"
 #include "utils/numberformat.h"
 
+#include <QDebug>
 #include <cmath>
 #include <exception>
 
@@ -92,7 +93,8 @@ bool ExchangeRateController::loadRates()
         session()->online().add(Eventloadcxchangerate{rates});
         return true;
     } catch (const std::exception &e) {
-        logapp(QStringLiteral("exchange rates unreadable: ") + QString::fromUtf8(e.what()));
+        qDebug().noquote() << QStringLiteral("exchange rates unreadable: ")
+                + QString::fromUtf8(e.what());
         // Something to edit rather than an empty page; the stored text stays until a change.
         if (session()->online().state().exchangerates.isEmpty())
             session()->online().add(Eventloadcxchangerate{defaultRates()});
