@@ -1052,6 +1052,24 @@
     </message>
 </context>
 <context>
+    <name>ProductScreen</name>
+    <message>
+        <source>Import CSV</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ນຳເຂົ້າ CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ສົ່ງອອກ CSV</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <translation>ຕາຕະລາງ</translation>
+    </message>
+</context>
+<context>
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
@@ -1067,6 +1085,31 @@
         <source>Data not found</source>
         <extracomment>Thai, Lao and English original</extracomment>
         <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <extracomment>English original; faithful translation. %1: the file</extracomment>
+        <translation>ບໍ່ສາມາດຂຽນ %1.</translation>
+    </message>
+    <message>
+        <source>%1 products written to %2.</source>
+        <extracomment>English original; faithful translation. %1: how many products, %2: the file</extracomment>
+        <translation>ບັນທຶກ %1 ສິນຄ້າລົງ %2 ແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <extracomment>English original; faithful translation. %1: the file</extracomment>
+        <translation>ບໍ່ສາມາດອ່ານ %1.</translation>
+    </message>
+    <message>
+        <source>%1 products saved; %2 was not: %3</source>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
+        <translation>ບັນທຶກແລ້ວ %1 ສິນຄ້າ; %2 ບໍ່ສຳເລັດ: %3</translation>
+    </message>
+    <message>
+        <source>%1 products imported.</source>
+        <extracomment>English original; faithful translation. %1: how many products</extracomment>
+        <translation>ນຳເຂົ້າ %1 ສິນຄ້າແລ້ວ.</translation>
     </message>
 </context>
 <context>

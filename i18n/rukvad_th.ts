@@ -1052,6 +1052,24 @@
     </message>
 </context>
 <context>
+    <name>ProductScreen</name>
+    <message>
+        <source>Import CSV</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>นำเข้า CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ส่งออก CSV</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <translation>ตารางข้อมูล</translation>
+    </message>
+</context>
+<context>
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
@@ -1067,6 +1085,31 @@
         <source>Data not found</source>
         <extracomment>Thai, Lao and English original</extracomment>
         <translation>ไม่พบข้อมูล</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <extracomment>English original; faithful translation. %1: the file</extracomment>
+        <translation>ไม่สามารถเขียน %1</translation>
+    </message>
+    <message>
+        <source>%1 products written to %2.</source>
+        <extracomment>English original; faithful translation. %1: how many products, %2: the file</extracomment>
+        <translation>บันทึกสินค้า %1 รายการลง %2 แล้ว</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <extracomment>English original; faithful translation. %1: the file</extracomment>
+        <translation>ไม่สามารถอ่าน %1</translation>
+    </message>
+    <message>
+        <source>%1 products saved; %2 was not: %3</source>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
+        <translation>บันทึกแล้ว %1 รายการ; %2 ไม่สำเร็จ: %3</translation>
+    </message>
+    <message>
+        <source>%1 products imported.</source>
+        <extracomment>English original; faithful translation. %1: how many products</extracomment>
+        <translation>นำเข้าสินค้า %1 รายการแล้ว</translation>
     </message>
 </context>
 <context>

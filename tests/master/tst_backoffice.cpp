@@ -8,6 +8,7 @@
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
 #include "feedback/toastui.h"
+#include "master/catalogcsv.h"
 #include "master/categoriescontroller.h"
 #include "master/producteditcontroller.h"
 #include "master/productscreencontroller.h"
@@ -653,6 +654,53 @@ private Q_SLOTS:
         m_till->clearNavigation();
         page.openProduct(0);
         QCOMPARE(m_till->pushed(), QStringList{QStringLiteral("productadd")});
+    }
+
+    // The catalogue from a spreadsheet: a bad line stops it before anything is sent; a good
+    // file updates the products it names (pictures kept) and adds the new ones.
+    void catalogueImportFromCsv()
+    {
+        loadCatalogue();
+        ProductScreenController page(m_till->session());
+        const QString bad
+            = textFile(QStringLiteral("bad.csv"),
+                       "sku,name,category,printer,cost,salePrice,unitid,unit,unitq,price\n"
+                       "P010,ປີ້ງໄກ່,C01,Kitchen,30000,55000,P010,ໂຕ,1,55000\n"
+                       "N100,ນ້ຳໝາກພ້າວ,C04,Bar,5000,abc,N100,ໜ່ວຍ,1,15000\n");
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(syncAwait(page.importFile(bad)), -1);
+        QCOMPARE(m_sim.requestCount(), mark);
+        QVERIFY2(page.csvMessage().contains(QStringLiteral("3"))
+                     && page.csvMessage().contains(QStringLiteral("6")),
+                 qPrintable(page.csvMessage()));
+
+        const ProductModel before = *stateProduct(QStringLiteral("P010"));
+        const QString good
+            = textFile(QStringLiteral("good.csv"),
+                       "sku,name,category,printer,cost,salePrice,unitid,unit,unitq,price\n"
+                       "P010,ປີ້ງໄກ່ ໃຫຍ່,C01,Kitchen,30000,55000,P010,ໂຕ,1,55000\n"
+                       "N100,ນ້ຳໝາກພ້າວ,C04,Bar,5000,15000,N100,ໜ່ວຍ,1,15000\n"
+                       "N100,ນ້ຳໝາກພ້າວ,C04,Bar,5000,15000,N100-6,ແພັກ,6,80000\n");
+        QCOMPARE(syncAwait(page.importFile(good)), 2);
+        const std::optional<ProductModel> updated = serverProduct(QStringLiteral("P010"));
+        QCOMPARE(updated->name, QStringLiteral("ປີ້ງໄກ່ ໃຫຍ່"));
+        QCOMPARE(updated->salePrice, 55000.0);
+        QCOMPARE(updated->images.size(), before.images.size());
+        const std::optional<ProductModel> added = serverProduct(QStringLiteral("N100"));
+        QVERIFY(added);
+        QCOMPARE(added->prices.size(), 2);
+        QCOMPARE(added->prices.at(1).unitq, 6.0);
+        QCOMPARE(stateProduct(QStringLiteral("P010"))->name, QStringLiteral("ປີ້ງໄກ່ ໃຫຍ່"));
+        QVERIFY(stateProduct(QStringLiteral("N100")));
+
+        // What is exported reads back as the catalogue the till holds.
+        const QString out = QDir(m_files.path()).filePath(QStringLiteral("export.csv"));
+        QVERIFY(page.exportCsv(QUrl::fromLocalFile(out)));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const CatalogCsv::Result back = CatalogCsv::read(file.readAll());
+        QVERIFY(!back.error);
+        QCOMPARE(back.products.size(), logic().masterCatalogue().size());
     }
 
     // ---- customers ----------------------------------------------------------------------

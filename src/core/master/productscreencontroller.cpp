@@ -1,6 +1,7 @@
 #include "productscreencontroller.h"
 
 #include "api/apirukclient.h"
+#include "catalogcsv.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
 #include "feedback/toastui.h"
@@ -10,10 +11,13 @@
 #include "utils/helpers.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QPointer>
+#include <QSaveFile>
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 ProductScreenController::ProductScreenController(QObject *parent)
     : SessionController(parent)
@@ -149,4 +153,121 @@ QCoro::Task<bool> ProductScreenController::deleteProduct(ProductModel product)
     //: Thai, Lao and English original
     ToastUi::showGlassPopup(tr("Data not found"), QStringLiteral("error"));
     co_return false;
+}
+
+void ProductScreenController::setCsvMessage(const QString &text)
+{
+    if (text == m_csvMessage)
+        return;
+    m_csvMessage = text;
+    Q_EMIT csvMessageChanged();
+}
+
+bool ProductScreenController::exportCsv(const QUrl &file)
+{
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(CatalogCsv::write(session()->logic().masterCatalogue())) < 0
+        || !out.commit()) {
+        //: English original; faithful translation. %1: the file
+        setCsvMessage(tr("Cannot write %1.").arg(path));
+        ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
+        return false;
+    }
+    //: English original; faithful translation. %1: how many products, %2: the file
+    setCsvMessage(tr("%1 products written to %2.")
+                      .arg(session()->logic().masterCatalogue().size())
+                      .arg(path));
+    return true;
+}
+
+void ProductScreenController::importCsv(const QUrl &file)
+{
+    importFile(file.isLocalFile() ? file.toLocalFile() : file.toString());
+}
+
+QCoro::Task<int> ProductScreenController::importFile(QString path)
+{
+    if (m_importing)
+        co_return -1;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        //: English original; faithful translation. %1: the file
+        setCsvMessage(tr("Cannot read %1.").arg(path));
+        ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
+        co_return -1;
+    }
+    const CatalogCsv::Result read = CatalogCsv::read(in.readAll());
+    if (read.error) {
+        setCsvMessage(read.error->text());
+        ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
+        co_return -1;
+    }
+    QPointer<ProductScreenController> self(this);
+    QPointer<LogicBloc> logic(&session()->logic());
+    QNetworkAccessManager *network = session()->network();
+    const QString store = storeIdOf(session()->logic().state());
+    QHash<QString, ProductModel> known;
+    for (const ProductModel &p : session()->logic().masterCatalogue())
+        known.insert(p.sku, p);
+    m_importing = true;
+    Q_EMIT importingChanged();
+    int saved = 0;
+    for (const ProductModel &row : read.products) {
+        const auto existing = known.constFind(row.sku);
+        const bool update = existing != known.cend();
+        ProductModel p = update ? *existing : row;
+        if (update) {
+            p.name = row.name;
+            p.category = row.category;
+            p.printer = row.printer;
+            p.coste = row.coste;
+            p.salePrice = row.salePrice;
+            p.prices = row.prices;
+        }
+        try {
+            const Json answer = co_await ApiRukClient(network).uploadImagesMultipart(
+                true, update ? QStringLiteral("edit") : QStringLiteral("add"), {}, p.sku, {},
+                p.toJson(), store);
+            if (readText(answer, "status") != QLatin1String("success"))
+                throw std::runtime_error(readText(answer, "message").toStdString());
+            const Json *data = jsonField(answer, "data");
+            if (logic && update) {
+                QList<ImageModel> images;
+                if (data && data->is_array()) {
+                    for (const Json &i : *data)
+                        images.append(ImageModel::fromJson(i));
+                }
+                logic->add(addProductEvent{QStringLiteral("edit"), {p}, images});
+            } else if (logic) {
+                QList<ProductModel> added;
+                if (data && data->is_array()) {
+                    for (const Json &j : *data)
+                        added.append(ProductModel::fromJson(j));
+                }
+                logic->add(addProductEvent{QStringLiteral("add"), added, {}});
+            }
+            ++saved;
+        } catch (const std::exception &e) {
+            if (self) {
+                m_importing = false;
+                Q_EMIT importingChanged();
+                //: English original; faithful translation. %1: saved so far, %2: the product's
+                //: code, %3: the reason
+                setCsvMessage(tr("%1 products saved; %2 was not: %3")
+                                  .arg(saved)
+                                  .arg(p.sku, QString::fromUtf8(e.what())));
+                ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
+            }
+            co_return -1;
+        }
+        if (!self)
+            co_return saved;
+    }
+    m_importing = false;
+    Q_EMIT importingChanged();
+    //: English original; faithful translation. %1: how many products
+    setCsvMessage(tr("%1 products imported.").arg(saved));
+    co_return saved;
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Rukvad
 
 // The products page of the main screen: the catalogue with its search and chips; a card
@@ -50,6 +51,52 @@ Item {
             onOpened: page.controller.openProduct(index)
             onDeleteRequested: page.controller.requestDelete(index)
         }
+    }
+
+    // The catalogue as a spreadsheet: out to a file, or in from one.
+    Row {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        spacing: 8
+        GlassButton {
+            objectName: "productImport"
+            //: English original; faithful translation
+            text: qsTr("Import CSV")
+            enabled: !page.controller.importing
+            onClicked: importDialog.open()
+        }
+        GlassButton {
+            objectName: "productExport"
+            //: English original; faithful translation
+            text: qsTr("Export CSV")
+            onClicked: exportDialog.open()
+        }
+        Text {
+            objectName: "productCsvMessage"
+            anchors.verticalCenter: parent.verticalCenter
+            width: page.width - 420
+            text: page.controller.csvMessage
+            elide: Text.ElideRight
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+        }
+    }
+    FileDialog {
+        id: importDialog
+        fileMode: FileDialog.OpenFile
+        //: English original; faithful translation. The file picker's filter
+        nameFilters: [qsTr("Spreadsheet") + " (*.csv)"]
+        onAccepted: page.controller.importCsv(selectedFile)
+    }
+    FileDialog {
+        id: exportDialog
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "csv"
+        //: English original; faithful translation. The file picker's filter
+        nameFilters: [qsTr("Spreadsheet") + " (*.csv)"]
+        onAccepted: page.controller.exportCsv(selectedFile)
     }
 
     // The floating "+" button.
