@@ -31,6 +31,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 12
+        // The last card scrolls clear of the buttons at the bottom.
+        anchors.bottomMargin: 90
         clip: true
         spacing: 6
         // Only the cards near the view are made; their pictures load at the size shown.
