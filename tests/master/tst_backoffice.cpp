@@ -239,8 +239,8 @@ private Q_SLOTS:
         QCOMPARE(chooser.highlighted(), 2);
         chooser.open(QStringLiteral("Nobody"));
         QCOMPARE(chooser.highlighted(), 0);
-        QCOMPARE(chooser.choose(1), QStringLiteral("Kitchen"));
-        QCOMPARE(chooser.choose(0), PrinterListController::noPrinterChoice());
+        QCOMPARE(chooser.pick(1), QStringLiteral("Kitchen"));
+        QCOMPARE(chooser.pick(0), PrinterListController::noPrinterChoice());
         logic().add(addPrinterEvent{QStringLiteral("load"), {}});
         chooser.open(QString());
         QVERIFY(!chooser.hasPrinters());
@@ -269,7 +269,7 @@ private Q_SLOTS:
         PrinterListController chooser(m_till->session());
         chooser.open(editor.printer());
         QCOMPARE(chooser.highlighted(), 1);
-        editor.setPrinter(chooser.choose(2));
+        editor.setPrinter(chooser.pick(2));
         QVERIFY2(syncAwait(editor.saveProduct()), qPrintable(editor.message()));
         QCOMPARE(serverProduct(QStringLiteral("P001"))->printer, QStringLiteral("Bar"));
         QCOMPARE(stateProduct(QStringLiteral("P001"))->printer, QStringLiteral("Bar"));
@@ -757,7 +757,7 @@ private Q_SLOTS:
         CustomerListController chooser(m_till->session());
         chooser.setQuery(QStringLiteral("LUCK"));
         QCOMPARE(chooser.customers().size(), 1);
-        chooser.choose(code);
+        chooser.pick(code);
         QCOMPARE(qstr(logic().state().customer.value("id", "")), code);
         QCOMPARE(qstr(logic().state().customer.value("phone", "")),
                  QStringLiteral("020 5555 1234"));

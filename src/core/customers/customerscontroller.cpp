@@ -328,7 +328,7 @@ QVariantList CustomerListController::customers() const
     return out;
 }
 
-void CustomerListController::choose(const QString &customerId)
+void CustomerListController::pick(const QString &customerId)
 {
     for (const CustomerModel &c : session()->logic().state().customers) {
         if (c.id != customerId)

@@ -126,7 +126,7 @@ public:
     [[nodiscard]] bool hasCustomers() const;
     [[nodiscard]] QString selectedId() const { return m_selectedId; }
 
-    Q_INVOKABLE void choose(const QString &customerId);
+    Q_INVOKABLE void pick(const QString &customerId);
     Q_INVOKABLE void back();
 
 Q_SIGNALS:

@@ -401,7 +401,7 @@ void PrinterListController::open(const QString &currentName)
     Q_EMIT printersChanged();
 }
 
-QString PrinterListController::choose(int index)
+QString PrinterListController::pick(int index)
 {
     if (index < 0 || index >= m_rows.size())
         return {};

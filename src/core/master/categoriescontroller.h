@@ -116,7 +116,7 @@ public:
     // Takes the till's printers now and highlights the one named (the fixed entry when none).
     Q_INVOKABLE void open(const QString &currentName);
     // Returns the name the editor keeps and asks the sheet to close with it.
-    Q_INVOKABLE QString choose(int index);
+    Q_INVOKABLE QString pick(int index);
 
 Q_SIGNALS:
     void printersChanged();

@@ -70,7 +70,7 @@ Popup {
                 }
                 Icon { visible: modelData.highlighted; name: "check"; anchors.verticalCenter: parent.verticalCenter }
             }
-            TapHandler { onTapped: sheet.controller.choose(index) }
+            TapHandler { onTapped: sheet.controller.pick(index) }
         }
     }
 }
