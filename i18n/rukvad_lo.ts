@@ -119,6 +119,70 @@
     </message>
 </context>
 <context>
+    <name>CreateEVQRPopup</name>
+    <message>
+        <source>BCEL EMV QR Code</source>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <translation>BCEL EMV QR Code</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount to pay, formatted</extracomment>
+        <translation>ຍອດເງິນ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterController</name>
+    <message>
+        <source>Select date</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Select date</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterSheet</name>
+    <message>
+        <source>Choose the conditions</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເລືອກເງືອນໄຂ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ວັນທີ່ ເລີ່ມ</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ວັນທີ່ ສິ້ນສຸດ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເຄຍ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລາຍງານ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຍົກເລີກ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕົກລົງ</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -190,6 +254,42 @@
     </message>
 </context>
 <context>
+    <name>EvqrSettingsController</name>
+    <message>
+        <source>Enter the merchant id (MCID).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ກະລຸນາປ້ອນລະຫັດຮ້ານຄ້າ (MCID).</translation>
+    </message>
+    <message>
+        <source>The merchant id (MCID) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>ລະຫັດຮ້ານຄ້າ (MCID) ຍາວເກີນໄປ: ບໍ່ເກີນ %1 ຕົວອັກສອນ.</translation>
+    </message>
+    <message>
+        <source>Enter the merchant category code (MCC).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ກະລຸນາປ້ອນລະຫັດປະເພດຮ້ານຄ້າ (MCC).</translation>
+    </message>
+    <message>
+        <source>The merchant category code (MCC) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>ລະຫັດປະເພດຮ້ານຄ້າ (MCC) ຍາວເກີນໄປ: ບໍ່ເກີນ %1 ຕົວອັກສອນ.</translation>
+    </message>
+</context>
+<context>
+    <name>EvqrSettingsPopup</name>
+    <message>
+        <source>EVQR code settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າ evqr code</translation>
+    </message>
+    <message>
+        <source>Save code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບັນທຶກລະຫັດ</translation>
+    </message>
+</context>
+<context>
     <name>FallbackSecureStore</name>
     <message>
         <source>The system keyring did not answer; this session keeps its data in a private file on this till.</source>
@@ -225,6 +325,24 @@
         <source>OK</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຕົກລົງ</translation>
+    </message>
+</context>
+<context>
+    <name>GlassLaoQRApp</name>
+    <message>
+        <source>Today&apos;s total</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຍອດວັນນີ້</translation>
+    </message>
+    <message>
+        <source>Value %1₭</source>
+        <extracomment>Lao original; faithful translation. %1: the sum of the listed payments</extracomment>
+        <translation>ມູ່ນຄ່າ %1₭</translation>
+    </message>
+    <message>
+        <source>Create QR</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ສ້າງ QR</translation>
     </message>
 </context>
 <context>
@@ -276,6 +394,14 @@
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>Change language</translation>
+    </message>
+</context>
+<context>
+    <name>LaoQrPageController</name>
+    <message>
+        <source>Please set the EVQR code first</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ກະລຸນາຕັ້ງລະຫັດ EVQR ກ່ອນ</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,70 @@
     </message>
 </context>
 <context>
+    <name>CreateEVQRPopup</name>
+    <message>
+        <source>BCEL EMV QR Code</source>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <translation>BCEL EMV QR Code</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount to pay, formatted</extracomment>
+        <translation>ยอดเงิน: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterController</name>
+    <message>
+        <source>Select date</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เลือกวันที่</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterSheet</name>
+    <message>
+        <source>Choose the conditions</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เลือกเงื่อนไข</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>วันที่เริ่ม</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>วันที่สิ้นสุด</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ล้าง</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>รายงาน</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -190,6 +254,42 @@
     </message>
 </context>
 <context>
+    <name>EvqrSettingsController</name>
+    <message>
+        <source>Enter the merchant id (MCID).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>กรุณากรอกรหัสร้านค้า (MCID)</translation>
+    </message>
+    <message>
+        <source>The merchant id (MCID) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>รหัสร้านค้า (MCID) ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Enter the merchant category code (MCC).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>กรุณากรอกรหัสประเภทร้านค้า (MCC)</translation>
+    </message>
+    <message>
+        <source>The merchant category code (MCC) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>รหัสประเภทร้านค้า (MCC) ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+</context>
+<context>
+    <name>EvqrSettingsPopup</name>
+    <message>
+        <source>EVQR code settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่า evqr code</translation>
+    </message>
+    <message>
+        <source>Save code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>บันทึกรหัส</translation>
+    </message>
+</context>
+<context>
     <name>FallbackSecureStore</name>
     <message>
         <source>The system keyring did not answer; this session keeps its data in a private file on this till.</source>
@@ -225,6 +325,24 @@
         <source>OK</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>GlassLaoQRApp</name>
+    <message>
+        <source>Today&apos;s total</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ยอดวันนี้</translation>
+    </message>
+    <message>
+        <source>Value %1₭</source>
+        <extracomment>Lao original; faithful translation. %1: the sum of the listed payments</extracomment>
+        <translation>มูลค่า %1₭</translation>
+    </message>
+    <message>
+        <source>Create QR</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>สร้าง QR</translation>
     </message>
 </context>
 <context>
@@ -276,6 +394,14 @@
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>เปลี่ยนภาษา</translation>
+    </message>
+</context>
+<context>
+    <name>LaoQrPageController</name>
+    <message>
+        <source>Please set the EVQR code first</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>กรุณาตั้งรหัส EVQR ก่อน</translation>
     </message>
 </context>
 <context>

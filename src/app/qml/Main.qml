@@ -44,6 +44,7 @@ ApplicationWindow {
         sendMailDialog.close()
         glassPopup.close()
         confirmDialog.dismiss()
+        evqrPopup.close()
     }
     function clearToasts() {
         for (let i = toastLayer.children.length - 1; i >= 0; --i)
@@ -88,6 +89,7 @@ ApplicationWindow {
     ConfirmDialog { id: confirmDialog; objectName: "confirmDialog" }
     ProgressDialog { id: progressDialog; objectName: "progressDialog" }
     LoadingDialog { id: loadingDialog; objectName: "loadingDialog" }
+    CreateEVQRPopup { id: evqrPopup; laoQr: App.session.laoQr }
 
     Connections {
         target: FeedbackController

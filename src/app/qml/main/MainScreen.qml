@@ -57,8 +57,9 @@ Page {
                 model: 8
                 delegate: Loader {
                     required property int index
-                    sourceComponent: index === 0 ? salePage : placeholder
+                    sourceComponent: index === 0 ? salePage : index === 6 ? laoQrPage : placeholder
                     Component { id: salePage; RootPage {} }
+                    Component { id: laoQrPage; GlassLaoQRApp { title: controller.pageTitles[index] } }
                     Component {
                         id: placeholder
                         PlaceholderPage { title: controller.pageTitles[index] }
