@@ -30,6 +30,8 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         AppRun::prepare(m_sim);
+        // The customer's bank pays each Lao QR code a moment after it shows, as in the demo.
+        QVERIFY(m_sim.autoConfirmLaoQr(1.5));
     }
 
     void cashierSession()
@@ -60,11 +62,35 @@ private Q_SLOTS:
         const QStringList shots
             = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         QCOMPARE(shots,
-                 QStringList({"01-sign-in.png", "02-main.png", "03-tables.png", "04-table-menu.png",
-                              "05-table-open.png", "06-add-P001.png", "07-add-P026.png",
-                              "08-add-P033.png", "09-saved.png", "10-tables.png",
-                              "11-table-menu.png", "12-table-reopened.png", "13-payment.png",
-                              "14-payment-methods.png", "15-cash-100000.png", "16-settled.png"}));
+                 QStringList({"01-sign-in.png",
+                              "02-main.png",
+                              "03-tables.png",
+                              "04-table-menu.png",
+                              "05-table-open.png",
+                              "06-add-P001.png",
+                              "07-add-P026.png",
+                              "08-add-P033.png",
+                              "09-saved.png",
+                              "10-tables.png",
+                              "11-table-menu.png",
+                              "12-table-reopened.png",
+                              "13-payment.png",
+                              "14-payment-methods.png",
+                              "15-cash-100000.png",
+                              "16-settled.png",
+                              "17-tables.png",
+                              "18-table-menu.png",
+                              "19-laoqr-table-open.png",
+                              "20-add-P002.png",
+                              "21-add-P034.png",
+                              "22-laoqr-saved.png",
+                              "23-tables.png",
+                              "24-table-menu.png",
+                              "25-laoqr-table-reopened.png",
+                              "26-laoqr-payment.png",
+                              "27-laoqr-payment-methods.png",
+                              "28-laoqr-code.png",
+                              "29-laoqr-settled.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -74,7 +100,7 @@ private Q_SLOTS:
             if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/rukorder")
                 orders << r;
         }
-        QCOMPARE(orders.size(), 1);
+        QCOMPARE(orders.size(), 2);
         const Json &saved = orders.first()["body"]["orders"][0];
         QCOMPARE(text(saved["table"]), QStringLiteral("2"));
         QStringList lines;
@@ -82,16 +108,37 @@ private Q_SLOTS:
             lines << text(line["id"]) + QLatin1Char('/') + text(line["status"]);
         QCOMPARE(lines, QStringList({"P001/new", "P026/new", "P033/new"}));
 
-        const auto sale
-            = m_sim.lastRequest(QStringLiteral("POST"), QStringLiteral("/apipos/api/ruksale"));
-        QVERIFY(sale.has_value());
-        const Json &settled = (*sale)["body"]["orders"][0];
+        QList<Json> sales;
+        for (const Json &r : m_sim.requests()) {
+            if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/ruksale")
+                sales << r;
+        }
+        QCOMPARE(sales.size(), 2);
+        const Json &settled = sales.first()["body"]["orders"][0];
         QCOMPARE(text(settled["table"]), QStringLiteral("2"));
         QCOMPARE(text(settled["cashtype"]), QStringLiteral("01"));
         QCOMPARE(text(settled["pay"]), QStringLiteral("100000"));
         QCOMPARE(settled["total"].get<double>(), 65000.0);
         QCOMPARE(settled["change"].get<double>(), 35000.0);
         QCOMPARE(settled["productorders"].size(), size_t(3));
+        // The second order, on table 5, was paid by Lao QR: the code the server issued for its
+        // amount, then the sale settled by the bank's confirmation with cash type "06".
+        const Json &second = orders.last()["body"]["orders"][0];
+        QCOMPARE(text(second["table"]), QStringLiteral("5"));
+        // (A settlement asks there too, for its document number, with no amount.)
+        std::optional<Json> code;
+        for (const Json &r : m_sim.requests()) {
+            if (r.value("path", "") == "/apipos/api/notify/generatelaoqr"
+                && !r["query"].value("amount", std::string()).empty())
+                code = r;
+        }
+        QVERIFY(code.has_value());
+        const Json &byQr = sales.last()["body"]["orders"][0];
+        QCOMPARE(text(byQr["table"]), QStringLiteral("5"));
+        QCOMPARE(text(byQr["cashtype"]), QStringLiteral("06"));
+        QCOMPARE(text(byQr["pay"]), text((*code)["query"]["amount"]));
+        QCOMPARE(byQr["change"].get<double>(), 0.0);
+        QCOMPARE(byQr["productorders"].size(), size_t(2));
 
         // The till is back on the sale page with table 2 free.
         const LogicState &state = app.logicBloc().state();
@@ -103,9 +150,9 @@ private Q_SLOTS:
 
         // On paper: a kitchen ticket per line while saving, then the drawer pulse and the
         // receipt while settling, each once.
-        QVERIFY(printer.waitForJob(5, 15000));
+        QVERIFY(printer.waitForJob(9, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 5);
+        QCOMPARE(printer.jobCount(), 9);
         for (int n = 1; n <= 3; ++n) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
@@ -113,6 +160,17 @@ private Q_SLOTS:
         int pulses = 0;
         int receipts = 0;
         for (int n = 4; n <= 5; ++n) {
+            pulses += int(printer.jobLog(n)["drawerPulses"].size());
+            receipts += printer.jobLog(n).value("cut", false) ? 1 : 0;
+        }
+        QCOMPARE(pulses, 1);
+        QCOMPARE(receipts, 1);
+        // The same for the Lao QR sale: two tickets, then its receipt and the drawer.
+        for (int n = 6; n <= 7; ++n)
+            QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
+        pulses = 0;
+        receipts = 0;
+        for (int n = 8; n <= 9; ++n) {
             pulses += int(printer.jobLog(n)["drawerPulses"].size());
             receipts += printer.jobLog(n).value("cut", false) ? 1 : 0;
         }

@@ -42,7 +42,8 @@ Item {
         id: list
         objectName: "laoQrRecords"
         anchors.top: parent.top
-        anchors.topMargin: 72
+        // Below the menu button on a phone.
+        anchors.topMargin: page.width < 600 ? 124 : 72
         anchors.bottom: dock.top
         anchors.bottomMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter

@@ -59,7 +59,7 @@ Page {
                     required property int index
                     sourceComponent: index === 0 ? salePage : index === 6 ? laoQrPage : placeholder
                     Component { id: salePage; RootPage {} }
-                    Component { id: laoQrPage; GlassLaoQRApp { title: controller.pageTitles[index] } }
+                    Component { id: laoQrPage; GlassLaoQRApp { title: screen.controller.pageTitles[index] } }
                     Component {
                         id: placeholder
                         PlaceholderPage { title: controller.pageTitles[index] }
