@@ -280,6 +280,45 @@ private Q_SLOTS:
         QVERIFY(!till.laoQr().popupOpen());
     }
 
+    // The typed-amount code of the Lao QR page is the device's own: its payment closes it and
+    // is kept as a notice, and the open order is not touched.
+    void typedAmountCodeSettlesNoOrder()
+    {
+        Till till;
+        QVERIFY(till.open(m_sim, {}));
+        QVERIFY(syncAwait(till.laoQr().requestOrderCode()));
+        const QString docno = codeDocno(till);
+        till.laoQr().popupClosed();
+        QVERIFY(till.laoQr().CreateEVQRPopup(QStringLiteral("typed"), QStringLiteral("500"),
+                                             {LaoQrPayment::Kind::FreeAmount, 500, QString()}));
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(m_sim.payLaoQr(Json{{"docno", sstr(docno)}}));
+        QTRY_COMPARE_WITH_TIMEOUT(till.bankNotices(), 1, 10000);
+        QVERIFY(!till.laoQr().popupOpen());
+        QCOMPARE(sales(mark).size(), 0);
+        QCOMPARE(till.logic().state().ordersdoc.size(), 1);
+    }
+
+    // The bank has paid but the sale cannot be posted: the code closes, the payment is kept as
+    // a notice to settle from, and the order stays open.
+    void paidButNotPostedIsKept()
+    {
+        Till till;
+        QVERIFY(till.open(m_sim, {}));
+        QVERIFY(syncAwait(till.laoQr().requestOrderCode()));
+        QVERIFY(m_sim.fault(Json{{"path", "/apipos/api/ruksale"}, {"status", 500}}));
+        QSignalSpy settled(&till.laoQr(), &LaoQrPayment::settled);
+        QVERIFY(m_sim.payLaoQr());
+        QTRY_COMPARE_WITH_TIMEOUT(till.bankNotices(), 1, 10000);
+        QVERIFY(!till.laoQr().popupOpen());
+        QCOMPARE(settled.size(), 0);
+        QCOMPARE(till.logic().state().ordersdoc.size(), 1);
+        QCOMPARE(till.online().state().notify.last().message,
+                 QStringLiteral("ຊຳລະເງິນສຳເລັດແລ້ວ 500"));
+        QCOMPARE(till.pops(), 0);
+        QVERIFY(m_sim.clearFaults());
+    }
+
     // However the code closes, the flag drops with it and the next code can show.
     void flagClearedOnEveryClose_data()
     {
