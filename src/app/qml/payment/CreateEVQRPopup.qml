@@ -16,6 +16,7 @@ Popup {
     width: Math.min(parent ? parent.width * 0.9 : 360, 380)
     height: column.implicitHeight + 48
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 0
     background: DialogSurface { radius: 24 }
