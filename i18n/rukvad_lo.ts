@@ -33,6 +33,48 @@
     </message>
 </context>
 <context>
+    <name>BankQrSheetController</name>
+    <message>
+        <source>Link copied to clipboard!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Link copied to clipboard!</translation>
+    </message>
+    <message>
+        <source>No QR Code data to share.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>No QR Code data to share.</translation>
+    </message>
+    <message>
+        <source>No QR Code data to save.</source>
+        <translation>No QR Code data to save.</translation>
+    </message>
+    <message>
+        <source>Failed to get render boundary for QR Code.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Failed to get render boundary for QR Code.</translation>
+    </message>
+    <message>
+        <source>Error sharing QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>Error sharing QR Code: %1</translation>
+    </message>
+    <message>
+        <source>QR Code shared successfully!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>QR Code shared successfully!</translation>
+    </message>
+    <message>
+        <source>Error saving QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>Error saving QR Code: %1</translation>
+    </message>
+    <message>
+        <source>QR Code saved to gallery!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>QR Code saved to gallery!</translation>
+    </message>
+</context>
+<context>
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
@@ -712,6 +754,36 @@
         <source>Table %1</source>
         <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QrAcountBank</name>
+    <message>
+        <source>The payment QR will appear on the receipt
+of the QR Order system.</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>QR ຊຳລະເງິນ ຈະປະກົດຢູ່ໃນບິນຮັບເງິນ
+ລະບົບ Qr Order.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tap here to edit</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ແຕະ ທີ່ນີ້ ເພື່ອແກ້ໄຂ</translation>
     </message>
 </context>
 <context>

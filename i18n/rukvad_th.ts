@@ -33,6 +33,48 @@
     </message>
 </context>
 <context>
+    <name>BankQrSheetController</name>
+    <message>
+        <source>Link copied to clipboard!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>คัดลอกลิงก์แล้ว!</translation>
+    </message>
+    <message>
+        <source>No QR Code data to share.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่มีข้อมูล QR Code ให้แชร์</translation>
+    </message>
+    <message>
+        <source>No QR Code data to save.</source>
+        <translation>ไม่มีข้อมูล QR Code ให้บันทึก</translation>
+    </message>
+    <message>
+        <source>Failed to get render boundary for QR Code.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่สามารถวาดภาพ QR Code ได้</translation>
+    </message>
+    <message>
+        <source>Error sharing QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>แชร์ QR Code ไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>QR Code shared successfully!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>แชร์ QR Code สำเร็จแล้ว!</translation>
+    </message>
+    <message>
+        <source>Error saving QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>บันทึก QR Code ไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>QR Code saved to gallery!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บันทึก QR Code แล้ว!</translation>
+    </message>
+</context>
+<context>
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
@@ -712,6 +754,36 @@
         <source>Table %1</source>
         <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>โต๊ะ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QrAcountBank</name>
+    <message>
+        <source>The payment QR will appear on the receipt
+of the QR Order system.</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>QR ชำระเงินจะปรากฏในใบเสร็จรับเงิน
+ของระบบ Qr Order</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>คัดลอกลิงก์</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>แชร์</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Tap here to edit</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>แตะที่นี่เพื่อแก้ไข</translation>
     </message>
 </context>
 <context>

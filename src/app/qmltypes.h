@@ -6,6 +6,7 @@
 
 #include "feedback/navigatorkey.h"
 #include "mainscreen/mainscreencontroller.h"
+#include "payments/bankqrsheetcontroller.h"
 #include "payments/evqrsettingscontroller.h"
 #include "payments/laoqrpagecontroller.h"
 #include "payments/receiptscreencontroller.h"
@@ -144,6 +145,13 @@ struct DateFilterControllerForeign
     Q_GADGET
     QML_FOREIGN(DateFilterController)
     QML_NAMED_ELEMENT(DateFilterController)
+};
+
+struct BankQrSheetControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BankQrSheetController)
+    QML_NAMED_ELEMENT(BankQrSheetController)
 };
 
 struct LaoQrPaymentForeign

@@ -254,6 +254,15 @@ QCoro::Task<bool> ScreenCapture::shootLaoQrPage(QSize size)
         ok &= co_await shoot(QStringLiteral("date-filter"), size);
         QMetaObject::invokeMethod(dates, "close");
     }
+    // The shop's bank QR sheet, as the account screen opens it.
+    const LogicState &logic = m_app.logicBloc().state();
+    if (!logic.users.isEmpty()) {
+        const UserModels &user = logic.users.first();
+        QMetaObject::invokeMethod(&m_window, "showBankQr", Q_ARG(QVariant, user.id),
+                                  Q_ARG(QVariant, user.image), Q_ARG(QVariant, user.lastname));
+        ok &= co_await shoot(QStringLiteral("bank-qr"), size);
+        callRoot("closeDialogs");
+    }
     co_await settle();
     QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
     co_await settle();
