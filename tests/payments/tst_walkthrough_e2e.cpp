@@ -1,6 +1,8 @@
 #include "../common/apprun.h"
 #include "escpossim.h"
+#include "qrscan.h"
 #include "state/logicbloc.h"
+#include "utils/emvqrparser.h"
 #include "walkthrough.h"
 
 #include <QDir>
@@ -139,6 +141,13 @@ private Q_SLOTS:
         QCOMPARE(text(byQr["pay"]), text((*code)["query"]["amount"]));
         QCOMPARE(byQr["change"].get<double>(), 0.0);
         QCOMPARE(byQr["productorders"].size(), size_t(2));
+        // The code as the screen showed it reads back as a payload whose CRC checks, for the
+        // amount that was paid.
+        const QString scanned = scanQr(
+            QImage(QDir(steps).filePath(QStringLiteral("28-laoqr-code.png"))), m_dir.path());
+        const EmvQrPayload read = parseEmvQr(scanned);
+        QVERIFY2(read.ok, qPrintable(scanned + QStringLiteral(": ") + read.error));
+        QCOMPARE(read.amount(), text(byQr["pay"]));
 
         // The till is back on the sale page with table 2 free.
         const LogicState &state = app.logicBloc().state();
