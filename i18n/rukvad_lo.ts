@@ -405,6 +405,16 @@
         <source>Cancel</source>
         <translation>ຍົກເລີກ</translation>
     </message>
+    <message>
+        <source>Type the code</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ພິມລະຫັດ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕົກລົງ</translation>
+    </message>
 </context>
 <context>
     <name>GlassSendMailDialog</name>

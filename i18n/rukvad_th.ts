@@ -405,6 +405,16 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message>
+        <source>Type the code</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>พิมพ์รหัส</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ตกลง</translation>
+    </message>
 </context>
 <context>
     <name>GlassSendMailDialog</name>

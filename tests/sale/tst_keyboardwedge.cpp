@@ -128,6 +128,35 @@ private Q_SLOTS:
         field->setProperty("text", QString());
     }
 
+    // Without a camera the scanner sheet says so and takes the code typed instead, trimmed,
+    // once; the field is empty the next time.
+    void scannerTakesATypedCode()
+    {
+        QObject *salePage = m_run->item(QStringLiteral("salePage"));
+        auto *page = salePage->property("page").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(page, "openScanner"));
+        auto *sheet = salePage->findChild<QObject *>(QStringLiteral("scannerSheet"));
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(m_run->item(QStringLiteral("scannerNoCamera"))->isVisible());
+        QQuickItem *typed = m_run->item(QStringLiteral("scannerTyped"));
+        QQuickItem *ok = m_run->item(QStringLiteral("scannerTypedOk"));
+        QVERIFY(typed && ok);
+        QVERIFY(!ok->property("enabled").toBool());
+        typed->setProperty("text", QStringLiteral(" P002 "));
+        QVERIFY(ok->property("enabled").toBool());
+        QSignalSpy read(sheet, SIGNAL(codeRead(QString)));
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QTRY_COMPARE(read.size(), 1);
+        QCOMPARE(read.first().at(0).toString(), QStringLiteral("P002"));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QCOMPARE(typed->property("text").toString(), QString());
+        // The sale page's answer to a scan (the order screen) is its own; back to the sale page.
+        while (m_run->currentScreen() != QLatin1String("mainScreen")
+               && m_run->session().navigator().pop())
+            QTest::qWait(50);
+    }
+
     // The Lao QR popup on screen: Escape or a tap outside closes it, and the flag goes with it.
     void popupReportsItsClosing()
     {
