@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>BankQrSheetController</name>
+    <message>
+        <source>Link copied to clipboard!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Link copied to clipboard!</translation>
+    </message>
+    <message>
+        <source>No QR Code data to share.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>No QR Code data to share.</translation>
+    </message>
+    <message>
+        <source>No QR Code data to save.</source>
+        <translation>No QR Code data to save.</translation>
+    </message>
+    <message>
+        <source>Failed to get render boundary for QR Code.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Failed to get render boundary for QR Code.</translation>
+    </message>
+    <message>
+        <source>Error sharing QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>Error sharing QR Code: %1</translation>
+    </message>
+    <message>
+        <source>QR Code shared successfully!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>QR Code shared successfully!</translation>
+    </message>
+    <message>
+        <source>Error saving QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>Error saving QR Code: %1</translation>
+    </message>
+    <message>
+        <source>QR Code saved to gallery!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>QR Code saved to gallery!</translation>
+    </message>
+</context>
+<context>
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
@@ -270,6 +312,19 @@
     </message>
 </context>
 <context>
+    <name>CreateEVQRPopup</name>
+    <message>
+        <source>BCEL EMV QR Code</source>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <translation>BCEL EMV QR Code</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount to pay, formatted</extracomment>
+        <translation>ຍອດເງິນ: %1</translation>
+    </message>
+</context>
+<context>
     <name>CustomerAddScreen</name>
     <message>
         <source>Add/Edit customer</source>
@@ -367,6 +422,57 @@
     </message>
 </context>
 <context>
+    <name>DateFilterController</name>
+    <message>
+        <source>Select date</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Select date</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterSheet</name>
+    <message>
+        <source>Choose the conditions</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເລືອກເງືອນໄຂ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ວັນທີ່ ເລີ່ມ</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ວັນທີ່ ສິ້ນສຸດ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເຄຍ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລາຍງານ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຍົກເລີກ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕົກລົງ</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -435,6 +541,42 @@
     <message>
         <source>Help</source>
         <translation>ຊ່ວຍເຫຼືອ</translation>
+    </message>
+</context>
+<context>
+    <name>EvqrSettingsController</name>
+    <message>
+        <source>Enter the merchant id (MCID).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ກະລຸນາປ້ອນລະຫັດຮ້ານຄ້າ (MCID).</translation>
+    </message>
+    <message>
+        <source>The merchant id (MCID) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>ລະຫັດຮ້ານຄ້າ (MCID) ຍາວເກີນໄປ: ບໍ່ເກີນ %1 ຕົວອັກສອນ.</translation>
+    </message>
+    <message>
+        <source>Enter the merchant category code (MCC).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ກະລຸນາປ້ອນລະຫັດປະເພດຮ້ານຄ້າ (MCC).</translation>
+    </message>
+    <message>
+        <source>The merchant category code (MCC) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>ລະຫັດປະເພດຮ້ານຄ້າ (MCC) ຍາວເກີນໄປ: ບໍ່ເກີນ %1 ຕົວອັກສອນ.</translation>
+    </message>
+</context>
+<context>
+    <name>EvqrSettingsPopup</name>
+    <message>
+        <source>EVQR code settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າ evqr code</translation>
+    </message>
+    <message>
+        <source>Save code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບັນທຶກລະຫັດ</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,24 @@
     </message>
 </context>
 <context>
+    <name>GlassLaoQRApp</name>
+    <message>
+        <source>Today&apos;s total</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຍອດວັນນີ້</translation>
+    </message>
+    <message>
+        <source>Value %1₭</source>
+        <extracomment>Lao original; faithful translation. %1: the sum of the listed payments</extracomment>
+        <translation>ມູ່ນຄ່າ %1₭</translation>
+    </message>
+    <message>
+        <source>Create QR</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ສ້າງ QR</translation>
+    </message>
+</context>
+<context>
     <name>GlassPopup</name>
     <message>
         <source>Close</source>
@@ -545,6 +705,16 @@
     <message>
         <source>Cancel</source>
         <translation>ຍົກເລີກ</translation>
+    </message>
+    <message>
+        <source>Type the code</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ພິມລະຫັດ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕົກລົງ</translation>
     </message>
 </context>
 <context>
@@ -577,6 +747,14 @@
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>Change language</translation>
+    </message>
+</context>
+<context>
+    <name>LaoQrPageController</name>
+    <message>
+        <source>Please set the EVQR code first</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ກະລຸນາຕັ້ງລະຫັດ EVQR ກ່ອນ</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1342,36 @@
         <source>Table %1</source>
         <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QrAcountBank</name>
+    <message>
+        <source>The payment QR will appear on the receipt
+of the QR Order system.</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>QR ຊຳລະເງິນ ຈະປະກົດຢູ່ໃນບິນຮັບເງິນ
+ລະບົບ Qr Order.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tap here to edit</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ແຕະ ທີ່ນີ້ ເພື່ອແກ້ໄຂ</translation>
     </message>
 </context>
 <context>

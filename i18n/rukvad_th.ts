@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>BankQrSheetController</name>
+    <message>
+        <source>Link copied to clipboard!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>คัดลอกลิงก์แล้ว!</translation>
+    </message>
+    <message>
+        <source>No QR Code data to share.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่มีข้อมูล QR Code ให้แชร์</translation>
+    </message>
+    <message>
+        <source>No QR Code data to save.</source>
+        <translation>ไม่มีข้อมูล QR Code ให้บันทึก</translation>
+    </message>
+    <message>
+        <source>Failed to get render boundary for QR Code.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่สามารถวาดภาพ QR Code ได้</translation>
+    </message>
+    <message>
+        <source>Error sharing QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>แชร์ QR Code ไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>QR Code shared successfully!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>แชร์ QR Code สำเร็จแล้ว!</translation>
+    </message>
+    <message>
+        <source>Error saving QR Code: %1</source>
+        <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
+        <translation>บันทึก QR Code ไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>QR Code saved to gallery!</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บันทึก QR Code แล้ว!</translation>
+    </message>
+</context>
+<context>
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
@@ -270,6 +312,19 @@
     </message>
 </context>
 <context>
+    <name>CreateEVQRPopup</name>
+    <message>
+        <source>BCEL EMV QR Code</source>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <translation>BCEL EMV QR Code</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount to pay, formatted</extracomment>
+        <translation>ยอดเงิน: %1</translation>
+    </message>
+</context>
+<context>
     <name>CustomerAddScreen</name>
     <message>
         <source>Add/Edit customer</source>
@@ -367,6 +422,57 @@
     </message>
 </context>
 <context>
+    <name>DateFilterController</name>
+    <message>
+        <source>Select date</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เลือกวันที่</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterSheet</name>
+    <message>
+        <source>Choose the conditions</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เลือกเงื่อนไข</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>วันที่เริ่ม</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>วันที่สิ้นสุด</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ล้าง</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>รายงาน</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -435,6 +541,42 @@
     <message>
         <source>Help</source>
         <translation>ช่วยเหลือ</translation>
+    </message>
+</context>
+<context>
+    <name>EvqrSettingsController</name>
+    <message>
+        <source>Enter the merchant id (MCID).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>กรุณากรอกรหัสร้านค้า (MCID)</translation>
+    </message>
+    <message>
+        <source>The merchant id (MCID) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>รหัสร้านค้า (MCID) ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Enter the merchant category code (MCC).</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>กรุณากรอกรหัสประเภทร้านค้า (MCC)</translation>
+    </message>
+    <message>
+        <source>The merchant category code (MCC) is too long: at most %1 characters.</source>
+        <extracomment>English original; faithful translation. %1: the most characters allowed</extracomment>
+        <translation>รหัสประเภทร้านค้า (MCC) ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+</context>
+<context>
+    <name>EvqrSettingsPopup</name>
+    <message>
+        <source>EVQR code settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่า evqr code</translation>
+    </message>
+    <message>
+        <source>Save code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>บันทึกรหัส</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,24 @@
     </message>
 </context>
 <context>
+    <name>GlassLaoQRApp</name>
+    <message>
+        <source>Today&apos;s total</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ยอดวันนี้</translation>
+    </message>
+    <message>
+        <source>Value %1₭</source>
+        <extracomment>Lao original; faithful translation. %1: the sum of the listed payments</extracomment>
+        <translation>มูลค่า %1₭</translation>
+    </message>
+    <message>
+        <source>Create QR</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>สร้าง QR</translation>
+    </message>
+</context>
+<context>
     <name>GlassPopup</name>
     <message>
         <source>Close</source>
@@ -545,6 +705,16 @@
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Type the code</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>พิมพ์รหัส</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
@@ -577,6 +747,14 @@
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>เปลี่ยนภาษา</translation>
+    </message>
+</context>
+<context>
+    <name>LaoQrPageController</name>
+    <message>
+        <source>Please set the EVQR code first</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>กรุณาตั้งรหัส EVQR ก่อน</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1342,36 @@
         <source>Table %1</source>
         <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>โต๊ะ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QrAcountBank</name>
+    <message>
+        <source>The payment QR will appear on the receipt
+of the QR Order system.</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>QR ชำระเงินจะปรากฏในใบเสร็จรับเงิน
+ของระบบ Qr Order</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>คัดลอกลิงก์</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>แชร์</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Tap here to edit</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>แตะที่นี่เพื่อแก้ไข</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,11 @@
 
 #include "feedback/navigatorkey.h"
 #include "mainscreen/mainscreencontroller.h"
+#include "payments/bankqrsheetcontroller.h"
+#include "payments/evqrsettingscontroller.h"
+#include "payments/laoqrpagecontroller.h"
 #include "payments/receiptscreencontroller.h"
+#include "reports/datefiltercontroller.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/keypadentry.h"
 #include "sale/ordercontroller.h"
@@ -126,6 +130,42 @@ struct NavigatorForeign
     QML_FOREIGN(NavigatorKey)
     QML_NAMED_ELEMENT(Navigator)
     QML_UNCREATABLE("The navigator belongs to the session.")
+};
+
+struct LaoQrPageControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LaoQrPageController)
+    QML_NAMED_ELEMENT(LaoQrPageController)
+};
+
+struct EvqrSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EvqrSettingsController)
+    QML_NAMED_ELEMENT(EvqrSettingsController)
+};
+
+struct DateFilterControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DateFilterController)
+    QML_NAMED_ELEMENT(DateFilterController)
+};
+
+struct BankQrSheetControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BankQrSheetController)
+    QML_NAMED_ELEMENT(BankQrSheetController)
+};
+
+struct LaoQrPaymentForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LaoQrPayment)
+    QML_NAMED_ELEMENT(LaoQrPayment)
+    QML_UNCREATABLE("The Lao QR code on screen belongs to the session.")
 };
 
 struct SaleBusyForeign

@@ -6,6 +6,8 @@
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
+#include "payments/laoqrpagecontroller.h"
+#include "payments/laoqrpayment.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
@@ -14,6 +16,7 @@
 #include "signin/registercontroller.h"
 #include "state/logicbloc.h"
 #include "utils/json.h"
+#include "utils/numberformat.h"
 
 #include <QCoroTimer>
 #include <QDir>
@@ -217,6 +220,57 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
     co_return ok;
 }
 
+QCoro::Task<bool> ScreenCapture::shootLaoQrPage(QSize size)
+{
+    QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
+    QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
+    if (!main) {
+        std::fprintf(stderr, "Lao QR page not captured\n");
+        co_return false;
+    }
+    bool ok = true;
+    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("laoqr")));
+    // The page waits two seconds before it asks for the day's payments.
+    co_await settle(2800);
+    ok &= co_await shoot(QStringLiteral("laoqr-page"), size);
+    QObject *page = Scripting::findItem(m_window, QStringLiteral("laoQrPage"));
+    const auto popup = [page](const char *name) {
+        return page ? page->property(name).value<QObject *>() : nullptr;
+    };
+    QVariant none;
+    if (QObject *settings = popup("settingsPopup")) {
+        QMetaObject::invokeMethod(settings, "openWith", Q_RETURN_ARG(QVariant, none),
+                                  Q_ARG(QVariant, QStringLiteral("mch5d2e7d1f6b88")),
+                                  Q_ARG(QVariant, QStringLiteral("5812")));
+        ok &= co_await shoot(QStringLiteral("laoqr-settings"), size);
+        QMetaObject::invokeMethod(settings, "close");
+    }
+    if (QObject *server = popup("serverSettingsPopup")) {
+        QMetaObject::invokeMethod(server, "openWith", Q_RETURN_ARG(QVariant, none),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+        ok &= co_await shoot(QStringLiteral("laoqr-settings-server"), size);
+        QMetaObject::invokeMethod(server, "close");
+    }
+    if (QObject *dates = popup("dateSheet")) {
+        QMetaObject::invokeMethod(dates, "open");
+        ok &= co_await shoot(QStringLiteral("date-filter"), size);
+        QMetaObject::invokeMethod(dates, "close");
+    }
+    // The shop's bank QR sheet, as the account screen opens it.
+    const LogicState &logic = m_app.logicBloc().state();
+    if (!logic.users.isEmpty()) {
+        const UserModels &user = logic.users.first();
+        QMetaObject::invokeMethod(&m_window, "showBankQr", Q_ARG(QVariant, user.id),
+                                  Q_ARG(QVariant, user.image), Q_ARG(QVariant, user.lastname));
+        ok &= co_await shoot(QStringLiteral("bank-qr"), size);
+        callRoot("closeDialogs");
+    }
+    co_await settle();
+    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
+    co_await settle();
+    co_return ok;
+}
+
 QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
 {
     bool ok = true;
@@ -227,6 +281,7 @@ QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
     callRoot("setMainDrawerOpen", true);
     ok &= co_await shoot(QStringLiteral("main-drawer"), size);
     callRoot("setMainDrawerOpen", false);
+    ok &= co_await shootLaoQrPage(size);
 
     // The sale page with an order open on table 1, then its sheets and pushed screens.
     QObject *salePage = Scripting::findItem(m_window, QStringLiteral("salePage"));
@@ -264,6 +319,19 @@ QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
         QMetaObject::invokeMethod(pay, "openMethodSheet");
         ok &= co_await shoot(QStringLiteral("payment-methods"), size);
         QMetaObject::invokeMethod(pay, "closeMethodSheet");
+        // The Lao QR code of the order over the payment screen.
+        LaoQrPayment &laoQr = m_app.session()->laoQr();
+        const QString bill = QStringLiteral("RUK-")
+            + m_app.session()->now().toString(QStringLiteral("yyyy-MM-dd"))
+            + QStringLiteral("-0001");
+        laoQr.CreateEVQRPopup(LaoQrPageController::buildPayload(
+                                  QStringLiteral("mch5d2e7d1f6b88"), QStringLiteral("5812"),
+                                  QStringLiteral("50000"), bill, m_app.session()->storeId()),
+                              formatNumber(50000), {});
+        co_await settle(600);
+        ok &= co_await shoot(QStringLiteral("laoqr-code"), size);
+        laoQr.closeAnyPopup();
+        co_await settle();
     } else {
         std::fprintf(stderr, "payment screen not captured\n");
         ok = false;

@@ -43,6 +43,8 @@ private:
     QCoro::Task<bool> shootScreens(QSize size);
     // The signed-in screens at one size.
     QCoro::Task<bool> shootSignedIn(QSize size);
+    // The main screen's Lao QR page, its two settings popups and its date sheet.
+    QCoro::Task<bool> shootLaoQrPage(QSize size);
     // Signs in with the capture account and shoots the main screen with its drawer shut and open.
     QCoro::Task<bool> shootMainScreen();
     // The back office at one size: its pages, editors, sheets and dialogs.

@@ -1,11 +1,13 @@
 #include "walkthrough.h"
 
 #include "app.h"
+#include "payments/laoqrpayment.h"
 #include "payments/settlement.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
 #include "scripting.h"
+#include "session/session.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 
@@ -263,6 +265,8 @@ QCoro::Task<int> Walkthrough::run()
                 qPrintable(QString::number(qint64(total))), qPrintable(cash),
                 qPrintable(QString::number(qint64(cashFor(total) - total))));
     std::fflush(stdout);
+    if (!co_await payByLaoQr())
+        co_return 1;
     if (!m_script.newProduct.isEmpty() && !co_await addProductAndSell())
         co_return 1;
     co_return 0;
@@ -396,6 +400,96 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
     std::printf("walkthrough: new product %s on table %s, total %s, paid %s\n",
                 qPrintable(product.sku), qPrintable(table),
                 qPrintable(QString::number(qint64(total))), qPrintable(cash));
+    std::fflush(stdout);
+    co_return true;
+}
+
+QCoro::Task<bool> Walkthrough::payByLaoQr()
+{
+    LogicBloc &logic = m_app.logicBloc();
+    OnlineBloc &online = m_app.onlineBloc();
+    Session *session = m_app.session();
+    const QString table = m_script.laoQrTable;
+    if (!co_await openTable(table, QStringLiteral("laoqr-table-open")))
+        co_return false;
+    auto *catalogue = salePage()->property("catalogue").value<CatalogueController *>();
+    auto *order = salePage()->property("order").value<OrderController *>();
+    for (const QString &sku : std::as_const(m_script.laoQrProducts)) {
+        const QList<ProductModel> &products = logic.state().products;
+        const auto product = std::find_if(products.cbegin(), products.cend(),
+                                          [&](const ProductModel &p) { return p.sku == sku; });
+        if (product == products.cend() || !catalogue->addToCart(*product)) {
+            std::fprintf(stderr, "walkthrough: product %s could not be added\n", qPrintable(sku));
+            co_return false;
+        }
+        if (!co_await step(QStringLiteral("add-") + sku))
+            co_return false;
+    }
+    std::optional<OrderController::SaveOutcome> saved;
+    const QMetaObject::Connection onSaved
+        = QObject::connect(order, &OrderController::orderSaved,
+                           [&saved](OrderController::SaveOutcome outcome) { saved = outcome; });
+    order->save();
+    const auto saveAnswered = [&] { return saved.has_value(); };
+    const bool savedInTime = co_await waitFor(QStringLiteral("the order save"), saveAnswered);
+    QObject::disconnect(onSaved);
+    if (!savedInTime || *saved != OrderController::SaveOutcome::Saved) {
+        std::fprintf(stderr, "walkthrough: the second order was not saved\n");
+        co_return false;
+    }
+    const auto ticketsPrinted = [&] { return online.state().orderoflineitem.isEmpty(); };
+    if (!co_await reach(QStringLiteral("the kitchen tickets"), ticketsPrinted,
+                        QStringLiteral("laoqr-saved"), 30000))
+        co_return false;
+    if (!co_await openTable(table, QStringLiteral("laoqr-table-reopened")))
+        co_return false;
+    if (logic.state().ordersdoc.isEmpty()) {
+        std::fprintf(stderr, "walkthrough: table %s did not show its saved order\n",
+                     qPrintable(table));
+        co_return false;
+    }
+    const double total = ordersTotal(logic.state().ordersdoc);
+
+    // The shop takes Lao QR: the method sheet offers it.
+    for (int i = 0; i < 2 && !online.state().laoqrcodepayer(); ++i)
+        online.add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
+    order->pay();
+    const auto paymentShown
+        = [this] { return currentScreenName() == QLatin1String("receiptScreen"); };
+    if (!co_await reach(QStringLiteral("the payment screen"), paymentShown,
+                        QStringLiteral("laoqr-payment")))
+        co_return false;
+    QObject *pay = screenController();
+    QMetaObject::invokeMethod(pay, "openMethodSheet");
+    if (!co_await step(QStringLiteral("laoqr-payment-methods")))
+        co_return false;
+    LaoQrPayment &laoQr = session->laoQr();
+    QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("06")));
+    const auto codeShown = [&] { return laoQr.popupOpen(); };
+    if (!co_await reach(QStringLiteral("the Lao QR code"), codeShown, QStringLiteral("laoqr-code")))
+        co_return false;
+    const QString code = laoQr.payload();
+
+    // The customer pays; the bank's confirmation settles the bill by itself.
+    Settlement *settlement = &session->settlement();
+    SaleBusy &busy = session->busy();
+    const auto settled = [&] {
+        return currentScreenName() == QLatin1String("mainScreen") && !laoQr.popupOpen()
+            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
+    };
+    if (!co_await waitFor(QStringLiteral("the bank's confirmation and the settlement"), settled,
+                          30000)) {
+        std::fprintf(stderr,
+                     "walkthrough: no confirmation came (a simulator confirms by itself "
+                     "with --laoqr-confirm-after)\n");
+        co_return false;
+    }
+    const auto printed = [&] { return !settlement->isPrinting(); };
+    if (!co_await reach(QStringLiteral("the receipt and the drawer"), printed,
+                        QStringLiteral("laoqr-settled"), 30000))
+        co_return false;
+    std::printf("walkthrough: table %s, total %s, paid by Lao QR, code %s\n", qPrintable(table),
+                qPrintable(QString::number(qint64(total))), qPrintable(code));
     std::fflush(stdout);
     co_return true;
 }

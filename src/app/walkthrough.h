@@ -13,10 +13,12 @@ class QQuickWindow;
 
 // --walkthrough DIR: a cashier's session scripted on the running app. Signs in, opens a
 // table from the table chooser, adds three products, saves the order (its kitchen tickets print),
-// pays in cash with change (the receipt prints and the drawer opens); then, as a manager, adds a
-// product with a picture, switches the baht on for receipts and sells the product on another
-// table. Writes a screenshot of every step as
-// DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
+// pays in cash with change (the receipt prints and the drawer opens); then sells two products on
+// a second table and takes them by Lao QR: the code shows, the customer's bank confirms through
+// the server (the simulator does it by itself when started with --laoqr-confirm-after) and the
+// bill settles with its receipt; then, as a manager, adds a product with a picture, switches the
+// baht on for receipts and sells the product on another table. A screenshot of every step is
+// written as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {
 public:
@@ -28,6 +30,9 @@ public:
         // Product codes (sku), one of each added: a dish, a beer and a coffee.
         QStringList products{QStringLiteral("P001"), QStringLiteral("P026"),
                              QStringLiteral("P033")};
+        // The second sale, paid by Lao QR.
+        QString laoQrTable = QStringLiteral("5");
+        QStringList laoQrProducts{QStringLiteral("P002"), QStringLiteral("P034")};
         QSize size{1280, 800};
         // The product the manager adds (with a picture, on the Kitchen printer) and the table
         // it is then sold on; an empty name leaves that part out.
@@ -56,6 +61,8 @@ private:
     QCoro::Task<bool> signIn();
     // Through the sale page's table button, the chooser and the table menu's "open" entry.
     QCoro::Task<bool> openTable(QString table, QString shot);
+    // The second sale: a table's order saved, then paid by Lao QR and settled by the bank.
+    QCoro::Task<bool> payByLaoQr();
     // The manager's part: the product added through its editor, then sold and paid in cash.
     QCoro::Task<bool> addProductAndSell();
 

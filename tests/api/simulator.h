@@ -156,6 +156,18 @@ public:
         return hook(QStringLiteral("/__sim/emit"), std::move(body));
     }
 
+    // The customer pays a Lao QR code (see docs/backend-sim.md): the newest unpaid one, or the
+    // one what["docno"] names; the shop's room gets the bank's "privateMessage".
+    bool payLaoQr(Json what = Json::object())
+    {
+        return hook(QStringLiteral("/__sim/laoqr-pay"), std::move(what));
+    }
+    // The bank confirms every code by itself this many seconds after it is issued; 0: never.
+    bool autoConfirmLaoQr(double seconds)
+    {
+        return hook(QStringLiteral("/__sim/laoqr-auto"), Json{{"seconds", seconds}});
+    }
+
 private:
     static bool fail(QString *error, const QString &why)
     {

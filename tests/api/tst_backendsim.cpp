@@ -198,6 +198,48 @@ private Q_SLOTS:
         QCOMPARE(next.right(4).toInt(), docno.right(4).toInt() + 1);
     }
 
+    // A code paid through the hook is recorded once, with the bank's time, and listed for its
+    // day; a settlement's number request (no amount) is no code to pay.
+    void laoQrPaymentRecorded()
+    {
+        QString docno;
+        qrPayload(&docno);
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const auto paid = [&] {
+            const Answer a = post("/api/notify/laoqrload",
+                                  {{"store", sstr(S)},
+                                   {"datestart", sstr(today + " 00:00:00.000")},
+                                   {"dateend", sstr(today + " 23:59:59.999")}});
+            QList<Json> out;
+            for (const Json &r : a.body["message"])
+                if (r.value("docno", "") == sstr(docno))
+                    out << r;
+            return out;
+        };
+        QVERIFY(paid().isEmpty());
+        QVERIFY(m_sim.payLaoQr(Json{{"docno", sstr(docno)}}));
+        QList<Json> records = paid();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(qstr(records.first()["amount"].get<std::string>()), QStringLiteral("150000"));
+        QCOMPARE(qstr(records.first()["ticket"].get<std::string>()), QStringLiteral("T1"));
+        QCOMPARE(records.first()["compelete"].get<bool>(), true);
+        const QString callback = qstr(records.first()["datecallback"].get<std::string>());
+        QVERIFY(!callback.isEmpty());
+        // The bank's retry: sent again, recorded once, its time kept.
+        QVERIFY(m_sim.payLaoQr(Json{{"docno", sstr(docno)}}));
+        records = paid();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(qstr(records.first()["datecallback"].get<std::string>()), callback);
+
+        QUrlQuery number;
+        number.addQueryItem("userid", S);
+        number.addQueryItem("amount", "");
+        number.addQueryItem("uuid", "T1");
+        const Json answer = get("/api/notify/generatelaoqr", number);
+        QCOMPARE(answer.value("status", false), true);
+        QVERIFY(!m_sim.payLaoQr(Json{{"docno", answer["docno"]}}));
+    }
+
     void bankConfigRoundTrip()
     {
         QUrlQuery q;

@@ -200,7 +200,7 @@ private Q_SLOTS:
         f.bloc->add(loadBankQRConfig{cfg});
         f.bloc->add(Eventloadcxchangerate{
             {ModelRate{QStringLiteral("THB"), QStringLiteral("Baht"), 600, 610, true}}});
-        f.bloc->add(LaoEvqrEventAdd{QStringLiteral("load"), {Json::object()}});
+        f.bloc->add(LaoEvqrEventAdd{QStringLiteral("load"), {EvlaoqrModel{}}});
         QCOMPARE(changed.size(), 3);
         f.bloc->add(SocketUserStatusUpdate{});
         f.bloc->add(loadBankQRConfig{cfg}); // equal state: nobody hears about it

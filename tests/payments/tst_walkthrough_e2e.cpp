@@ -1,7 +1,9 @@
 #include "../common/apprun.h"
 #include "escpossim.h"
+#include "qrscan.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "utils/emvqrparser.h"
 #include "walkthrough.h"
 
 #include <QDir>
@@ -31,6 +33,8 @@ private Q_SLOTS:
         if (!m_sim.start(&why))
             QFAIL(qPrintable(why));
         AppRun::prepare(m_sim);
+        // The customer's bank pays each Lao QR code a moment after it shows, as in the demo.
+        QVERIFY(m_sim.autoConfirmLaoQr(1.5));
     }
 
     void cashierSession()
@@ -54,24 +58,60 @@ private Q_SLOTS:
         Walkthrough walkthrough(app, *run.window(), steps, script);
         std::optional<int> status;
         walkthrough.run().then([&status](int result) { status = result; });
-        QTRY_VERIFY_WITH_TIMEOUT(status.has_value(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(status.has_value(), 150000);
         QCOMPARE(*status, 0);
 
         // A screenshot of every step, in order.
         const QStringList shots
             = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         QCOMPARE(shots,
-                 QStringList({"01-sign-in.png", "02-main.png", "03-tables.png", "04-table-menu.png",
-                              "05-table-open.png", "06-add-P001.png", "07-add-P026.png",
-                              "08-add-P033.png", "09-saved.png", "10-tables.png",
-                              "11-table-menu.png", "12-table-reopened.png", "13-payment.png",
-                              "14-payment-methods.png", "15-cash-100000.png", "16-settled.png",
+                 QStringList({
+                              "01-sign-in.png",
+                              "02-main.png",
+                              "03-tables.png",
+                              "04-table-menu.png",
+                              "05-table-open.png",
+                              "06-add-P001.png",
+                              "07-add-P026.png",
+                              "08-add-P033.png",
+                              "09-saved.png",
+                              "10-tables.png",
+                              "11-table-menu.png",
+                              "12-table-reopened.png",
+                              "13-payment.png",
+                              "14-payment-methods.png",
+                              "15-cash-100000.png",
+                              "16-settled.png",
+                              // The second sale, paid by Lao QR.
+                              "17-tables.png",
+                              "18-table-menu.png",
+                              "19-laoqr-table-open.png",
+                              "20-add-P002.png",
+                              "21-add-P034.png",
+                              "22-laoqr-saved.png",
+                              "23-tables.png",
+                              "24-table-menu.png",
+                              "25-laoqr-table-reopened.png",
+                              "26-laoqr-payment.png",
+                              "27-laoqr-payment-methods.png",
+                              "28-laoqr-code.png",
+                              "29-laoqr-settled.png",
                               // The manager adds a product with a picture and sells it.
-                              "17-products.png", "18-product-new.png", "19-product-saved.png",
-                              "20-rates.png", "21-tables.png", "22-table-menu.png",
-                              "23-table-open.png", "24-add-P041.png", "25-saved.png",
-                              "26-tables.png", "27-table-menu.png", "28-table-reopened.png",
-                              "29-payment.png", "30-cash-50000.png", "31-settled.png"}));
+                              "30-products.png",
+                              "31-product-new.png",
+                              "32-product-saved.png",
+                              "33-rates.png",
+                              "34-tables.png",
+                              "35-table-menu.png",
+                              "36-table-open.png",
+                              "37-add-P041.png",
+                              "38-saved.png",
+                              "39-tables.png",
+                              "40-table-menu.png",
+                              "41-table-reopened.png",
+                              "42-payment.png",
+                              "43-cash-50000.png",
+                              "44-settled.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -81,7 +121,7 @@ private Q_SLOTS:
             if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/rukorder")
                 orders << r;
         }
-        QCOMPARE(orders.size(), 2);
+        QCOMPARE(orders.size(), 3);
         const Json &saved = orders.first()["body"]["orders"][0];
         QCOMPARE(text(saved["table"]), QStringLiteral("2"));
         QStringList lines;
@@ -94,7 +134,7 @@ private Q_SLOTS:
             if (r.value("method", "") == "POST" && r.value("path", "") == "/apipos/api/ruksale")
                 sales << r;
         }
-        QCOMPARE(sales.size(), 2);
+        QCOMPARE(sales.size(), 3);
         const Json &settled = sales.first()["body"]["orders"][0];
         QCOMPARE(text(settled["table"]), QStringLiteral("2"));
         QCOMPARE(text(settled["cashtype"]), QStringLiteral("01"));
@@ -102,6 +142,31 @@ private Q_SLOTS:
         QCOMPARE(settled["total"].get<double>(), 65000.0);
         QCOMPARE(settled["change"].get<double>(), 35000.0);
         QCOMPARE(settled["productorders"].size(), size_t(3));
+        // The second order, on table 5, was paid by Lao QR: the code the server issued for its
+        // amount, then the sale settled by the bank's confirmation with cash type "06".
+        const Json &secondOrder = orders[1]["body"]["orders"][0];
+        QCOMPARE(text(secondOrder["table"]), QStringLiteral("5"));
+        // (A settlement asks there too, for its document number, with no amount.)
+        std::optional<Json> code;
+        for (const Json &r : m_sim.requests()) {
+            if (r.value("path", "") == "/apipos/api/notify/generatelaoqr"
+                && !r["query"].value("amount", std::string()).empty())
+                code = r;
+        }
+        QVERIFY(code.has_value());
+        const Json &byQr = sales[1]["body"]["orders"][0];
+        QCOMPARE(text(byQr["table"]), QStringLiteral("5"));
+        QCOMPARE(text(byQr["cashtype"]), QStringLiteral("06"));
+        QCOMPARE(text(byQr["pay"]), text((*code)["query"]["amount"]));
+        QCOMPARE(byQr["change"].get<double>(), 0.0);
+        QCOMPARE(byQr["productorders"].size(), size_t(2));
+        // The code as the screen showed it reads back as a payload whose CRC checks, for the
+        // amount that was paid.
+        const QString scanned = scanQr(
+            QImage(QDir(steps).filePath(QStringLiteral("28-laoqr-code.png"))), m_dir.path());
+        const EmvQrPayload read = parseEmvQr(scanned);
+        QVERIFY2(read.ok, qPrintable(scanned + QStringLiteral(": ") + read.error));
+        QCOMPARE(read.amount(), text(byQr["pay"]));
 
         // The new product went up with its picture, then sold on table 3 for its price.
         const auto upload = m_sim.lastRequest(QStringLiteral("POST"),
@@ -111,15 +176,15 @@ private Q_SLOTS:
         for (const Json &part : (*upload)["parts"])
             pictures += part.value("name", "") == "images" ? 1 : 0;
         QCOMPARE(pictures, 1);
-        const Json &second = orders.last()["body"]["orders"][0];
-        QCOMPARE(text(second["table"]), QStringLiteral("3"));
-        QCOMPARE(text(second["productorders"][0]["id"]), QStringLiteral("P041"));
-        QCOMPARE(text(second["productorders"][0]["printname"]), QStringLiteral("Kitchen"));
+        const Json &third = orders.last()["body"]["orders"][0];
+        QCOMPARE(text(third["table"]), QStringLiteral("3"));
+        QCOMPARE(text(third["productorders"][0]["id"]), QStringLiteral("P041"));
+        QCOMPARE(text(third["productorders"][0]["printname"]), QStringLiteral("Kitchen"));
         const Json &paid = sales.last()["body"]["orders"][0];
         QCOMPARE(paid["total"].get<double>(), 45000.0);
         QCOMPARE(text(paid["pay"]), QStringLiteral("50000"));
 
-        // The baht was switched on for the second receipt.
+        // The baht was switched on for the third receipt.
         const QList<ModelRate> active = app.onlineBloc().state().activeRates();
         QCOMPARE(active.size(), 1);
         QCOMPARE(active.first().code, QStringLiteral("THB"));
@@ -134,14 +199,14 @@ private Q_SLOTS:
 
         // On paper, for each sale: a kitchen ticket per line while saving, then the drawer
         // pulse and the receipt while settling, each once.
-        QVERIFY(printer.waitForJob(8, 15000));
+        QVERIFY(printer.waitForJob(12, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 8);
-        for (int n : {1, 2, 3, 6}) {
+        QCOMPARE(printer.jobCount(), 12);
+        for (int n : {1, 2, 3, 6, 7, 10}) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
         }
-        for (const auto &[first, last] : {std::pair{4, 5}, std::pair{7, 8}}) {
+        for (const auto &[first, last] : {std::pair{4, 5}, std::pair{8, 9}, std::pair{11, 12}}) {
             int pulses = 0;
             int receipts = 0;
             for (int n = first; n <= last; ++n) {

@@ -136,7 +136,7 @@ function seedState() {
     sales: makeSales(products),
     customers,
     laoqrConfig: { [DEMO_STORE]: { userid: DEMO_STORE, mcid: 'mch5d2e7d1f6b88', mcc: '5812', complete: 'true' } },
-    laoqrRecords: [],
+    laoqrRecords: makeLaoQrRecords(),
     groupchats: [],
     docCounters: {},
     mailCounts: {},
@@ -146,6 +146,25 @@ function seedState() {
       release_notes: 'ລຸ້ນທຳອິດ',
     },
   };
+}
+
+// Two codes of the demo shop paid by customers earlier today, so the Lao QR page has a list.
+function makeLaoQrRecords() {
+  const now = Date.now();
+  const day = new Date(now);
+  const two = (n) => String(n).padStart(2, '0');
+  const ymd = `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}`;
+  return [
+    { amount: '85000', minutes: 50, n: 1, table: '2' },
+    { amount: '120000', minutes: 20, n: 2, table: '6' },
+  ].map((r) => {
+    // Never before midnight: the records belong to today.
+    const paid = new Date(Math.max(now - r.minutes * 60000, new Date(day.getFullYear(), day.getMonth(), day.getDate()).getTime()));
+    return {
+      id: `seed-laoqr-${r.n}`, datecreate: paid.toISOString(), datecallback: paid.toISOString(), ticket: r.table,
+      mcid: 'mch5d2e7d1f6b88', docno: `RUK-${ymd}-900${r.n}`, customer: 'demo', amount: r.amount, compelete: true, store: DEMO_STORE,
+    };
+  });
 }
 
 module.exports = { seedState, palette, DEMO_STORE, demoUser };

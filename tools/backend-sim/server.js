@@ -18,7 +18,7 @@ const DEMO_API_KEY = `${'UnVrdmFkRGVtb1NpbXVsYXRvcktleQ'.repeat(6).slice(0, 171)
 const BASE = '/apipos';
 
 function parseArgs(argv) {
-  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY, logSecrets: false };
+  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY, logSecrets: false, laoqrConfirmAfter: Number(process.env.SIM_LAOQR_CONFIRM_AFTER || 0) };
   for (let i = 2; i < argv.length; i += 1) {
     const next = () => argv[++i];
     switch (argv[i]) {
@@ -27,6 +27,7 @@ function parseArgs(argv) {
       case '--host': out.host = next(); break;
       case '--api-key': out.apiKey = next(); break;
       case '--log-secrets': out.logSecrets = true; break;
+      case '--laoqr-confirm-after': out.laoqrConfirmAfter = Number(next()); break;
       default: console.error(`unknown option ${argv[i]}`); process.exit(2);
     }
   }
@@ -744,9 +745,15 @@ route('GET', '/api/notify/generatelaoqr', ({ query }) => {
   const config = state.laoqrConfig[store];
   if (!config || !config.mcid) return [400, { status: false, message: 'No bank settings' }];
   const docno = nextDocNo(store);
-  const amount = query.get('amount') || '0';
-  const qrcode = laoQrPayload({ mcid: config.mcid, mcc: config.mcc, amount, billNo: docno, store, itemCount: query.get('productcount') || '1' });
-  state.laoqrRecords.push({ id: crypto.randomUUID(), datecreate: new Date().toISOString(), datecallback: '', ticket: query.get('uuid') ?? '', mcid: config.mcid, docno, customer: query.get('lastname') ?? '', amount, compelete: false, store });
+  const amount = query.get('amount') ?? '';
+  const qrcode = laoQrPayload({ mcid: config.mcid, mcc: config.mcc, amount: amount || '0', billNo: docno, store, itemCount: query.get('productcount') || '1' });
+  // A till also asks here for a settlement's document number, with no amount: only a code
+  // for an amount is a payment the bank can confirm.
+  if (amount) {
+    const record = { id: crypto.randomUUID(), datecreate: new Date().toISOString(), datecallback: '', ticket: query.get('uuid') ?? '', mcid: config.mcid, docno, customer: query.get('lastname') ?? '', amount, compelete: false, store };
+    state.laoqrRecords.push(record);
+    if (laoqrConfirmAfter > 0) setTimeout(() => confirmLaoQr(record, {}).catch((e) => console.error(`sim: ${e.stack || e}`)), laoqrConfirmAfter * 1000).unref();
+  }
   save();
   return [200, { status: true, qrcode, docno }];
 });
@@ -768,6 +775,34 @@ route('POST', '/api/notify/laoqrload', ({ body }) => {
     .map(({ store, ...r }) => r);
   return [200, { status: true, message }];
 });
+
+// The bank's confirmation of a Lao QR payment: the record is marked paid (once, whatever the
+// retries) and the shop's room gets "privateMessage" with "notify" = "laoqr-bank". The
+// message names the table the code was made for ("docno", the ticket the till sent as
+// "uuid"), the amount, the record ("uuid"), the sale's document number ("billno") and the
+// store. what may change the amount, the room, the store named, or send the message as
+// JSON text, to play a confused or foreign bank notice.
+let laoqrConfirmAfter = opts.laoqrConfirmAfter;
+async function confirmLaoQr(record, what) {
+  if (!record.compelete) {
+    record.compelete = true;
+    record.datecallback = new Date().toISOString();
+    save();
+  }
+  const message = {
+    amount: String(what.amount ?? record.amount),
+    docno: record.ticket,
+    uuid: record.id,
+    billno: record.docno,
+    store: String(what.store ?? record.store),
+  };
+  const room = String(what.to ?? record.store);
+  const payload = { notify: 'laoqr-bank', message: what.asText ? JSON.stringify(message) : message };
+  const sockets = await io.in(room).fetchSockets();
+  io.to(room).emit('privateMessage', payload);
+  logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'laoqr-bank', room, message, delivered: sockets.length });
+  return { delivered: sockets.length, message };
+}
 
 // ---- server --------------------------------------------------------------------------------
 
@@ -817,6 +852,21 @@ async function handleHook(req, res, pathname, bodyText) {
     if (!faults.has(p)) faults.set(p, []);
     faults.get(p).push(fault);
     return send(res, 200, { ok: true });
+  }
+  if (pathname === '/__sim/laoqr-pay') {
+    // The customer pays the code: by its document number, else the newest unpaid code.
+    const pending = state.laoqrRecords.filter((r) => (body.docno ? r.docno === String(body.docno) : !r.compelete));
+    const record = pending[pending.length - 1];
+    if (!record) return send(res, 404, { ok: false, message: 'no Lao QR code to pay' });
+    const out = await confirmLaoQr(record, body);
+    return send(res, 200, { ok: true, ...out });
+  }
+  if (pathname === '/__sim/laoqr-auto') {
+    laoqrConfirmAfter = Number(body.seconds ?? 0);
+    return send(res, 200, { ok: true, seconds: laoqrConfirmAfter });
+  }
+  if (pathname === '/__sim/laoqr-records') {
+    return send(res, 200, { ok: true, records: state.laoqrRecords });
   }
   if (pathname === '/__sim/clear-faults') {
     faults.clear();

@@ -39,11 +39,20 @@ ApplicationWindow {
             item.drawer.close()
         return true
     }
+    // The shop's bank QR sheet (the account screen opens it).
+    function showBankQr(accountId, avatar, shopName) {
+        bankQrSheet.accountId = accountId
+        bankQrSheet.avatar = avatar
+        bankQrSheet.shopName = shopName
+        bankQrSheet.open()
+    }
     function closeDialogs() {
         changePasswordDialog.close()
         sendMailDialog.close()
         glassPopup.close()
         confirmDialog.dismiss()
+        evqrPopup.close()
+        bankQrSheet.close()
     }
     function clearToasts() {
         for (let i = toastLayer.children.length - 1; i >= 0; --i)
@@ -88,6 +97,8 @@ ApplicationWindow {
     ConfirmDialog { id: confirmDialog; objectName: "confirmDialog" }
     ProgressDialog { id: progressDialog; objectName: "progressDialog" }
     LoadingDialog { id: loadingDialog; objectName: "loadingDialog" }
+    CreateEVQRPopup { id: evqrPopup; laoQr: App.session.laoQr }
+    QrAcountBank { id: bankQrSheet }
 
     Connections {
         target: FeedbackController

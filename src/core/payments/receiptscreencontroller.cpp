@@ -38,6 +38,12 @@ void ReceiptScreenController::sessionBound()
     });
     connect(&session()->online(), &OnlineBloc::stateChanged, this,
             &ReceiptScreenController::refreshSheet);
+    // The bank paid the order's Lao QR code and the bill settled: the sheet closes and the
+    // screen is left as after any settled bill.
+    connect(&session()->laoQr(), &LaoQrPayment::settled, this, [this] {
+        Q_EMIT methodSheetCloseRequested();
+        leaveAfterSettling();
+    });
     connect(session(), &Session::localeChanged, this, [this] {
         Q_EMIT methodChanged();
         m_methods.retranslate();
@@ -225,7 +231,10 @@ void ReceiptScreenController::chooseMethod(const QString &id)
 QCoro::Task<> ReceiptScreenController::choose(QString id)
 {
     if (id == kLaoQr) {
+        // The sheet stays under the code; nothing is stored.
         Q_EMIT laoQrRequested();
+        if (session())
+            session()->laoQr().payOrder();
         co_return;
     }
     QPointer<ReceiptScreenController> self(this);

@@ -69,7 +69,7 @@ Q_SIGNALS:
     void settlingChanged();
     void methodSheetRequested();
     void methodSheetCloseRequested();
-    // Lao QR was chosen in the sheet; its QR flow takes over.
+    // Lao QR was chosen in the sheet: the order's code is asked for and shown over it.
     void laoQrRequested();
 
 protected:

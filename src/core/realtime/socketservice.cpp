@@ -175,14 +175,23 @@ void SocketService::onPrivateMessage(const Json &payload)
         sessionLog(QStringLiteral("privateMessage: ") + payloadText(payload));
         return;
     }
-    if (m_laoQrPopupOpen && m_laoQrPopupOpen()) {
-        // Settling from the open QR popup arrives with the Lao QR payment screen.
-        sessionLog(QStringLiteral(
-            "laoqr-bank: a QR popup is open, but this device cannot settle from it yet"));
-        return;
-    }
     const Json map = asMap(payload);
     const Json message = asMap(map.contains("message") ? map["message"] : Json());
+    if (m_bankNotice) {
+        const BankNotice what = m_bankNotice(message);
+        if (what != BankNotice::Stored)
+            return;
+    } else if (m_laoQrPopupOpen && m_laoQrPopupOpen()) {
+        sessionLog(QStringLiteral("laoqr-bank: a QR popup is open, but nothing settles it"));
+        return;
+    }
+    if (m_online)
+        m_online->add(MessageReciptEventAdd{QStringLiteral("notify"), bankNoticeRecord(message)});
+    PosSound::playNotify();
+}
+
+Json SocketService::bankNoticeRecord(const Json &message)
+{
     const QString docno = readText(message, "docno");
     Json notice = Json::object();
     notice["id"] = sstr(readText(message, "uuid"));
@@ -190,9 +199,7 @@ void SocketService::onPrivateMessage(const Json &payload)
     notice["message"] = sstr(QStringLiteral("ຊຳລະເງິນສຳເລັດແລ້ວ ") + readText(message, "amount"));
     notice["timestamp"] = QDateTime::currentMSecsSinceEpoch();
     notice["source"] = "laoqr-bank";
-    if (m_online)
-        m_online->add(MessageReciptEventAdd{QStringLiteral("notify"), notice});
-    PosSound::playNotify();
+    return notice;
 }
 
 QCoro::Task<> SocketService::onForceLogout(Json payload)

@@ -31,12 +31,26 @@ public:
     QCoro::Task<> connect(QString userId, OnlineBloc *onlineBloc) override;
     void disconnectCurrent();
 
+    // The notice a bank confirmation becomes when nothing settles it (its "message" decoded):
+    // "ຊຳລະເງິນສຳເລັດແລ້ວ " and the amount, from the table "docno-docno", source "laoqr-bank".
+    static Json bankNoticeRecord(const Json &message);
+
     static PrinterConfig getPrinterConfig(const QString &printerName, const LogicBloc &logicBloc);
 
     // The sign-out a forced logout runs (the account service's logout).
     void setLogout(std::function<QCoro::Task<>()> logout) { m_logout = std::move(logout); }
     // Whether a dynamic Lao QR popup is waiting for the bank on this device.
     void setLaoQrPopupOpen(std::function<bool()> isOpen) { m_laoQrPopupOpen = std::move(isOpen); }
+
+    // What becomes of a bank's Lao QR confirmation: taken by the open QR popup (it settles
+    // its order), dropped (a repeat, or another shop's), or stored as a notice.
+    enum class BankNotice { Taken, Dropped, Stored };
+    // Asked for every confirmation with its decoded "message"; without one, a confirmation
+    // with a QR popup open is only logged.
+    void setBankNoticeHandler(std::function<BankNotice(const Json &message)> handler)
+    {
+        m_bankNotice = std::move(handler);
+    }
 
     [[nodiscard]] bool hasSocket() const { return m_socket != nullptr; }
 
@@ -57,4 +71,5 @@ private:
     bool m_loggingOut = false;
     std::function<QCoro::Task<>()> m_logout;
     std::function<bool()> m_laoQrPopupOpen = [] { return false; };
+    std::function<BankNotice(const Json &message)> m_bankNotice;
 };

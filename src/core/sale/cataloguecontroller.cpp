@@ -130,6 +130,19 @@ bool CatalogueController::addToCart(const QString &productId)
     return false;
 }
 
+bool CatalogueController::addScanned(const QString &code)
+{
+    if (code.isEmpty() || !session())
+        return false;
+    for (const ProductModel &p : session()->logic().state().products) {
+        for (const PriceUnit &u : p.prices) {
+            if (u.unitid == code)
+                return addToCart(p);
+        }
+    }
+    return false;
+}
+
 bool CatalogueController::addToCart(const ProductModel &product)
 {
     if (!session())

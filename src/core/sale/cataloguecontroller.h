@@ -46,6 +46,9 @@ public:
     // The tap on a card. With table mode on and no table open, the table chooser opens and
     // nothing is added (returns false).
     Q_INVOKABLE bool addToCart(const QString &productId);
+    // A barcode scanned on the sale screen: the product with a unit of that id goes into the
+    // order, whatever the catalogue shows. False when no product has it.
+    Q_INVOKABLE bool addScanned(const QString &code);
     bool addToCart(const ProductModel &product);
 
 Q_SIGNALS:

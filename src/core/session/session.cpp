@@ -43,6 +43,7 @@ Session::Session(Options options, QObject *parent)
     , m_socket(m_kitchenLines)
     , m_online(m_logic, m_database, m_kitchenLines, m_notifications, &m_socket)
     , m_settlement(m_logic, m_online, &m_network, m_busy)
+    , m_laoQr(*this)
     , m_translations(m_options.catalogueFolder)
 {
     m_translations.apply(m_locale);
@@ -59,6 +60,10 @@ Session::Session(Options options, QObject *parent)
         if (self)
             co_await self->logout();
     });
+    // The bank's confirmations go to the Lao QR code on screen first.
+    m_socket.setLaoQrPopupOpen([this] { return m_laoQr.popupOpen(); });
+    m_socket.setBankNoticeHandler(
+        [this](const Json &message) { return m_laoQr.bankNotice(message); });
 }
 
 Session::~Session()
@@ -66,6 +71,8 @@ Session::~Session()
     stopPrinting();
     m_socket.disconnectCurrent();
     m_socket.setLogout({});
+    m_socket.setLaoQrPopupOpen({});
+    m_socket.setBankNoticeHandler({});
     m_logic.setAccountService(nullptr);
     if (HttpCore::defaultManager() == &m_network)
         HttpCore::setDefaultManager(nullptr);

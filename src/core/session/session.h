@@ -5,6 +5,7 @@
 #include "feedback/navigatorkey.h"
 #include "models/printerconfig.h"
 #include "notify/notifylocalstorage.h"
+#include "payments/laoqrpayment.h"
 #include "payments/settlement.h"
 #include "printing/lanprinter.h"
 #include "printing/printjobdomain.h"
@@ -41,6 +42,7 @@ class Session : public QObject
     Q_OBJECT
     Q_PROPERTY(NavigatorKey *navigator READ navigatorObject CONSTANT)
     Q_PROPERTY(SaleBusy *busy READ busyObject CONSTANT)
+    Q_PROPERTY(LaoQrPayment *laoQr READ laoQrObject CONSTANT)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
 
@@ -83,6 +85,7 @@ public:
     [[nodiscard]] SaleBusy &busy() { return m_busy; }
     [[nodiscard]] Settlement &settlement() { return m_settlement; }
     [[nodiscard]] SocketService &socket() { return m_socket; }
+    [[nodiscard]] LaoQrPayment &laoQr() { return m_laoQr; }
     [[nodiscard]] LanPrinter &lanPrinter() { return m_lanPrinter; }
     // Null until startPrinting().
     [[nodiscard]] PrintWorker *printWorker() const { return m_worker.get(); }
@@ -129,6 +132,7 @@ Q_SIGNALS:
 private:
     NavigatorKey *navigatorObject() { return &m_navigator; }
     SaleBusy *busyObject() { return &m_busy; }
+    LaoQrPayment *laoQrObject() { return &m_laoQr; }
     void stopPrinting();
 
     Options m_options;
@@ -146,6 +150,7 @@ private:
     SocketService m_socket;
     OnlineBloc m_online;
     Settlement m_settlement;
+    LaoQrPayment m_laoQr;
     std::unique_ptr<SecureStore> m_secureStore;
     std::unique_ptr<ServiceLogin> m_account;
     std::unique_ptr<PrintWorker> m_worker;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/evlaoqrmodel.h"
 #include "models/message.h"
 #include "models/modelrate.h"
 #include "models/notiorderoneitem.h"
@@ -36,7 +37,7 @@ struct MessageReciptEventRemove
 struct LaoEvqrEventAdd
 {
     QString action; // "load"
-    QList<Json> records;
+    QList<EvlaoqrModel> records;
 };
 
 struct IsconfirmPrint

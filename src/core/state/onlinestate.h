@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/evlaoqrmodel.h"
 #include "models/message.h"
 #include "models/modelrate.h"
 #include "models/notiorderoneitem.h"
@@ -15,7 +16,7 @@
 struct OnlineState
 {
     QList<Message> notify;
-    QList<Json> laoevqr;
+    QList<EvlaoqrModel> laoevqr;
     QMap<QString, bool> configs;
     QList<NotiOrderOneItem> orderoflineitem;
     Json configbankqr = Json::object();

@@ -3,13 +3,14 @@ import QtQuick.Controls
 import Rukvad
 
 // The code scanner as a bottom sheet. This build has no camera access, so the sheet says so
-// and can only be cancelled; a scanner that reads a code calls codeRead once and closes.
+// and takes the code typed instead; a code read or typed calls codeRead once and closes.
 Popup {
     id: sheet
     objectName: "scannerSheet"
     signal codeRead(string code)
 
     function deliver(code) {
+        typed.text = ""
         close()
         if (code !== "")
             codeRead(code)
@@ -57,6 +58,25 @@ Popup {
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: 16
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            AppTextField {
+                id: typed
+                objectName: "scannerTyped"
+                width: Math.min(sheet.width - 140, 260)
+                //: English original; faithful translation
+                placeholderText: qsTr("Type the code")
+                onAccepted: sheet.deliver(text.trim())
+            }
+            GlassButton {
+                objectName: "scannerTypedOk"
+                //: English original; faithful translation
+                text: qsTr("OK")
+                enabled: typed.text.trim() !== ""
+                onClicked: sheet.deliver(typed.text.trim())
+            }
         }
         GlassButton {
             objectName: "scannerCancel"

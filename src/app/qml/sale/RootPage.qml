@@ -48,6 +48,13 @@ Item {
 
     GlassIdDialog { id: quantityPrompt; order: root.order }
 
+    // A USB barcode scanner typing its code and Enter: the product goes into the order.
+    KeyboardWedge {
+        window: root.Window.window
+        active: root.visible
+        onScanned: (code) => root.catalogue.addScanned(code)
+    }
+
     GlassQRScannerScreen {
         id: scanner
         onCodeRead: (code) => root.page.scanned(code)

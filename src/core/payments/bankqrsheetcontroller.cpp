@@ -1,0 +1,144 @@
+#include "bankqrsheetcontroller.h"
+
+#include "api/imageaddress.h"
+#include "session/session.h"
+#include "state/logicbloc.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+BankQrSheetController::BankQrSheetController(QObject *parent)
+    : SessionController(parent)
+{
+}
+
+BankQrSheetController::BankQrSheetController(Session &session, QObject *parent)
+    : SessionController(parent)
+{
+    setSession(&session);
+}
+
+void BankQrSheetController::sessionBound()
+{
+    connect(&session()->logic(), &LogicBloc::stateChanged, this, &BankQrSheetController::changed);
+    Q_EMIT changed();
+}
+
+void BankQrSheetController::setAccountId(const QString &id)
+{
+    if (m_accountId == id)
+        return;
+    m_accountId = id;
+    Q_EMIT changed();
+}
+
+void BankQrSheetController::setAvatar(const QString &address)
+{
+    if (m_avatar == address)
+        return;
+    m_avatar = address;
+    Q_EMIT changed();
+}
+
+void BankQrSheetController::setShopName(const QString &name)
+{
+    if (m_shopName == name)
+        return;
+    m_shopName = name;
+    Q_EMIT changed();
+}
+
+QString BankQrSheetController::pictureUrl() const
+{
+    if (!session() || session()->logic().state().users.isEmpty())
+        return {};
+    return ImageAddress::getImageUrl(session()->logic().state().users.first().qrbank);
+}
+
+void BankQrSheetController::show(const QString &message)
+{
+    Q_EMIT messageShown(message);
+}
+
+void BankQrSheetController::copyLink()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_accountId);
+    //: English original; faithful translation
+    show(tr("Link copied to clipboard!"));
+}
+
+QString BankQrSheetController::suggestedName() const
+{
+    return QStringLiteral("qrcode_%1.png").arg(QDateTime::currentMSecsSinceEpoch());
+}
+
+QString BankQrSheetController::cannotRender(const QImage &card, bool sharing) const
+{
+    if (m_accountId.isEmpty())
+        //: English original; faithful translation
+        return sharing ? tr("No QR Code data to share.")
+                       //: English original; faithful translation
+                       : tr("No QR Code data to save.");
+    if (card.isNull())
+        //: English original; faithful translation
+        return tr("Failed to get render boundary for QR Code.");
+    return {};
+}
+
+QString BankQrSheetController::share(const QImage &card)
+{
+    const QString problem = cannotRender(card, true);
+    if (!problem.isEmpty()) {
+        show(problem);
+        return {};
+    }
+    const QString path
+        = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+              .filePath(
+                  QStringLiteral("qrcode_share_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
+    const auto &open = session() ? session()->options().openUrl : nullptr;
+    if (!card.save(path, "PNG") || !open || !open(QUrl::fromLocalFile(path))) {
+        const QString why = QFile::exists(path) ? QStringLiteral("no application took the file")
+                                                : QStringLiteral("the picture was not written");
+        qInfo().noquote() << QStringLiteral("Error sharing QR Code: ") + why;
+        //: English original; faithful translation. %1: what went wrong
+        show(tr("Error sharing QR Code: %1").arg(why));
+        return {};
+    }
+    //: English original; faithful translation
+    show(tr("QR Code shared successfully!"));
+    return path;
+}
+
+bool BankQrSheetController::save(const QImage &card, const QUrl &destination)
+{
+    const QString problem = cannotRender(card, false);
+    if (!problem.isEmpty()) {
+        show(problem);
+        return false;
+    }
+    const QString path = destination.isLocalFile() ? destination.toLocalFile() : QString();
+    QFile file(path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && card.save(&buffer, "PNG");
+    if (path.isEmpty() || !encoded || !file.open(QIODevice::WriteOnly)
+        || file.write(png) != png.size() || !file.flush()) {
+        const QString why = path.isEmpty() ? QStringLiteral("no file chosen")
+            : !encoded                     ? QStringLiteral("Failed to convert image to ByteData.")
+                                           : file.errorString();
+        //: English original; faithful translation. %1: what went wrong
+        show(tr("Error saving QR Code: %1").arg(why));
+        return false;
+    }
+    //: English original; faithful translation
+    show(tr("QR Code saved to gallery!"));
+    return true;
+}

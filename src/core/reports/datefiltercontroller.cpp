@@ -1,0 +1,112 @@
+#include "datefiltercontroller.h"
+
+#include "session/session.h"
+#include "state/logicbloc.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+DateFilterController::DateFilterController(QObject *parent)
+    : SessionController(parent)
+{
+}
+
+DateFilterController::DateFilterController(Session &session, QObject *parent)
+    : SessionController(parent)
+{
+    setSession(&session);
+}
+
+void DateFilterController::sessionBound()
+{
+    connect(&session()->logic(), &LogicBloc::stateChanged, this,
+            &DateFilterController::filterChanged);
+    connect(session(), &Session::localeChanged, this, &DateFilterController::filterChanged);
+    Q_EMIT filterChanged();
+}
+
+void DateFilterController::setWithTime(bool on)
+{
+    if (m_withTime == on)
+        return;
+    m_withTime = on;
+    Q_EMIT withTimeChanged();
+    Q_EMIT filterChanged();
+}
+
+bool DateFilterController::hasFilter() const
+{
+    return session() && !session()->logic().state().filter.isEmpty();
+}
+
+FilterModel DateFilterController::filter() const
+{
+    return hasFilter() ? session()->logic().state().filter.first() : FilterModel{};
+}
+
+QString DateFilterController::shown(const QDateTime &value) const
+{
+    if (!value.isValid())
+        //: English original; faithful translation
+        return tr("Select date");
+    const QLocale locale(session() ? session()->locale() : QStringLiteral("lo"));
+    const QString date = locale.toString(value.date(), QLocale::ShortFormat);
+    return m_withTime ? date + QLatin1Char(' ') + value.time().toString(QStringLiteral("HH:mm"))
+                      : date;
+}
+
+QString DateFilterController::startText() const
+{
+    return shown(filter().date1);
+}
+
+QString DateFilterController::endText() const
+{
+    return shown(filter().date2);
+}
+
+QDateTime DateFilterController::startInitial() const
+{
+    const FilterModel f = filter();
+    if (f.date1.isValid())
+        return f.date1;
+    return session() ? session()->now() : QDateTime::currentDateTime();
+}
+
+QDateTime DateFilterController::endInitial() const
+{
+    const FilterModel f = filter();
+    if (f.date2.isValid())
+        return f.date2;
+    if (!m_withTime && f.date1.isValid())
+        return f.date1;
+    return session() ? session()->now() : QDateTime::currentDateTime();
+}
+
+bool DateFilterController::pick(bool start, const QDateTime &value)
+{
+    if (!hasFilter() || !value.isValid() || value.date() < minimumDate()
+        || value.date() > maximumDate())
+        return false;
+    // A date alone is that day from its start, as a calendar picker gives it.
+    const QDateTime picked = m_withTime ? value : QDateTime(value.date(), QTime(0, 0));
+    FilterModel f = filter();
+    if (start)
+        f.date1 = picked;
+    else
+        f.date2 = picked;
+    session()->logic().add(AddDateEventAdd{QStringLiteral("edit"), {f}});
+    return true;
+}
+
+void DateFilterController::accept()
+{
+    if (hasFilter())
+        Q_EMIT accepted();
+}
+
+void DateFilterController::openStock()
+{
+    if (session() && session()->router().hasRoute(QStringLiteral("stock")))
+        session()->navigator().push(QStringLiteral("stock"));
+}

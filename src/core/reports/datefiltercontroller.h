@@ -1,0 +1,63 @@
+#pragma once
+
+#include "models/filtermodel.h"
+#include "session/sessioncontroller.h"
+
+#include <QDate>
+#include <QTime>
+
+// The date-range filter sheet: the sale state's report filter, its start (date1) and end
+// (date2) changed in place as they are picked, and "ລາຍງານ" handing the filter back. The
+// reports and the Lao QR page open it; withTime adds the time of day to each pick.
+class DateFilterController : public SessionController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasFilter READ hasFilter NOTIFY filterChanged)
+    Q_PROPERTY(bool withTime READ withTime WRITE setWithTime NOTIFY withTimeChanged)
+    Q_PROPERTY(QString startText READ startText NOTIFY filterChanged)
+    Q_PROPERTY(QString endText READ endText NOTIFY filterChanged)
+    Q_PROPERTY(QDate minimumDate READ minimumDate CONSTANT)
+    Q_PROPERTY(QDate maximumDate READ maximumDate CONSTANT)
+
+public:
+    explicit DateFilterController(QObject *parent = nullptr);
+    explicit DateFilterController(Session &session, QObject *parent = nullptr);
+
+    [[nodiscard]] bool hasFilter() const;
+    [[nodiscard]] bool withTime() const { return m_withTime; }
+    void setWithTime(bool on);
+    // The date in the locale's short format (and the time, with times), or "Select date".
+    [[nodiscard]] QString startText() const;
+    [[nodiscard]] QString endText() const;
+    [[nodiscard]] static QDate minimumDate() { return {2000, 1, 1}; }
+    [[nodiscard]] static QDate maximumDate() { return {2100, 12, 31}; }
+
+    // Where each picker starts: the start at date1 (else now); the end at date2, else date1,
+    // else now (with times: date2, else now).
+    Q_INVOKABLE QDateTime startInitial() const;
+    Q_INVOKABLE QDateTime endInitial() const;
+    // A confirmed pick replaces date1 or date2 of the sale state's filter; outside the
+    // pickers' years it is refused.
+    Q_INVOKABLE bool pickStart(const QDateTime &value) { return pick(true, value); }
+    Q_INVOKABLE bool pickEnd(const QDateTime &value) { return pick(false, value); }
+
+    // "ລາຍງານ": the filter as it stands now; accepted() carries it.
+    [[nodiscard]] FilterModel filter() const;
+    Q_INVOKABLE void accept();
+    // "ເຄຍ": the stock list opens over the sheet, which stays.
+    Q_INVOKABLE void openStock();
+
+Q_SIGNALS:
+    void filterChanged();
+    void withTimeChanged();
+    void accepted();
+
+protected:
+    void sessionBound() override;
+
+private:
+    bool pick(bool start, const QDateTime &value);
+    [[nodiscard]] QString shown(const QDateTime &value) const;
+
+    bool m_withTime = false;
+};
