@@ -138,7 +138,7 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
             RenderImageReceipt::orderToPrintMap(line), width);
         printLog(QStringLiteral("▶️ connect %1:%2 attempt=1").arg(host).arg(port));
         QTcpSocket socket;
-        const int result = co_await connect(socket, host, port, m_connectTimeout);
+        const int result = co_await connect(socket, host, port, connectTimeout);
         if (result != 1) {
             printLog(
                 QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));
@@ -184,7 +184,7 @@ QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString
         printLog(
             QStringLiteral("▶️ connect %1:%2 attempt=%3").arg(host).arg(port).arg(attempt));
         QTcpSocket socket;
-        const int result = co_await connect(socket, host, port, m_connectTimeout);
+        const int result = co_await connect(socket, host, port, connectTimeout);
         if (result != 1) {
             printLog(
                 QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));

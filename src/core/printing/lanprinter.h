@@ -45,6 +45,8 @@ public:
     // A printer that stops taking bytes this long counts as a socket error, so one stuck
     // device cannot hold the kitchen queue for ever.
     std::chrono::milliseconds writeStallLimit{20000};
+    // How long a connect may take before the printer counts as unreachable.
+    std::chrono::milliseconds connectTimeout{6000};
 
 private:
     QCoro::Task<bool> printOrderLocked(NotiOrderOneItem line, QString host, int port,
@@ -57,7 +59,6 @@ private:
     QString m_paperWidth = QStringLiteral("58mm");
     QString m_host;
     int m_port = 9100;
-    std::chrono::seconds m_connectTimeout{6};
     int m_maxAttempts = 4;
     TaskSerializer m_lanLock;
     QSet<QString> m_inFlight;
