@@ -13,9 +13,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -224,8 +224,7 @@ private Q_SLOTS:
         QVERIFY(till.queued(QStringLiteral("k1")));
         QVERIFY(till.queued(QStringLiteral("k2")));
         // The kitchen's lines are marked failed in time, and stay queued for its return.
-        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().failIds.contains(QStringLiteral("k1")),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().failIds.contains(QStringLiteral("k1")), 30000);
         QVERIFY(till.online.state().iscnprinter);
         QCOMPARE(till.dao.getOldestAll().size(), 2);
         LanPrinter::I().connectTimeout = 6000ms;
@@ -239,8 +238,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("startState");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("fix");
-        QTest::newRow("paper out") << "--paper-out" << "paper out" << "paper-in";
-        QTest::newRow("cover open") << "--cover-open" << "cover open" << "cover-close";
+        QTest::newRow("paper out") << "--paper-out"
+                                   << "paper out"
+                                   << "paper-in";
+        QTest::newRow("cover open") << "--cover-open"
+                                    << "cover open"
+                                    << "cover-close";
     }
     void printerThatCannotPrintKeepsTheLine()
     {
