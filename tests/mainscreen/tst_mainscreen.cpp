@@ -186,6 +186,39 @@ private Q_SLOTS:
         QVERIFY(screen.printWorker());
     }
 
+    // A category request that fails still leaves the till its socket session, so customer
+    // orders and staff calls keep arriving.
+    void failedCategoryRequestStillConnectsTheSocket_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("server error") << R"({"status":500})";
+        QTest::newRow("malformed") << R"({"mode":"malformed"})";
+        QTest::newRow("dropped") << R"({"mode":"close","count":3})";
+    }
+    void failedCategoryRequestStillConnectsTheSocket()
+    {
+        QFETCH(QString, fault);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        Json f = Json::parse(fault.toStdString());
+        f["path"] = "/apipos/api/rukgroup/*";
+        QVERIFY(m_sim.fault(f));
+        const qsizetype mark = m_sim.requests().size();
+        MainScreenController screen(t.session());
+        QVERIFY(startAndWait(screen));
+        QVERIFY(t.logic().state().products.isEmpty());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Json> all = m_sim.requests();
+                return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
+                    return r.value("event", "") == "register"
+                        && r.value("userId", "") == sstr(kStore);
+                });
+            },
+            5000));
+        QVERIFY(screen.printWorker());
+    }
+
     void failedTableRequestDoesNotStopTheCatalogue()
     {
         SignedInTill t;

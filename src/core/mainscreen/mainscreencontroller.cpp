@@ -253,15 +253,24 @@ QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
     if (!self)
         co_return;
 
+    QList<GroupItem> groups;
+    bool groupsLoaded = false;
     try {
-        QList<GroupItem> groups = co_await api.fetchGroups(storeId);
-        if (!self)
-            co_return;
-        session()->online().add(loadSocket{});
-        if (groups.isEmpty()) {
-            Q_EMIT dataLoadFinished();
-            co_return;
-        }
+        groups = co_await api.fetchGroups(storeId);
+        groupsLoaded = true;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("category load failed: ")
+                + QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    // Customer orders and staff calls arrive over the socket whatever the catalogue did.
+    session()->online().add(loadSocket{});
+    if (!groupsLoaded || groups.isEmpty()) {
+        Q_EMIT dataLoadFinished();
+        co_return;
+    }
+    try {
         ProductPage page = co_await api.listProductsTyped(storeId, 1, 20);
         if (!self)
             co_return;
