@@ -219,6 +219,28 @@ private Q_SLOTS:
         QVERIFY(screen.printWorker());
     }
 
+    // The printer warning names what the printer reported; a plain failure keeps the
+    // general warning.
+    void printerWarningSaysWhy()
+    {
+        SignedInTill t;
+        MainScreenController screen(t.session());
+        QVERIFY(!screen.printerWarning());
+        QCOMPARE(screen.printerWarningReason(), QString());
+        QSet<QString> texts;
+        for (const QString &reason : {QStringLiteral("paper out"), QStringLiteral("cover open"),
+                                      QStringLiteral("offline")}) {
+            t.online().add(eventOrderMsg{QStringLiteral("markFail"), {}, reason});
+            QVERIFY(screen.printerWarning());
+            QVERIFY(!screen.printerWarningReason().isEmpty());
+            texts.insert(screen.printerWarningReason());
+        }
+        QCOMPARE(texts.size(), 3);
+        t.online().add(eventOrderMsg{QStringLiteral("markFail"), {}, QStringLiteral("markFail")});
+        QVERIFY(screen.printerWarning());
+        QCOMPARE(screen.printerWarningReason(), QString());
+    }
+
     void failedTableRequestDoesNotStopTheCatalogue()
     {
         SignedInTill t;

@@ -71,6 +71,7 @@ void MainScreenController::sessionBound()
     connect(&session()->online(), &OnlineBloc::stateChanged, this,
             &MainScreenController::printerWarningChanged);
     connect(session(), &Session::localeChanged, this, &MainScreenController::languageChanged);
+    connect(session(), &Session::localeChanged, this, &MainScreenController::printerWarningChanged);
     Q_EMIT userChanged();
     Q_EMIT printerWarningChanged();
 }
@@ -98,6 +99,23 @@ void MainScreenController::begin()
 bool MainScreenController::printerWarning() const
 {
     return session() && session()->online().state().iscnprinter;
+}
+
+QString MainScreenController::printerWarningReason() const
+{
+    if (!printerWarning())
+        return {};
+    const QString &reason = session()->online().state().lastErrorReason;
+    if (reason == QLatin1String("paper out"))
+        //: English original; faithful translation
+        return tr("The printer is out of paper");
+    if (reason == QLatin1String("cover open"))
+        //: English original; faithful translation
+        return tr("The printer's cover is open");
+    if (reason == QLatin1String("offline"))
+        //: English original; faithful translation
+        return tr("The printer is off-line");
+    return {};
 }
 
 bool MainScreenController::hasUser() const

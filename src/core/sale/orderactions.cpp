@@ -240,6 +240,7 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
             logapp(QStringLiteral("kitchen lines kept in memory only: %1")
                        .arg(result.kitchenLinesNotStored));
             ToastUi::showGlassPopup(
+                //: English original; faithful translation
                 QCoreApplication::translate(
                     "OrderActions",
                     "A kitchen ticket could not be saved on this device. It prints while the "
