@@ -220,7 +220,7 @@ private Q_SLOTS:
                     kitchenLine(QStringLiteral("b1"), QStringLiteral("Bar"))});
         QTRY_VERIFY_WITH_TIMEOUT(barDone, 30000);
         QVERIFY(!kitchenFailedBeforeBar);
-        QCOMPARE(bar.jobCount(), 1);
+        QTRY_COMPARE(bar.jobCount(), 1);
         QVERIFY(till.queued(QStringLiteral("k1")));
         QVERIFY(till.queued(QStringLiteral("k2")));
         // The kitchen's lines are marked failed in time, and stay queued for its return.
@@ -274,6 +274,44 @@ private Q_SLOTS:
         const int last = sim.jobCount();
         QVERIFY(sim.jobLog(last).value("printed", false));
         QVERIFY(sim.jobLog(last)["statusQueries"].size() >= 2);
+    }
+
+    // A printer that takes the connection and resets it after a given number of bytes (in the
+    // start-up bytes, in the raster, near its end): the line is marked failed and stays
+    // queued, and once a sound printer answers on that address it prints exactly once.
+    void printerThatResetsMidTicketLosesNothing_data()
+    {
+        QTest::addColumn<int>("offset");
+        for (int offset : {1, 3, 9, 100, 2000, 12000})
+            QTest::newRow(qPrintable(QStringLiteral("after %1 bytes").arg(offset))) << offset;
+    }
+    void printerThatResetsMidTicketLosesNothing()
+    {
+        QFETCH(int, offset);
+        auto broken = std::make_unique<EscPosSim>(
+            QStringList{QStringLiteral("--reset-after"), QString::number(offset)});
+        const quint16 port = broken->port();
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), port)}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("r1"), QStringLiteral("Kitchen"))});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().iscnprinter, 15000);
+        QVERIFY(till.queued(QStringLiteral("r1")));
+        // A printer that read the whole ticket before it reset may have printed it: that is
+        // the one case where a ticket comes out twice, because its bytes had all left.
+        QTRY_VERIFY(broken->jobCount() >= 1);
+        broken.reset();
+
+        EscPosSim sound({QStringLiteral("--port"), QString::number(port)});
+        QCOMPARE(sound.port(), port);
+        QTRY_VERIFY_WITH_TIMEOUT(!till.queued(QStringLiteral("r1")), 15000);
+        QVERIFY(till.dao.getOldestAll().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(sound.jobCount(), 1);
+        QCOMPARE(printedJobs(sound), 1);
+        QVERIFY(sound.jobLog(1).value("cut", false));
     }
 
     // A printer that never answers a status request prints as before.

@@ -175,7 +175,13 @@ QCoro::Task<int> LanPrinter::statusByte(QTcpSocket &socket, int n)
     co_await send(socket, QByteArray(request, 3));
     QDeadlineTimer deadline(statusTimeout);
     while (socket.bytesAvailable() < 1) {
-        if (deadline.hasExpired() || socket.state() != QAbstractSocket::ConnectedState)
+        // A printer that hung up or reset the connection did not take the job, whatever
+        // went into the socket before.
+        if (socket.state() != QAbstractSocket::ConnectedState) {
+            BrokenPipe::swallow(socket, QStringLiteral("status"));
+            throw SocketFailure{int(socket.error()), socket.errorString()};
+        }
+        if (deadline.hasExpired())
             co_return -1;
         co_await qCoro(socket).waitForReadyRead(
             std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
