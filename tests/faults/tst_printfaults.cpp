@@ -4,6 +4,7 @@
 #include "notify/notifylocalstorage.h"
 #include "printing/lanprinter.h"
 #include "printing/printworker.h"
+#include "printing/renderimagereceipt.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "storage/preferencesstore.h"
@@ -11,7 +12,10 @@
 #include <QBuffer>
 #include <QCoroTask>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -54,11 +58,16 @@ NotiOrderOneItem kitchenLine(const QString &ids, const QString &printer)
 // A till's printing side on files in one temporary folder.
 struct Till
 {
+    explicit Till(const QString &folder = {})
+        : path(folder.isEmpty() ? dir.path() : folder)
+    {
+    }
     QTemporaryDir dir;
+    QString path;
     LogicBloc logic;
-    ConfigDatabase db{dir.filePath(QStringLiteral("config.db"))};
+    ConfigDatabase db{QDir(path).filePath(QStringLiteral("config.db"))};
     OrderMessageDao dao{db};
-    PreferencesStore prefs{dir.filePath(QStringLiteral("prefs.ini"))};
+    PreferencesStore prefs{QDir(path).filePath(QStringLiteral("prefs.ini"))};
     NotifyLocalStorage notes{prefs};
     OnlineBloc online{logic, db, dao, notes};
     PrintWorker worker{online, logic};
@@ -314,6 +323,96 @@ private Q_SLOTS:
         QVERIFY(sound.jobLog(1).value("cut", false));
     }
 
+    // The till is killed (SIGKILL) at random moments while 30 kitchen lines print, and
+    // started again each time, as a restarted till queues its stored lines. Every line ends
+    // on paper, and a line comes out twice only when a kill struck after its whole ticket had
+    // left (at most one such line per kill: lines print one at a time). RUKVAD_KILL_TRIALS
+    // sets the number of kills (the long run: 20).
+    void killedWhilePrintingLosesNoLine()
+    {
+        const int trials = qEnvironmentVariableIsSet("RUKVAD_KILL_TRIALS")
+            ? qEnvironmentVariableIntValue("RUKVAD_KILL_TRIALS")
+            : 3;
+        const quint32 seed = qEnvironmentVariableIsSet("RUKVAD_KILL_SEED")
+            ? quint32(qEnvironmentVariableIntValue("RUKVAD_KILL_SEED"))
+            : QRandomGenerator::global()->generate();
+        qInfo().noquote()
+            << QStringLiteral("kill campaign: %1 kills, seed %2").arg(trials).arg(seed);
+        QRandomGenerator random(seed);
+        EscPosSim sim;
+        QTemporaryDir folder;
+        QList<NotiOrderOneItem> lines;
+        {
+            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+            OrderMessageDao dao(db);
+            for (int i = 1; i <= 30; ++i) {
+                lines << kitchenLine(QStringLiteral("k%1").arg(i), QStringLiteral("Kitchen"));
+                QVERIFY(QCoro::waitFor(dao.insertOrders(lines.last())) > 0);
+            }
+        }
+        auto runTill = [&](QProcess &child) {
+            child.setProgram(QCoreApplication::applicationFilePath());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("RUKVAD_PRINT_AND_EXIT"), folder.path());
+            env.insert(QStringLiteral("RUKVAD_PRINTER_PORT"), QString::number(sim.port()));
+            child.setProcessEnvironment(env);
+            child.start();
+            return child.waitForStarted(10000);
+        };
+        int kills = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            QProcess child;
+            QVERIFY(runTill(child));
+            if (!child.waitForFinished(int(random.bounded(300, 3000)))) {
+                child.kill();
+                child.waitForFinished(5000);
+                ++kills;
+            }
+        }
+        QProcess last;
+        QVERIFY(runTill(last));
+        QVERIFY(last.waitForFinished(90000));
+        QCOMPARE(last.exitCode(), 0);
+        {
+            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+            OrderMessageDao dao(db);
+            QVERIFY(dao.getOldestAll().isEmpty());
+        }
+
+        // Which line each whole (cut) ticket on paper is: the ticket as drawn, above its
+        // time line.
+        QList<QImage> expected;
+        for (const NotiOrderOneItem &line : std::as_const(lines)) {
+            const QImage drawn = RenderImageReceipt::threshold(
+                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
+            expected << drawn.copy(0, 0, 576, drawn.height() - 40);
+        }
+        QTest::qWait(500);
+        QList<int> onPaper(lines.size(), 0);
+        for (int job = 1; job <= sim.jobCount(); ++job) {
+            if (!sim.jobLog(job).value("cut", false))
+                continue; // torn by a kill: not a ticket
+            const QImage paper = sim.jobImage(job).convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < expected.size(); ++i) {
+                if (paper.height() >= expected[i].height()
+                    && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
+                    ++onPaper[i];
+                    break;
+                }
+            }
+        }
+        int twice = 0;
+        for (int i = 0; i < onPaper.size(); ++i) {
+            QVERIFY2(onPaper[i] >= 1, qPrintable(lines[i].ids + QStringLiteral(" never printed")));
+            twice += onPaper[i] - 1;
+        }
+        qInfo().noquote() << QStringLiteral("kill campaign: %1 kills, %2 jobs, %3 lines twice")
+                                 .arg(kills)
+                                 .arg(sim.jobCount())
+                                 .arg(twice);
+        QVERIFY(twice <= kills);
+    }
+
     // A printer that never answers a status request prints as before.
     void printerWithoutStatusCountsAsPrinted()
     {
@@ -357,9 +456,31 @@ private Q_SLOTS:
     }
 };
 
+// A till that queues its stored kitchen lines, as one does at start, prints them on the
+// printer at RUKVAD_PRINTER_PORT and exits once none is left.
+int printAndExit(const QString &folder)
+{
+    Till till(folder);
+    till.logic.add(
+        addPrinterEvent{QStringLiteral("load"),
+                        {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"),
+                                   quint16(qEnvironmentVariableIntValue("RUKVAD_PRINTER_PORT")))}});
+    till.worker.start();
+    till.online.add(eventOrderMsg{QStringLiteral("add"), till.dao.getOldestAll(), {}});
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&till] {
+        if (till.online.state().orderoflineitem.isEmpty() && till.dao.getOldestAll().isEmpty())
+            QCoreApplication::exit(0);
+    });
+    poll.start(100);
+    return QCoreApplication::exec();
+}
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("RUKVAD_PRINT_AND_EXIT"))
+        return printAndExit(qEnvironmentVariable("RUKVAD_PRINT_AND_EXIT"));
     TestPrintFaults test;
     return QTest::qExec(&test, argc, argv);
 }
