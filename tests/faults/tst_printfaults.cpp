@@ -165,6 +165,80 @@ class TestPrintFaults : public QObject
 {
     Q_OBJECT
 
+    // One trial of the kill campaign: 30 lines stored, the till started and killed up to
+    // three times at random moments, then run to the end; what reached the paper is checked.
+    void killTrial(QRandomGenerator &random, int &kills, int &jobs, int &twice)
+    {
+        EscPosSim sim;
+        QTemporaryDir folder;
+        QList<NotiOrderOneItem> lines;
+        {
+            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+            OrderMessageDao dao(db);
+            for (int i = 1; i <= 30; ++i) {
+                lines << kitchenLine(QStringLiteral("k%1").arg(i), QStringLiteral("Kitchen"));
+                QVERIFY(QCoro::waitFor(dao.insertOrders(lines.last())) > 0);
+            }
+        }
+        auto runTill = [&](QProcess &child) {
+            child.setProgram(QCoreApplication::applicationFilePath());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("RUKVAD_PRINT_AND_EXIT"), folder.path());
+            env.insert(QStringLiteral("RUKVAD_PRINTER_PORT"), QString::number(sim.port()));
+            child.setProcessEnvironment(env);
+            child.start();
+            return child.waitForStarted(10000);
+        };
+        const int planned = int(random.bounded(1, 4));
+        for (int k = 0; k < planned; ++k) {
+            QProcess child;
+            QVERIFY(runTill(child));
+            if (!child.waitForFinished(int(random.bounded(200, 5000)))) {
+                child.kill();
+                child.waitForFinished(5000);
+                ++kills;
+            }
+        }
+        QProcess last;
+        QVERIFY(runTill(last));
+        QVERIFY(last.waitForFinished(90000));
+        QCOMPARE(last.exitCode(), 0);
+        {
+            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+            OrderMessageDao dao(db);
+            QVERIFY(dao.getOldestAll().isEmpty());
+        }
+
+        // Which line each whole (cut) ticket on paper is: the ticket as drawn, above its
+        // time line.
+        QList<QImage> expected;
+        for (const NotiOrderOneItem &line : std::as_const(lines)) {
+            const QImage drawn = RenderImageReceipt::threshold(
+                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
+            expected << drawn.copy(0, 0, 576, drawn.height() - 40);
+        }
+        QTest::qWait(500);
+        QList<int> onPaper(lines.size(), 0);
+        for (int job = 1; job <= sim.jobCount(); ++job) {
+            if (!sim.jobLog(job).value("cut", false))
+                continue; // torn by a kill: not a ticket
+            const QImage paper = sim.jobImage(job).convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < expected.size(); ++i) {
+                if (paper.height() >= expected[i].height()
+                    && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
+                    ++onPaper[i];
+                    ++jobs;
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < onPaper.size(); ++i) {
+            QVERIFY2(onPaper[i] >= 1, qPrintable(lines[i].ids + QStringLiteral(" never printed")));
+            twice += onPaper[i] - 1;
+        }
+        QVERIFY(twice <= kills);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -326,91 +400,40 @@ private Q_SLOTS:
     // The till is killed (SIGKILL) at random moments while 30 kitchen lines print, and
     // started again each time, as a restarted till queues its stored lines. Every line ends
     // on paper, and a line comes out twice only when a kill struck after its whole ticket had
-    // left (at most one such line per kill: lines print one at a time). RUKVAD_KILL_TRIALS
-    // sets the number of kills (the long run: 20).
+    // left (at most one such line per kill: lines print one at a time). Each trial is 30
+    // fresh lines killed up to three times; RUKVAD_KILL_TRIALS sets the number of trials
+    // (the long run: 20), RUKVAD_KILL_SEED repeats a run.
     void killedWhilePrintingLosesNoLine()
     {
         const int trials = qEnvironmentVariableIsSet("RUKVAD_KILL_TRIALS")
             ? qEnvironmentVariableIntValue("RUKVAD_KILL_TRIALS")
-            : 3;
+            : 1;
         const quint32 seed = qEnvironmentVariableIsSet("RUKVAD_KILL_SEED")
             ? quint32(qEnvironmentVariableIntValue("RUKVAD_KILL_SEED"))
             : QRandomGenerator::global()->generate();
-        qInfo().noquote()
-            << QStringLiteral("kill campaign: %1 kills, seed %2").arg(trials).arg(seed);
         QRandomGenerator random(seed);
-        EscPosSim sim;
-        QTemporaryDir folder;
-        QList<NotiOrderOneItem> lines;
-        {
-            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
-            OrderMessageDao dao(db);
-            for (int i = 1; i <= 30; ++i) {
-                lines << kitchenLine(QStringLiteral("k%1").arg(i), QStringLiteral("Kitchen"));
-                QVERIFY(QCoro::waitFor(dao.insertOrders(lines.last())) > 0);
-            }
+        int allKills = 0;
+        int allJobs = 0;
+        int allTwice = 0;
+        for (int trial = 1; trial <= trials; ++trial) {
+            int kills = 0;
+            int jobs = 0;
+            int twice = 0;
+            killTrial(random, kills, jobs, twice);
+            if (QTest::currentTestFailed())
+                return;
+            allKills += kills;
+            allJobs += jobs;
+            allTwice += twice;
         }
-        auto runTill = [&](QProcess &child) {
-            child.setProgram(QCoreApplication::applicationFilePath());
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("RUKVAD_PRINT_AND_EXIT"), folder.path());
-            env.insert(QStringLiteral("RUKVAD_PRINTER_PORT"), QString::number(sim.port()));
-            child.setProcessEnvironment(env);
-            child.start();
-            return child.waitForStarted(10000);
-        };
-        int kills = 0;
-        for (int trial = 0; trial < trials; ++trial) {
-            QProcess child;
-            QVERIFY(runTill(child));
-            if (!child.waitForFinished(int(random.bounded(300, 3000)))) {
-                child.kill();
-                child.waitForFinished(5000);
-                ++kills;
-            }
-        }
-        QProcess last;
-        QVERIFY(runTill(last));
-        QVERIFY(last.waitForFinished(90000));
-        QCOMPARE(last.exitCode(), 0);
-        {
-            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
-            OrderMessageDao dao(db);
-            QVERIFY(dao.getOldestAll().isEmpty());
-        }
-
-        // Which line each whole (cut) ticket on paper is: the ticket as drawn, above its
-        // time line.
-        QList<QImage> expected;
-        for (const NotiOrderOneItem &line : std::as_const(lines)) {
-            const QImage drawn = RenderImageReceipt::threshold(
-                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
-            expected << drawn.copy(0, 0, 576, drawn.height() - 40);
-        }
-        QTest::qWait(500);
-        QList<int> onPaper(lines.size(), 0);
-        for (int job = 1; job <= sim.jobCount(); ++job) {
-            if (!sim.jobLog(job).value("cut", false))
-                continue; // torn by a kill: not a ticket
-            const QImage paper = sim.jobImage(job).convertToFormat(QImage::Format_RGB32);
-            for (int i = 0; i < expected.size(); ++i) {
-                if (paper.height() >= expected[i].height()
-                    && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
-                    ++onPaper[i];
-                    break;
-                }
-            }
-        }
-        int twice = 0;
-        for (int i = 0; i < onPaper.size(); ++i) {
-            QVERIFY2(onPaper[i] >= 1, qPrintable(lines[i].ids + QStringLiteral(" never printed")));
-            twice += onPaper[i] - 1;
-        }
-        qInfo().noquote() << QStringLiteral("kill campaign: %1 kills, %2 jobs, %3 lines twice")
-                                 .arg(kills)
-                                 .arg(sim.jobCount())
-                                 .arg(twice);
-        QVERIFY(twice <= kills);
+        qInfo().noquote() << QStringLiteral(
+                                 "kill campaign: seed %1, %2 trials of 30 lines, %3 kills, %4 "
+                                 "tickets on paper, %5 lines printed twice, none lost")
+                                 .arg(seed)
+                                 .arg(trials)
+                                 .arg(allKills)
+                                 .arg(allJobs)
+                                 .arg(allTwice);
     }
 
     // A printer that never answers a status request prints as before.
