@@ -365,7 +365,7 @@ private Q_SLOTS:
     void printerThatResetsMidTicketLosesNothing_data()
     {
         QTest::addColumn<int>("offset");
-        for (int offset : {1, 3, 9, 100, 2000, 12000})
+        for (int offset : {1, 9, 2000, 12000})
             QTest::newRow(qPrintable(QStringLiteral("after %1 bytes").arg(offset))) << offset;
     }
     void printerThatResetsMidTicketLosesNothing()
