@@ -486,18 +486,30 @@ private Q_SLOTS:
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("10"), kStore));
     }
 
-    // The order was stored but its answer was lost: the cashier saves again and the server
-    // holds each line once.
+    // The order save meets a server fault (its answer lost after it was carried out, a 500,
+    // a broken body, a dropped connection): the cashier saves again and the server holds each
+    // line once, the kitchen one ticket per line.
+    void lostSaveAnswerStoresEachLineOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("answer lost") << R"({"mode":"lost","count":3})";
+        QTest::newRow("server error") << R"({"status":500})";
+        QTest::newRow("malformed") << R"({"mode":"malformed"})";
+        QTest::newRow("dropped") << R"({"mode":"close","count":3})";
+    }
     void lostSaveAnswerStoresEachLineOnce()
     {
+        QFETCH(QString, fault);
         Till t;
         QVERIFY(t.signIn());
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("11"), kStore));
         t.logic().add(isTableLoad{QStringLiteral("11")});
         t.tap(QStringLiteral("F001"), 2);
         t.tap(QStringLiteral("D002"));
-        QVERIFY(m_sim.fault(
-            Json{{"path", sstr(kOrderPath)}, {"method", "POST"}, {"mode", "lost"}, {"count", 3}}));
+        Json f = Json::parse(fault.toStdString());
+        f["path"] = sstr(kOrderPath);
+        f["method"] = "POST";
+        QVERIFY(m_sim.fault(f));
         QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
                  OrderController::SaveOutcome::Failed);
         QVERIFY(m_sim.clearFaults());
