@@ -880,6 +880,29 @@
         <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>Could not launch %1</translation>
     </message>
+    <message>
+        <source>The printer is out of paper</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s cover is open</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
+    </message>
+    <message>
+        <source>The printer is off-line</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
+    </message>
+</context>
+<context>
+    <name>OrderActions</name>
+    <message>
+        <source>A kitchen ticket could not be saved on this device. It prints while the app stays open; do not close the app until it has printed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບັນທຶກໃບສັ່ງເຮືອນຄົວໃນເຄື່ອງນີ້ບໍ່ໄດ້. ມັນຈະພິມອອກໃນຂະນະທີ່ແອັບຍັງເປີດຢູ່; ກະລຸນາຢ່າປິດແອັບຈົນກວ່າຈະພິມແລ້ວ.</translation>
+    </message>
 </context>
 <context>
     <name>OrderController</name>

@@ -880,6 +880,29 @@
         <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>เปิด %1 ไม่ได้</translation>
     </message>
+    <message>
+        <source>The printer is out of paper</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์กระดาษหมด</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s cover is open</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ฝาเครื่องพิมพ์เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>The printer is off-line</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์ไม่พร้อมใช้งาน</translation>
+    </message>
+</context>
+<context>
+    <name>OrderActions</name>
+    <message>
+        <source>A kitchen ticket could not be saved on this device. It prints while the app stays open; do not close the app until it has printed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บันทึกใบสั่งครัวในเครื่องนี้ไม่สำเร็จ จะพิมพ์ออกขณะที่แอปยังเปิดอยู่ กรุณาอย่าปิดแอปจนกว่าจะพิมพ์เสร็จ</translation>
+    </message>
 </context>
 <context>
     <name>OrderController</name>

@@ -3,6 +3,7 @@
 #include "api/imageaddress.h"
 #include "api/servicegobal.h"
 #include "api/servicelogin.h"
+#include "feedback/navigatorkey.h"
 #include "printing/printerpreset.h"
 #include "qrimageprovider.h"
 #include "settings/appsettings.h"
@@ -79,9 +80,21 @@ QCoro::Task<> App::startSession(bool runGate, std::unique_ptr<SecureStore> store
     };
     steps.account = m_session.account();
     SessionGate gate(std::move(steps));
-    const std::optional<UserModels> user = co_await gate.run(QPointer<QObject>(this));
+    // The gate belongs to the sign-in screen: once anything replaces that screen (a manual
+    // sign-in), a late answer about the saved session changes nothing.
+    QPointer<QObject> signInScreen = new QObject(this);
+    connect(&m_session.navigator(), &NavigatorKey::replaceAllRequested, signInScreen,
+            [screen = signInScreen](const QString &route) {
+                if (route != QLatin1String("login") && screen)
+                    screen->deleteLater();
+            });
+    const std::optional<UserModels> user = co_await gate.run(signInScreen);
+    const bool onSignIn
+        = self && signInScreen && m_session.navigator().currentRoute() == QLatin1String("login");
+    if (signInScreen)
+        signInScreen->deleteLater();
     // A valid stored session replaces the sign-in screen; back cannot return to it.
-    if (self && user)
+    if (onSignIn && user)
         m_session.navigator().replaceAll(QStringLiteral("home"));
 }
 

@@ -142,6 +142,34 @@ private Q_SLOTS:
         QCOMPARE(qstr((*entry)["headers"]["x-api-key"]), QStringLiteral("matched"));
     }
 
+    // Signed in with a mailed reset code and left without choosing a password: the stored
+    // session is not resumed at the next start; once the password is changed it is.
+    void sessionWithAPasswordChangeOwedIsNotResumed()
+    {
+        LogicBloc bloc;
+        ServiceLogin service(m_store.get(), &bloc, &m_nam);
+        const QString mail = QStringLiteral("owed@shop.la");
+        syncAwait(service.registersuser("ວຽງຈັນ", mail, "ຮ້ານ", "042917", "020", mail));
+        syncAwait(service.resetpassword(Json{{"username", sstr(mail)}, {"password", "535353"}}));
+        const Json answer = syncAwait(service.login(QStringLiteral("535353"), mail));
+        QCOMPARE(qstr(answer["status"]), QStringLiteral("success"));
+        QCOMPARE(answer["resetp"].get<bool>(), false);
+        QCOMPARE(syncAwait(service.setlogin(answer)), QStringLiteral("Login successful"));
+
+        // The till restarts: a new service on the same store.
+        ServiceLogin restarted(m_store.get(), &bloc, &m_nam);
+        QVERIFY(!syncAwait(restarted.checkAuthStatus()));
+
+        const Json changed = syncAwait(restarted.changepassword(
+            Json{{"username", sstr(mail)}, {"password", "535353"}, {"newpassword", "mine2026"}}));
+        QCOMPARE(qstr(changed["status"]), QStringLiteral("success"));
+        QVERIFY(syncAwait(restarted.checkAuthStatus()));
+
+        // A normal sign-in owes nothing.
+        signIn(restarted);
+        QVERIFY(syncAwait(restarted.checkAuthStatus()));
+    }
+
     void sessionCheckFailures_data()
     {
         QTest::addColumn<QString>("token"); // "" for none stored

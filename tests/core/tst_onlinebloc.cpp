@@ -189,6 +189,17 @@ private Q_SLOTS:
         f.bloc->add(loadSocket{});
         QVERIFY(f.bloc->state().notify.isEmpty());
         QVERIFY(f.bloc->state().configTableOpen());
+
+        // The next customer call is stored in a new list; the damaged text is kept aside.
+        f.bloc->add(MessageReciptEventAdd{
+            QStringLiteral("notify"),
+            Json{{"id", "n9"}, {"sender", "store1-T7"}, {"message", "bill"}, {"timestamp", "t9"}}});
+        QCOMPARE(f.bloc->state().notify.size(), 1);
+        const QList<Message> stored = f.notes->loadMessages();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().sender, QStringLiteral("T7"));
+        QCOMPARE(f.prefs->text(QStringLiteral("notify_messages_damaged")),
+                 std::optional<QString>(QStringLiteral("{not a list")));
     }
 
     void otherEvents()

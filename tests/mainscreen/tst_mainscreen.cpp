@@ -186,6 +186,61 @@ private Q_SLOTS:
         QVERIFY(screen.printWorker());
     }
 
+    // A category request that fails still leaves the till its socket session, so customer
+    // orders and staff calls keep arriving.
+    void failedCategoryRequestStillConnectsTheSocket_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("server error") << R"({"status":500})";
+        QTest::newRow("malformed") << R"({"mode":"malformed"})";
+        QTest::newRow("dropped") << R"({"mode":"close","count":3})";
+    }
+    void failedCategoryRequestStillConnectsTheSocket()
+    {
+        QFETCH(QString, fault);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        Json f = Json::parse(fault.toStdString());
+        f["path"] = "/apipos/api/rukgroup/*";
+        QVERIFY(m_sim.fault(f));
+        const qsizetype mark = m_sim.requests().size();
+        MainScreenController screen(t.session());
+        QVERIFY(startAndWait(screen));
+        QVERIFY(t.logic().state().products.isEmpty());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Json> all = m_sim.requests();
+                return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
+                    return r.value("event", "") == "register"
+                        && r.value("userId", "") == sstr(kStore);
+                });
+            },
+            5000));
+        QVERIFY(screen.printWorker());
+    }
+
+    // The printer warning names what the printer reported; a plain failure keeps the
+    // general warning.
+    void printerWarningSaysWhy()
+    {
+        SignedInTill t;
+        MainScreenController screen(t.session());
+        QVERIFY(!screen.printerWarning());
+        QCOMPARE(screen.printerWarningReason(), QString());
+        QSet<QString> texts;
+        for (const QString &reason : {QStringLiteral("paper out"), QStringLiteral("cover open"),
+                                      QStringLiteral("offline")}) {
+            t.online().add(eventOrderMsg{QStringLiteral("markFail"), {}, reason});
+            QVERIFY(screen.printerWarning());
+            QVERIFY(!screen.printerWarningReason().isEmpty());
+            texts.insert(screen.printerWarningReason());
+        }
+        QCOMPARE(texts.size(), 3);
+        t.online().add(eventOrderMsg{QStringLiteral("markFail"), {}, QStringLiteral("markFail")});
+        QVERIFY(screen.printerWarning());
+        QCOMPARE(screen.printerWarningReason(), QString());
+    }
+
     void failedTableRequestDoesNotStopTheCatalogue()
     {
         SignedInTill t;

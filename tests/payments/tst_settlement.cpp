@@ -499,6 +499,51 @@ private Q_SLOTS:
         QCOMPARE(receipts, 1);
     }
 
+    // The sale went through but its answer was lost: the retry posts the same document
+    // number, which the server answers as the first time, with no second sale.
+    void lostAnswerIsRetriedWithTheSameDocument()
+    {
+        Till till;
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        QVERIFY(m_sim.fault(Json{
+            {"path", "/apipos/api/ruksale"}, {"method", "POST"}, {"mode", "lost"}, {"count", 3}}));
+        ReceiptScreenController screen(till.session());
+        for (const QString &key : {"5", "0", "0"})
+            screen.press(key);
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::PostFailed);
+        QVERIFY(m_sim.clearFaults());
+        QVERIFY(!till.logic().state().ordersdoc.isEmpty());
+
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
+        QCOMPARE(posted(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
+        const QList<Json> sales = posted(mark, QStringLiteral("/api/ruksale"));
+        QVERIFY(sales.size() >= 2);
+        QSet<QString> numbers;
+        int recorded = 0;
+        for (const Json &r : sales) {
+            numbers.insert(qstr(r["body"]["orders"][0].value("docsale", "")));
+            if (!r.contains("repeated"))
+                ++recorded;
+        }
+        QCOMPARE(numbers.size(), 1);
+        QVERIFY(!numbers.values().first().isEmpty());
+        QCOMPARE(recorded, 1); // the first post; every later one was answered as a repeat
+        QVERIFY(sales.last().contains("repeated"));
+
+        // The next order of the table gets a number of its own.
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        ReceiptScreenController next(till.session());
+        for (const QString &key : {"5", "0", "0"})
+            next.press(key);
+        const qsizetype second = m_sim.requestCount();
+        QCOMPARE(syncAwait(next.submit()), Settlement::Outcome::Settled);
+        QCOMPARE(posted(second, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
+        const QList<Json> again = posted(second, QStringLiteral("/api/ruksale"));
+        QCOMPARE(again.size(), 1);
+        QVERIFY(!numbers.contains(qstr(again.first()["body"]["orders"][0].value("docsale", ""))));
+    }
+
     void navigationAfterSuccess_data()
     {
         QTest::addColumn<QSizeF>("window");

@@ -1,7 +1,9 @@
 #include "../api/simulator.h"
 #include "realtime/socketioclient.h"
 
+#include <QHostInfo>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -114,6 +116,34 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(refused, 1, 10000);
         QVERIFY(connected.isEmpty());
         client.disconnectFromServer();
+    }
+
+    // A plain http:// server address that names this machine by its host name rather than
+    // as loopback counts as another host: the socket (whose first message carries the key)
+    // never opens, as a request there is never sent.
+    void plainAddressBeyondLoopbackIsRefused()
+    {
+        const QString name = QHostInfo::localHostName();
+        const QHostInfo info = QHostInfo::fromName(name);
+        if (name.isEmpty() || info.addresses().isEmpty() || !info.addresses().first().isLoopback())
+            QSKIP("this machine's host name does not lead to loopback");
+        QTcpServer listener;
+        QVERIFY(listener.listen(info.addresses().first(), 0));
+        SocketIoClient::Options o = optionsFor(m_sim, BackendSimulator::apiKey());
+        o.server = QUrl(QStringLiteral("http://%1:%2/apipos").arg(name).arg(listener.serverPort()));
+        o.reconnect = false;
+        QSignalSpy accepted(&listener, &QTcpServer::newConnection);
+        SocketIoClient client(o);
+        client.connectToServer();
+        QVERIFY(!accepted.wait(1500));
+
+        // The same over https would be tried (and fail on this plain listener).
+        o.server
+            = QUrl(QStringLiteral("https://%1:%2/apipos").arg(name).arg(listener.serverPort()));
+        SocketIoClient secure(o);
+        secure.connectToServer();
+        QVERIFY(accepted.wait(5000));
+        secure.disconnectFromServer();
     }
 
     void lostConnectionComesBackAndRegistersAgain()

@@ -1,10 +1,14 @@
 #include "api/apiclient.h"
 #include "cuelog.h"
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
 #include "sale/cataloguecontroller.h"
+#include "sale/keypadentry.h"
 #include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
+#include "settings/appsettings.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -12,7 +16,12 @@
 #include "utils/numberformat.h"
 
 #include <QAbstractItemModelTester>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -76,10 +85,11 @@ struct Till : SignedInTill
         product(QStringLiteral("D002"), 8000, QString()),
     };
 
-    Till()
+    explicit Till(const QString &folder = {})
         : SignedInTill({QStringLiteral("orders"), QStringLiteral("table"),
                         QStringLiteral("keyboard"), QStringLiteral("salereceipt"),
-                        QStringLiteral("cashpayer")})
+                        QStringLiteral("cashpayer")},
+                       {}, folder)
     {
         GroupItem group;
         group.id = QStringLiteral("99");
@@ -358,13 +368,166 @@ private Q_SLOTS:
         QCOMPARE(snacks.first().at(1).toString(), QStringLiteral("บันทึกไม่สำเร็จ"));
         QVERIFY(m_cues.contains(cue(kError)));
         QVERIFY(!m_cues.contains(cue(kLoadComplete)));
-        QCOMPARE(t.logic().state().ordersdoc, before);
+        // The order stays as it was; its new lines now carry the ids they were posted with.
+        QList<ModelOrderDoc> kept = t.logic().state().ordersdoc;
+        QCOMPARE(kept.size(), 1);
+        for (OrderModel &l : kept.first().productorders) {
+            QVERIFY(!l.uid.isEmpty());
+            l.uid.clear();
+        }
+        QCOMPARE(kept, before);
         QCOMPARE(t.logic().state().tableopen, QStringLiteral("5"));
 
         const QList<NotiOrderOneItem> stored = t.session().kitchenLines().getOldestAll();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().printer, QStringLiteral("Kitchen"));
         QCOMPARE(t.online().state().orderoflineitem, stored);
+    }
+
+    // The till is killed the moment the saved order leaves the screen: its kitchen lines are
+    // already on disk, so the restarted till prints them.
+    void killedAfterSaveKeepsItsKitchenLines()
+    {
+        QTemporaryDir folder;
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUKVAD_SAVE_AND_ABORT"), folder.path());
+        env.insert(QStringLiteral("RUKVAD_BASE_URL"), m_sim.baseUrl());
+        env.insert(QStringLiteral("RUKVAD_API_KEY"), BackendSimulator::apiKey());
+        child.setProcessEnvironment(env);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QStringLiteral("exit %1: ").arg(child.exitCode())
+                            + QString::fromUtf8(child.readAllStandardError().right(2000))));
+
+        ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+        OrderMessageDao dao(db);
+        const QList<NotiOrderOneItem> stored = dao.getOldestAll();
+        QCOMPARE(stored.size(), 2);
+        QStringList printers{stored.at(0).printer, stored.at(1).printer};
+        printers.sort();
+        QCOMPARE(printers, (QStringList{QStringLiteral("Grill"), QStringLiteral("Kitchen")}));
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("8"), kStore));
+    }
+
+    // A kitchen line the device store refuses is said on screen and still queued for the
+    // printer; the save itself stands.
+    void kitchenLineThatCannotBeStoredIsSaidAndQueued()
+    {
+        Till t;
+        QVERIFY(t.signIn());
+        QVERIFY(t.session().kitchenLines().getOldestAll().isEmpty()); // the store is open
+        {
+            QSqlDatabase raw
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+            raw.setDatabaseName(t.filePath(QStringLiteral("config.db")));
+            QVERIFY(raw.open());
+            // Every insert of a kitchen line now fails, as on a full or damaged disk.
+            QSqlQuery q(raw);
+            QVERIFY2(q.exec(QStringLiteral(
+                         "CREATE TRIGGER refuse_lines BEFORE INSERT ON message_orders_oneitem "
+                         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")),
+                     qPrintable(q.lastError().text()));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        t.logic().add(isTableLoad{QStringLiteral("9")});
+        t.tap(QStringLiteral("F001"));
+        QSignalSpy popups(&t.navigator(), &NavigatorKey::glassPopupRequested);
+        QSignalSpy snacks(&t.navigator(), &NavigatorKey::resultSnackRequested);
+        const auto outcome = syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc));
+        QCOMPARE(outcome, OrderController::SaveOutcome::Saved);
+        QCOMPARE(snacks.size(), 1);
+        QCOMPARE(popups.size(), 1);
+        QVERIFY(!popups.first().at(0).toString().isEmpty());
+        QCOMPARE(t.online().state().orderoflineitem.size(), 1);
+        QCOMPARE(t.online().state().orderoflineitem.first().printer, QStringLiteral("Kitchen"));
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("9"), kStore));
+    }
+
+    // A saved line's quantity raised from 2 to 5 sends a ticket for 3; lowered afterwards to
+    // 1 it sends nothing new.
+    void changedSavedQuantityTicketsOnlyWhatWasAdded()
+    {
+        Till t;
+        QVERIFY(t.signIn());
+        t.loadSavedOrder(QStringLiteral("10"), Json::parse(R"([{"uid":"S10","id":"F001",
+            "name":"ເຂົ້າ","unit":"ຈານ","qty":2,"sale":35000,"total":70000,"printname":"Kitchen"}])"));
+        auto editSaved = [&](const QString &entry) {
+            const OrderModel saved = t.lines().first();
+            QCOMPARE(saved.uid, QStringLiteral("S10"));
+            const std::optional<OrderModel> edited = KeypadEntry::editedLine(entry, saved);
+            QVERIFY(edited);
+            t.logic().add(OrderEventload{QStringLiteral("update"), {}, {}, {*edited}});
+        };
+        editSaved(QStringLiteral("5"));
+        QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Saved);
+        QList<NotiOrderOneItem> stored = t.session().kitchenLines().getOldestAll();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().qty.toDouble(), 3.0);
+        QCOMPARE(stored.first().total.toDouble(), 105000.0);
+
+        // The server holds 5 now; lowered to 1, the kitchen gets nothing new.
+        const Json loaded = syncAwait(ApiClient().getordersApi(QStringLiteral("10"), kStore));
+        QList<ModelOrderDoc> docs;
+        for (const Json &d : loaded)
+            docs.append(ModelOrderDoc::fromJson(d));
+        QCOMPARE(docs.first().productorders.first().qty, 5.0);
+        t.logic().add(isTableLoad{QStringLiteral("10")});
+        t.logic().add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
+        editSaved(QStringLiteral("1"));
+        QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Saved);
+        stored = t.session().kitchenLines().getOldestAll();
+        QCOMPARE(stored.size(), 1);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("10"), kStore));
+    }
+
+    // The order save meets a server fault (its answer lost after it was carried out, a 500,
+    // a broken body, a dropped connection): the cashier saves again and the server holds each
+    // line once, the kitchen one ticket per line.
+    void lostSaveAnswerStoresEachLineOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("answer lost") << R"({"mode":"lost","count":3})";
+        QTest::newRow("server error") << R"({"status":500})";
+        QTest::newRow("malformed") << R"({"mode":"malformed"})";
+        QTest::newRow("dropped") << R"({"mode":"close","count":3})";
+    }
+    void lostSaveAnswerStoresEachLineOnce()
+    {
+        QFETCH(QString, fault);
+        Till t;
+        QVERIFY(t.signIn());
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("11"), kStore));
+        t.logic().add(isTableLoad{QStringLiteral("11")});
+        t.tap(QStringLiteral("F001"), 2);
+        t.tap(QStringLiteral("D002"));
+        Json f = Json::parse(fault.toStdString());
+        f["path"] = sstr(kOrderPath);
+        f["method"] = "POST";
+        QVERIFY(m_sim.fault(f));
+        QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Failed);
+        QVERIFY(m_sim.clearFaults());
+        QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Saved);
+        const Json loaded = syncAwait(ApiClient().getordersApi(QStringLiteral("11"), kStore));
+        QCOMPARE(loaded.size(), 1u);
+        const ModelOrderDoc doc = ModelOrderDoc::fromJson(loaded.at(0));
+        QCOMPARE(doc.productorders.size(), 2);
+        double qty = 0;
+        for (const OrderModel &l : doc.productorders)
+            qty += l.qty;
+        QCOMPARE(qty, 3.0);
+        // The kitchen got its ticket with the first try; the second adds none.
+        const QList<NotiOrderOneItem> stored = t.session().kitchenLines().getOldestAll();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().qty.toDouble(), 2.0);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("11"), kStore));
     }
 
     void saveWithOnlySavedLinesPostsNothing()
@@ -642,5 +805,34 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSalePage)
+// The child of killedAfterSaveKeepsItsKitchenLines: saves an order of two kitchen lines and
+// dies the moment the order leaves the screen.
+int saveAndAbort(const QString &folder)
+{
+    QStringList cues;
+    PosSound::init(std::make_unique<CueLog>(cues));
+    AppSettings::setCurrent(AppSettings::load(AppSettings::defaultPath()));
+    Till t(folder);
+    if (!t.signIn())
+        return 2;
+    t.logic().add(isTableLoad{QStringLiteral("8")});
+    t.tap(QStringLiteral("F001"));
+    t.tap(QStringLiteral("F002"));
+    QObject::connect(&t.logic(), &LogicBloc::stateChanged, &t.logic(), [&t] {
+        if (t.logic().state().ordersdoc.isEmpty())
+            std::abort();
+    });
+    syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc));
+    return 3;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsSet("RUKVAD_SAVE_AND_ABORT"))
+        return saveAndAbort(qEnvironmentVariable("RUKVAD_SAVE_AND_ABORT"));
+    TestSalePage test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_salepage.moc"

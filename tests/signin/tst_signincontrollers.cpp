@@ -476,6 +476,47 @@ private Q_SLOTS:
                  tokenKept);
     }
 
+    // The saved session's answer comes late, after the cashier signed in by hand and the
+    // sign-in screen went: it neither posts its user nor opens the main screen again.
+    void lateSavedSessionAnswerChangesNothing()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral(RUKVAD_VERSION));
+        auto c = login();
+        c->setEmail(kDemo);
+        c->setPassword(kDemoPassword);
+        syncAwait(c->submitTask());
+        QVERIFY(m_sim.fault(
+            Json::parse(R"({"path":"/apipos/api/users/profile","mode":"stall","ms":1500})")));
+        SessionGate gate({{},
+                          [this]() -> QCoro::Task<Json> {
+                              Servicegobal service(m_till->session().network());
+                              Json policy = co_await service.loadAppConfig();
+                              co_return policy;
+                          },
+                          m_till->session().account(),
+                          Utility::Platform::Desktop});
+        auto *screen = new QObject;
+        bool done = false;
+        std::optional<UserModels> user;
+        auto run = [&]() -> QCoro::Task<> {
+            user = co_await gate.run(screen);
+            done = true;
+        };
+        auto task = run();
+        QTest::qWait(500);
+        // The manual sign-in: another user, and the sign-in screen gone.
+        UserModels manual;
+        manual.id = QStringLiteral("manual-store");
+        manual.username = QStringLiteral("manual@shop.la");
+        m_till->logic().add(LoginEventAdd{QStringLiteral("login"), {manual}});
+        delete screen;
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QVERIFY(!user);
+        QCOMPARE(m_till->logic().state().users.size(), 1);
+        QCOMPARE(m_till->logic().state().users.first().id, QStringLiteral("manual-store"));
+        QVERIFY(m_sim.clearFaults());
+    }
+
     void cleanupTestCase() { m_till.reset(); }
 };
 

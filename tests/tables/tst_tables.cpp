@@ -3,8 +3,10 @@
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
+#include "feedback/printprogressux.h"
 #include "feedback/toastui.h"
 #include "models/receiptsalemodel.h"
+#include "printing/printjobdomain.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -336,6 +338,47 @@ private Q_SLOTS:
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("ບໍ່ພົບຂໍ້ມູນ"));
         QCOMPARE(printer.jobCount(), 1);
+    }
+
+    // A receipt driver that throws something that is not a standard exception: the bill's
+    // busy dialog closes and the bill entry works again.
+    void billWhosePrinterThrowsFreesTheEntry()
+    {
+        struct DeviceGone
+        {
+        };
+        struct ThrowingDriver : ReceiptDriver
+        {
+            int calls = 0;
+            QCoro::Task<bool> printPages(QList<QByteArray>, PrinterConfig) override
+            {
+                ++calls;
+                throw DeviceGone{};
+                co_return false;
+            }
+            QCoro::Task<bool> openDrawer(PrinterConfig) override { co_return false; }
+        } driver;
+        PrintJobDomain::registerDriver(QStringLiteral("USB"), &driver);
+        freshTill();
+        PrinterConfig usb;
+        usb.id = QStringLiteral("usb");
+        usb.name = QStringLiteral("Counter");
+        usb.model = QStringLiteral("USB");
+        usb.paperWidth = QStringLiteral("80 mm");
+        usb.printReceipts = true;
+        logic().add(addPrinterEvent{QStringLiteral("load"), {usb}});
+        syncAwait(ApiClient().postordersApi(savedOrder("8")));
+        auto c = controller();
+        c->runEntry(QStringLiteral("4"), QStringLiteral("8"));
+        QVERIFY(c->billPrinting());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.calls == 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->billPrinting(), 5000);
+        QVERIFY(!PrintProgressUX::isSavingDialogOpen());
+        c->runEntry(QStringLiteral("4"), QStringLiteral("8"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.calls == 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->billPrinting(), 5000);
+        PrintJobDomain::registerDriver(QStringLiteral("USB"), nullptr);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("8"), kStore));
     }
 
     void billReceiptsAreCashPaidInFull()

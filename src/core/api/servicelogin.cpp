@@ -93,6 +93,14 @@ QCoro::Task<QString> ServiceLogin::setlogin(Json answer)
         const UserModels user = UserModels::fromJson(answer["user"]);
         co_await m_store->write(StoreKeys::token, qstr(answer["token"].get<std::string>()));
         co_await m_store->write(StoreKeys::users, qstr(answer["user"].dump()));
+        // Signed in with a mailed code: the stored session is not resumed until the user has
+        // chosen a password of their own.
+        const bool owed = answer.contains("resetp") && answer["resetp"].is_boolean()
+            && !answer["resetp"].get<bool>();
+        if (owed)
+            co_await m_store->write(StoreKeys::passwordChangeOwed, QStringLiteral("true"));
+        else
+            co_await m_store->remove(StoreKeys::passwordChangeOwed);
         postLogin(user);
         co_return QStringLiteral("Login successful");
     } catch (const std::exception &) {
@@ -100,13 +108,19 @@ QCoro::Task<QString> ServiceLogin::setlogin(Json answer)
     }
 }
 
-QCoro::Task<std::optional<UserModels>> ServiceLogin::checkAuthStatus()
+QCoro::Task<std::optional<UserModels>>
+ServiceLogin::checkAuthStatus(std::function<bool()> stillWanted)
 {
     checkversion() = Json::object();
     try {
         const std::optional<QString> token = co_await m_store->read(StoreKeys::token);
         if (!token || token->isEmpty()) {
             qDebug().noquote() << QStringLiteral("No token found. User is not logged in.");
+            co_return std::nullopt;
+        }
+        const std::optional<QString> owed = co_await m_store->read(StoreKeys::passwordChangeOwed);
+        if (owed && *owed == QLatin1String("true")) {
+            qDebug().noquote() << QStringLiteral("A password change is owed: sign in again.");
             co_return std::nullopt;
         }
         QNetworkRequest request
@@ -140,6 +154,8 @@ QCoro::Task<std::optional<UserModels>> ServiceLogin::checkAuthStatus()
             co_return std::nullopt;
         const Json userJson = Json::parse(sstr(*stored));
         const UserModels user = UserModels::fromJson(userJson);
+        if (stillWanted && !stillWanted())
+            co_return std::nullopt;
         postLogin(user);
         co_return user;
     } catch (const std::exception &e) {
@@ -153,6 +169,7 @@ QCoro::Task<> ServiceLogin::logout()
 {
     co_await m_store->remove(StoreKeys::token);
     co_await m_store->remove(StoreKeys::users);
+    co_await m_store->remove(StoreKeys::passwordChangeOwed);
     NavigatorKey::instance()->replaceAll(signInRoute());
 }
 
@@ -228,8 +245,11 @@ QCoro::Task<Json> ServiceLogin::changepassword(Json values)
     const HttpReply reply = co_await [&] {
         return post(QStringLiteral("/api/users/password-change"), Json{{"users", values}});
     }();
-    if (auto j = decoded200(reply))
+    if (auto j = decoded200(reply)) {
+        if (j->is_object() && j->value("status", Json()) == "success")
+            co_await m_store->remove(StoreKeys::passwordChangeOwed);
         co_return *j;
+    }
     co_return loginError(reply);
 }
 

@@ -4,6 +4,7 @@
 #include "models/usermodels.h"
 #include "state/accountservice.h"
 
+#include <functional>
 #include <optional>
 
 class LogicBloc;
@@ -26,7 +27,9 @@ public:
 
     QCoro::Task<Json> login(QString password, QString username);
     QCoro::Task<QString> setlogin(Json answer);
-    QCoro::Task<std::optional<UserModels>> checkAuthStatus();
+    // stillWanted: asked once the answer is in; when it says no, the user is not posted (the
+    // screen that asked has gone).
+    QCoro::Task<std::optional<UserModels>> checkAuthStatus(std::function<bool()> stillWanted = {});
     // Forgets the session and asks the shell for a fresh sign-in screen.
     QCoro::Task<> logout();
 

@@ -71,6 +71,7 @@ void MainScreenController::sessionBound()
     connect(&session()->online(), &OnlineBloc::stateChanged, this,
             &MainScreenController::printerWarningChanged);
     connect(session(), &Session::localeChanged, this, &MainScreenController::languageChanged);
+    connect(session(), &Session::localeChanged, this, &MainScreenController::printerWarningChanged);
     Q_EMIT userChanged();
     Q_EMIT printerWarningChanged();
 }
@@ -98,6 +99,23 @@ void MainScreenController::begin()
 bool MainScreenController::printerWarning() const
 {
     return session() && session()->online().state().iscnprinter;
+}
+
+QString MainScreenController::printerWarningReason() const
+{
+    if (!printerWarning())
+        return {};
+    const QString &reason = session()->online().state().lastErrorReason;
+    if (reason == QLatin1String("paper out"))
+        //: English original; faithful translation
+        return tr("The printer is out of paper");
+    if (reason == QLatin1String("cover open"))
+        //: English original; faithful translation
+        return tr("The printer's cover is open");
+    if (reason == QLatin1String("offline"))
+        //: English original; faithful translation
+        return tr("The printer is off-line");
+    return {};
 }
 
 bool MainScreenController::hasUser() const
@@ -253,15 +271,24 @@ QCoro::Task<> MainScreenController::loadCatalogueAndTables(QString storeId)
     if (!self)
         co_return;
 
+    QList<GroupItem> groups;
+    bool groupsLoaded = false;
     try {
-        QList<GroupItem> groups = co_await api.fetchGroups(storeId);
-        if (!self)
-            co_return;
-        session()->online().add(loadSocket{});
-        if (groups.isEmpty()) {
-            Q_EMIT dataLoadFinished();
-            co_return;
-        }
+        groups = co_await api.fetchGroups(storeId);
+        groupsLoaded = true;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("category load failed: ")
+                + QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    // Customer orders and staff calls arrive over the socket whatever the catalogue did.
+    session()->online().add(loadSocket{});
+    if (!groupsLoaded || groups.isEmpty()) {
+        Q_EMIT dataLoadFinished();
+        co_return;
+    }
+    try {
         ProductPage page = co_await api.listProductsTyped(storeId, 1, 20);
         if (!self)
             co_return;

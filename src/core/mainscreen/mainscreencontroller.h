@@ -23,6 +23,9 @@ class MainScreenController : public SessionController
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool printerWarning READ printerWarning NOTIFY printerWarningChanged)
+    // What the printer said when it could not print (paper out, cover open, off-line); empty
+    // when it gave no reason.
+    Q_PROPERTY(QString printerWarningReason READ printerWarningReason NOTIFY printerWarningChanged)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY userChanged)
     Q_PROPERTY(QString shopName READ shopName NOTIFY userChanged)
     Q_PROPERTY(QString findId READ findId NOTIFY userChanged)
@@ -48,6 +51,7 @@ public:
     [[nodiscard]] int pageIndex() const { return m_pageIndex; }
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool printerWarning() const;
+    [[nodiscard]] QString printerWarningReason() const;
     [[nodiscard]] bool hasUser() const;
     [[nodiscard]] QString shopName() const;
     [[nodiscard]] QString findId() const;

@@ -3,17 +3,29 @@
 #include "models/jsonfields.h"
 #include "storage/preferencesstore.h"
 
+#include <QDebug>
+
 namespace {
 const QString kKey = QStringLiteral("notify_messages");
 
-Json readArray(const QString &text)
-{
-    Json list = Json::parse(sstr(text), nullptr, false);
-    if (!list.is_array())
-        throw JsonParseError("the stored notifications are not a JSON list");
-    return list;
-}
+const QString kDamagedKey = QStringLiteral("notify_messages_damaged");
 } // namespace
+
+Json NotifyLocalStorage::storedList() const
+{
+    const auto stored = m_prefs.text(kKey);
+    if (!stored)
+        return Json::array();
+    Json list = Json::parse(sstr(*stored), nullptr, false);
+    if (list.is_array())
+        return list;
+    // A damaged list would block every later notification: its text is kept aside for a
+    // look by hand, and a new list starts.
+    qWarning().noquote() << "stored notifications damaged; kept aside, a new list starts";
+    m_prefs.setText(kDamagedKey, *stored);
+    m_prefs.remove(kKey);
+    return Json::array();
+}
 
 NotifyLocalStorage::NotifyLocalStorage(PreferencesStore &prefs)
     : m_prefs(prefs)
@@ -22,11 +34,8 @@ NotifyLocalStorage::NotifyLocalStorage(PreferencesStore &prefs)
 
 QList<Message> NotifyLocalStorage::loadMessages() const
 {
-    const auto stored = m_prefs.text(kKey);
-    if (!stored)
-        return {};
     QList<Message> out;
-    for (const Json &item : readArray(*stored))
+    for (const Json &item : storedList())
         out.append(Message::fromJson(item));
     return out;
 }
@@ -38,11 +47,10 @@ void NotifyLocalStorage::addMessage(const Message &message)
 
 void NotifyLocalStorage::deleteMessageBySid(const QString &key)
 {
-    const auto stored = m_prefs.text(kKey);
-    if (!stored)
+    if (!m_prefs.text(kKey))
         return;
     Json kept = Json::array();
-    for (const Json &item : readArray(*stored)) {
+    for (const Json &item : storedList()) {
         if (readText(item, "sender") + readText(item, "timestamp") != key)
             kept.push_back(item);
     }

@@ -82,22 +82,32 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
             co_return Outcome::Ignored;
         const QString store = storeIdOf(state);
 
-        Api_RukConfig_Client config(m_network);
-        const Json number = co_await config.apiGenerateBankConfig(
-            store, QString(), QString(), QStringLiteral("0"), state.tableopen);
-        if (!isTrueFlag(number, "status")) {
-            PosSound::playError();
-            co_return Outcome::DocNumberFailed;
+        // A settlement of this order that was posted but never confirmed keeps its number, so
+        // the retry posts the same sale and the server can tell it is a repeat.
+        const QString orderKey = store + QLatin1Char('/') + state.tableopen + QLatin1Char('/')
+            + state.ordersdoc.first().id;
+        QString docsale = m_unfinished.value(orderKey);
+        if (docsale.isEmpty()) {
+            Api_RukConfig_Client config(m_network);
+            const Json number = co_await config.apiGenerateBankConfig(
+                store, QString(), QString(), QStringLiteral("0"), state.tableopen);
+            if (!isTrueFlag(number, "status")) {
+                PosSound::playError();
+                co_return Outcome::DocNumberFailed;
+            }
+            docsale = readText(number, "docno");
+            m_unfinished.insert(orderKey, docsale);
         }
 
-        const Json maps = saleMaps(state.ordersdoc, state.tableopen, readText(number, "docno"),
-                                   cashtype, pay, *paid, store);
+        const Json maps
+            = saleMaps(state.ordersdoc, state.tableopen, docsale, cashtype, pay, *paid, store);
         ApiRukClient sales(m_network);
         const Json answer = co_await sales.SaleOrderDocApi(maps);
         if (!isSuccess(answer)) {
             PosSound::playError();
             co_return Outcome::PostFailed;
         }
+        m_unfinished.remove(orderKey);
 
         PosSound::playCash();
         TableModel freed;
@@ -167,6 +177,9 @@ QCoro::Task<bool> Settlement::reprintbill(QString documentId, QList<PrinterConfi
         co_return true;
     } catch (const std::exception &e) {
         logapp(QStringLiteral("receipt print: ") + QString::fromUtf8(e.what()));
+        co_return false;
+    } catch (...) {
+        logapp(QStringLiteral("receipt print: the printer driver failed"));
         co_return false;
     }
 }

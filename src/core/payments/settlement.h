@@ -5,6 +5,7 @@
 #include "utils/json.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -77,4 +78,7 @@ private:
     QNetworkAccessManager *m_network;
     SaleBusy &m_busy;
     std::shared_ptr<int> m_printing = std::make_shared<int>(0);
+    // Document numbers of settlements posted without a confirmed answer, by store, table and
+    // order id; forgotten once the sale is confirmed.
+    QHash<QString, QString> m_unfinished;
 };

@@ -2,13 +2,17 @@
 
 #include "escposbuilder.h"
 #include "renderimagereceipt.h"
+#include "shell/brokenpipe.h"
 #include "utils/socketconnect.h"
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QCoro/QCoroTimer>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QImage>
 #include <QTcpSocket>
+
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -20,8 +24,14 @@ void printLog(const QString &text)
 }
 
 // Raised when the connection fails while bytes are going out.
-struct SocketFailure
+struct SocketFailure : std::runtime_error
 {
+    SocketFailure(int code, QString message)
+        : std::runtime_error(message.toStdString())
+        , code(code)
+        , message(std::move(message))
+    {
+    }
     int code;
     QString message;
 };
@@ -89,23 +99,112 @@ QCoro::Task<int> LanPrinter::connect(QTcpSocket &socket, const QString &host, in
         socket.abort();
         co_return 2;
     }
-    co_await send(socket, EscPosBuilder().initialize().bytes());
+    try {
+        co_await send(socket, EscPosBuilder().initialize().bytes());
+    } catch (const SocketFailure &failure) {
+        // Hung up before the first bytes went out: as good as not connected.
+        printLog(
+            QStringLiteral("❌ socket error code=%1 msg=%2").arg(failure.code).arg(failure.message));
+        socket.abort();
+        co_return 2;
+    }
     co_return 1;
 }
 
 QCoro::Task<> LanPrinter::send(QTcpSocket &socket, QByteArray bytes)
 {
-    if (socket.write(bytes) < 0)
+    const QString where = socket.peerName() + QLatin1Char(':') + QString::number(socket.peerPort());
+    if (socket.write(bytes) < 0) {
+        BrokenPipe::swallow(socket, where);
         throw SocketFailure{int(socket.error()), socket.errorString()};
+    }
     while (socket.bytesToWrite() > 0) {
         const auto written = co_await qCoro(socket).waitForBytesWritten(writeStallLimit);
         if (!written) {
             if (socket.state() == QAbstractSocket::ConnectedState)
                 throw SocketFailure{int(QAbstractSocket::SocketTimeoutError),
                                     QStringLiteral("printer stopped taking data")};
+            // A printer that hung up while we wrote: one log line, then the usual failure.
+            BrokenPipe::swallow(socket, where);
             throw SocketFailure{int(socket.error()), socket.errorString()};
         }
     }
+}
+
+namespace {
+
+QString printerKey(const QString &host, int port)
+{
+    return host + QLatin1Char(':') + QString::number(port);
+}
+
+} // namespace
+
+TaskSerializer &LanPrinter::lockFor(const QString &host, int port)
+{
+    std::unique_ptr<TaskSerializer> &lock = m_lanLocks[printerKey(host, port)];
+    if (!lock)
+        lock = std::make_unique<TaskSerializer>();
+    return *lock;
+}
+
+QString LanPrinter::notReadyReason(const QString &host, int port) const
+{
+    return m_notReady.value(printerKey(host, port));
+}
+
+QString LanPrinter::reasonFromStatus(int printer, int paper, int offlineCause)
+{
+    // DLE EOT 4: bits 5 and 6, the paper-end sensor, see no paper.
+    if (paper >= 0 && (paper & 0x60) != 0)
+        return QStringLiteral("paper out");
+    if (printer < 0 || (printer & 0x08) == 0)
+        return {};
+    // Off-line (DLE EOT 1 bit 3): the cause says cover open (bit 2) or paper end (bit 5).
+    if (offlineCause >= 0 && (offlineCause & 0x04) != 0)
+        return QStringLiteral("cover open");
+    if (offlineCause >= 0 && (offlineCause & 0x20) != 0)
+        return QStringLiteral("paper out");
+    return QStringLiteral("offline");
+}
+
+QCoro::Task<int> LanPrinter::statusByte(QTcpSocket &socket, int n)
+{
+    socket.readAll(); // nothing the printer sent before belongs to this answer
+    const char request[] = {0x10, 0x04, char(n)};
+    co_await send(socket, QByteArray(request, 3));
+    QDeadlineTimer deadline(statusTimeout);
+    while (socket.bytesAvailable() < 1) {
+        // A printer that hung up or reset the connection did not take the job, whatever
+        // went into the socket before.
+        if (socket.state() != QAbstractSocket::ConnectedState) {
+            BrokenPipe::swallow(socket, QStringLiteral("status"));
+            throw SocketFailure{int(socket.error()), socket.errorString()};
+        }
+        if (deadline.hasExpired())
+            co_return -1;
+        co_await qCoro(socket).waitForReadyRead(
+            std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    char b = 0;
+    socket.getChar(&b);
+    const int value = static_cast<unsigned char>(b);
+    // Every status byte has bit 4 on and bits 0 and 7 off; anything else is not an answer.
+    if ((value & 0x93) != 0x12)
+        co_return -1;
+    co_return value;
+}
+
+QCoro::Task<QString> LanPrinter::askStatus(QTcpSocket &socket)
+{
+    const int printer = co_await statusByte(socket, 1);
+    if (printer < 0)
+        co_return QString(); // a printer that does not answer counts as printed
+    const int paper = co_await statusByte(socket, 4);
+    int cause = -1;
+    if ((printer & 0x08) != 0 && (paper < 0 || (paper & 0x60) == 0))
+        cause = co_await statusByte(socket, 2);
+    co_return reasonFromStatus(printer, paper, cause);
 }
 
 QCoro::Task<bool> LanPrinter::printOrder(NotiOrderOneItem line)
@@ -120,7 +219,7 @@ QCoro::Task<bool> LanPrinter::printOrderAt(NotiOrderOneItem line, QString host, 
     std::function<QCoro::Task<bool>()> job = [this, line, host, port, paperWidth]() {
         return printOrderLocked(line, host, port, paperWidth);
     };
-    const bool printed = co_await m_lanLock.run<bool>(std::move(job));
+    const bool printed = co_await lockFor(host, port).run<bool>(std::move(job));
     co_return printed;
 }
 
@@ -138,7 +237,7 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
             RenderImageReceipt::orderToPrintMap(line), width);
         printLog(QStringLiteral("▶️ connect %1:%2 attempt=1").arg(host).arg(port));
         QTcpSocket socket;
-        const int result = co_await connect(socket, host, port, m_connectTimeout);
+        const int result = co_await connect(socket, host, port, connectTimeout);
         if (result != 1) {
             printLog(
                 QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));
@@ -146,9 +245,13 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
             co_return false;
         }
         bool sent = false;
+        QString notReady;
         try {
             co_await send(socket, EscPosBuilder().align(0).rasterImage(ticket).cut().bytes());
-            sent = true;
+            notReady = co_await askStatus(socket);
+            sent = notReady.isEmpty();
+            if (!sent)
+                printLog(QStringLiteral("❌ not printed id=%1: %2").arg(line.ids, notReady));
         } catch (const SocketFailure &failure) {
             printLog(QStringLiteral("❌ socket error code=%1 msg=%2")
                          .arg(failure.code)
@@ -162,6 +265,7 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
             co_await pause(300ms);
         }
         socket.abort();
+        m_notReady.insert(printerKey(host, port), notReady);
         m_inFlight.remove(line.ids);
         co_return sent;
     } catch (...) {
@@ -184,7 +288,7 @@ QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString
         printLog(
             QStringLiteral("▶️ connect %1:%2 attempt=%3").arg(host).arg(port).arg(attempt));
         QTcpSocket socket;
-        const int result = co_await connect(socket, host, port, m_connectTimeout);
+        const int result = co_await connect(socket, host, port, connectTimeout);
         if (result != 1) {
             printLog(
                 QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));
@@ -213,6 +317,13 @@ QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString
             co_await send(socket, EscPosBuilder().feed(2).bytes());
             co_await pause(500ms);
             co_await send(socket, EscPosBuilder().cut().bytes());
+            const QString notReady = co_await askStatus(socket);
+            m_notReady.insert(printerKey(host, port), notReady);
+            if (!notReady.isEmpty()) {
+                // Sending the pages again cannot help a printer that cannot print.
+                printLog(QStringLiteral("❌ receipt not printed: ") + notReady);
+                outcome = Outcome::Fatal;
+            }
         } catch (const SocketFailure &failure) {
             printLog(QStringLiteral("❌ socket error code=%1 msg=%2")
                          .arg(failure.code)

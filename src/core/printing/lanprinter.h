@@ -5,11 +5,14 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 #include <chrono>
+#include <map>
+#include <memory>
 
 class QTcpSocket;
 
@@ -38,6 +41,14 @@ public:
 
     static QString resultText(int code);
 
+    // Why the last job on this printer was not printed although its bytes went out: "paper
+    // out", "cover open" or "offline" from the printer's real-time status; empty when it
+    // printed, when it could not be reached, or when it does not answer status requests.
+    [[nodiscard]] QString notReadyReason(const QString &host, int port) const;
+    // The reason a status answer gives: DLE EOT 1 (printer) and 4 (paper roll) bytes, with
+    // DLE EOT 2 (off-line cause) when there is one; empty when the printer can print.
+    static QString reasonFromStatus(int printer, int paper, int offlineCause = -1);
+
     [[nodiscard]] QString host() const { return m_host; }
     [[nodiscard]] int port() const { return m_port; }
     [[nodiscard]] QString paperWidth() const { return m_paperWidth; }
@@ -45,6 +56,10 @@ public:
     // A printer that stops taking bytes this long counts as a socket error, so one stuck
     // device cannot hold the kitchen queue for ever.
     std::chrono::milliseconds writeStallLimit{20000};
+    // How long a connect may take before the printer counts as unreachable.
+    std::chrono::milliseconds connectTimeout{6000};
+    // How long the printer has to answer a real-time status request.
+    std::chrono::milliseconds statusTimeout{300};
 
 private:
     QCoro::Task<bool> printOrderLocked(NotiOrderOneItem line, QString host, int port,
@@ -53,12 +68,20 @@ private:
     QCoro::Task<int> connect(QTcpSocket &socket, const QString &host, int port,
                              std::chrono::milliseconds timeout);
     QCoro::Task<> send(QTcpSocket &socket, QByteArray bytes);
+    // Asks the printer's real-time status after a job; the reason it cannot print, or empty
+    // when it can or does not answer.
+    QCoro::Task<QString> askStatus(QTcpSocket &socket);
+    // One status byte for DLE EOT n, or -1 when none came in time.
+    QCoro::Task<int> statusByte(QTcpSocket &socket, int n);
+    TaskSerializer &lockFor(const QString &host, int port);
 
     QString m_paperWidth = QStringLiteral("58mm");
     QString m_host;
     int m_port = 9100;
-    std::chrono::seconds m_connectTimeout{6};
     int m_maxAttempts = 4;
-    TaskSerializer m_lanLock;
+    // One lock per printer address: tickets to one printer go one at a time, while another
+    // printer's tickets do not wait for them.
+    std::map<QString, std::unique_ptr<TaskSerializer>> m_lanLocks;
+    QHash<QString, QString> m_notReady; // "host:port" -> reason of the last job not printed
     QSet<QString> m_inFlight;
 };

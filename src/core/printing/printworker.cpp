@@ -19,6 +19,18 @@ QHash<QString, KitchenDriver *> &drivers()
     return registry;
 }
 
+// What the warning says about a line that did not print: the printer's own reason when it
+// gave one (paper out, cover open, offline), else the plain failure.
+QString failureReason(const PrinterConfig &config)
+{
+    if (config.model == QLatin1String("Ethernet")) {
+        const QString reason = LanPrinter::I().notReadyReason(config.ipAddress, config.port);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QStringLiteral("markFail");
+}
+
 } // namespace
 
 PrintWorker::PrintWorker(OnlineBloc &online, LogicBloc &logic, QObject *parent)
@@ -60,18 +72,33 @@ void PrintWorker::_scheduleTick()
 
 QCoro::Task<> PrintWorker::_drain()
 {
-    if (m_running)
+    // Each printer drains its own lines, so a printer that is off holds only its own tickets.
+    QStringList printers;
+    for (const NotiOrderOneItem &line : m_online.state().orderoflineitem) {
+        if (!_inFlight.contains(line.ids) && !printers.contains(line.printer))
+            printers.append(line.printer);
+    }
+    for (const QString &printer : std::as_const(printers)) {
+        if (!m_draining.contains(printer))
+            _drainPrinter(printer);
+    }
+    co_return;
+}
+
+QCoro::Task<> PrintWorker::_drainPrinter(QString printer)
+{
+    if (m_draining.contains(printer))
         co_return;
-    m_running = true;
+    m_draining.insert(printer);
     QPointer<PrintWorker> self(this);
     while (true) {
         QList<NotiOrderOneItem> waiting;
         for (const NotiOrderOneItem &line : m_online.state().orderoflineitem) {
-            if (!_inFlight.contains(line.ids))
+            if (line.printer == printer && !_inFlight.contains(line.ids))
                 waiting.append(line);
         }
         if (waiting.isEmpty()) {
-            m_running = false;
+            m_draining.remove(printer);
             co_return;
         }
         for (const NotiOrderOneItem &line : std::as_const(waiting)) {
@@ -99,14 +126,14 @@ QCoro::Task<> PrintWorker::_drain()
                 if (printed) {
                     m_online.add(eventOrderMsg{QStringLiteral("remove"), {}, line.ids});
                 } else {
-                    m_online.add(eventOrderMsg{
-                        QStringLiteral("markFail"), {line}, QStringLiteral("markFail")});
+                    m_online.add(
+                        eventOrderMsg{QStringLiteral("markFail"), {line}, failureReason(config)});
                     _inFlight.remove(line.ids);
                 }
-            } catch (const std::exception &e) {
-                logapp(QStringLiteral("drain stopped: ") + QString::fromUtf8(e.what()));
+            } catch (...) {
+                logapp(QStringLiteral("drain stopped at id=") + line.ids);
                 _inFlight.remove(line.ids);
-                m_running = false;
+                m_draining.remove(printer);
                 co_return;
             }
         }
@@ -174,6 +201,11 @@ QCoro::Task<bool> PrintWorker::_printOnce(PrinterConfig config, NotiOrderOneItem
         else if (model == QLatin1String("USB"))
             prefix = QStringLiteral("USB error: ");
         logapp(prefix + QString::fromUtf8(e.what()));
+        co_return false;
+    } catch (...) {
+        // A device library may throw anything; the line fails and the queue goes on.
+        logapp(QStringLiteral("PrintOnce fatal error: not a standard exception (model ") + model
+               + QLatin1Char(')'));
         co_return false;
     }
 }

@@ -42,17 +42,19 @@ public:
     // The driver registered for a model, or null.
     static KitchenDriver *driverFor(const QString &model);
 
-    [[nodiscard]] bool isRunning() const { return m_running; }
+    // Whether any printer's lines are being drained.
+    [[nodiscard]] bool isRunning() const { return !m_draining.isEmpty(); }
 
 private:
     void _scheduleTick();
     QCoro::Task<> _drain();
+    QCoro::Task<> _drainPrinter(QString printer);
     QCoro::Task<bool> _printWithRetry(PrinterConfig config, NotiOrderOneItem line);
     QCoro::Task<bool> _printOnce(PrinterConfig config, NotiOrderOneItem line);
 
     OnlineBloc &m_online;
     LogicBloc &m_logic;
-    bool m_running = false;
+    QSet<QString> m_draining; // printer names whose drain loop runs
     bool m_pending = false;
     QMetaObject::Connection m_subscription;
     QSet<QString> _inFlight;

@@ -1,5 +1,7 @@
 #include "socketioclient.h"
 
+#include "api/httpcore.h"
+
 #include <utility>
 
 #include <QDebug>
@@ -78,6 +80,13 @@ void SocketIoClient::connectToServer()
     m_reconnectTimer.stop();
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         return;
+    // The session's first message carries the API key: never over plain ws:// beyond this
+    // machine, as requests are never sent over plain http:// there.
+    if (const std::optional<QString> refused = HttpCore::refusal(m_options.server)) {
+        socketLog(*refused);
+        m_wanted = false;
+        return;
+    }
     m_socket.open(socketUrl(m_options.server, m_options.path));
 }
 

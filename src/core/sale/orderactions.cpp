@@ -6,6 +6,7 @@
 #include "db/ordermessagedao.h"
 #include "feedback/possound.h"
 #include "feedback/saveux.h"
+#include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "session/session.h"
 #include "state/carttotals.h"
@@ -14,8 +15,10 @@
 #include "state/salebusy.h"
 #include "utils/helpers.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTimer>
 #include <QDebug>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 
@@ -44,6 +47,27 @@ QCoro::Task<int> storeKitchenLines(OrderMessageDao *dao, QList<NotiOrderOneItem>
             ++stored;
     }
     co_return stored;
+}
+
+// The quantity the server holds for a posted line that was saved before (its saved copy
+// still in the order), or nothing for a line that is new.
+std::optional<double> savedQuantity(const ModelOrderDoc &doc, const Json &posted)
+{
+    const QString uid = readText(posted, "uid");
+    if (uid.isEmpty())
+        return std::nullopt;
+    for (const OrderModel &l : doc.productorders) {
+        if (l.uid == uid && l.status.isEmpty())
+            return l.qty;
+    }
+    return std::nullopt;
+}
+
+// The quantity of each posted line (by its id) that the kitchen already has a ticket for.
+QHash<QString, double> &ticketedQuantity()
+{
+    static QHash<QString, double> ticketed;
+    return ticketed;
 }
 
 } // namespace
@@ -87,6 +111,23 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
     result.outcome = SaveOutcome::Failed;
     bool failedUnexpectedly = false;
     try {
+        // A new line gets its id when it is first posted and keeps it in the order, so a save
+        // whose answer was lost posts the same lines again and the server stores them once.
+        QList<OrderModel> named;
+        for (ModelOrderDoc &doc : ordersdoc) {
+            for (OrderModel &l : doc.productorders) {
+                if (l.uid.isEmpty() && l.status == QLatin1String("new")) {
+                    do {
+                        l.uid = QStringLiteral("L") + generateCode();
+                    } while (std::any_of(named.cbegin(), named.cend(),
+                                         [&](const OrderModel &n) { return n.uid == l.uid; }));
+                    named.append(l);
+                }
+            }
+        }
+        if (!named.isEmpty())
+            logic->add(OrderEventload{QStringLiteral("lineids"), {}, {}, named});
+
         // Only lines with a status go out: the divider and lines already saved stay home.
         Json docs = Json::array();
         for (const ModelOrderDoc &doc : std::as_const(ordersdoc)) {
@@ -124,18 +165,11 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
             SaveUX::closeSavingDialog();
             SaveUX::showResultSnack(false);
             PosSound::playError();
-        } else {
-            PosSound::playloadComplete();
-            logic->add(TableEventload{QStringLiteral("update"), {summary}});
-            logic->add(ClearOrderEventload{});
-            SaveUX::closeSavingDialog();
-            SaveUX::showResultSnack(true);
-            if (closeOrderScreen)
-                closeOrderScreen();
         }
         result.outcome = ok ? SaveOutcome::Saved : SaveOutcome::Failed;
 
-        // The kitchen works from these whether or not the server took the order.
+        // The kitchen works from these whether or not the server took the order. They are
+        // stored before the order leaves the screen, so a crash in between loses no ticket.
         const QList<PrinterConfig> printers = logic->state().printers;
         const QString toUser = readText(docs.front(), "store");
         const QDateTime madeAt = session.now();
@@ -153,19 +187,65 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
                 continue;
             // Lines of one save are made within the same millisecond; the queue merges by
             // key, so a repeated random tail would silently drop a ticket.
-            NotiOrderOneItem k = kitchenLine(line, table, toUser, madeAt);
+            // A saved line whose quantity was raised: the kitchen cooks only what was added;
+            // a lowered quantity sends nothing new to the kitchen.
+            // A line posted again after a save whose answer was lost was ticketed then.
+            Json ticket = line;
+            const QString uid = readText(line, "uid");
+            std::optional<double> before = savedQuantity(ordersdoc.front(), line);
+            if (ticketedQuantity().contains(uid))
+                before = std::max(before.value_or(0), ticketedQuantity().value(uid));
+            const double qty = readTolerantNumber(line, "qty");
+            // Until the server confirms the line, what the kitchen has is remembered here.
+            if (!uid.isEmpty() && ok)
+                ticketedQuantity().remove(uid);
+            else if (!uid.isEmpty())
+                ticketedQuantity().insert(uid, std::max(qty, before.value_or(0)));
+            if (before) {
+                const double added = qty - *before;
+                if (added <= 0)
+                    continue;
+                ticket["qty"] = added;
+                ticket["total"] = added * readTolerantNumber(line, "sale");
+            }
+            NotiOrderOneItem k = kitchenLine(ticket, table, toUser, madeAt);
             while (usedIds.contains(k.ids))
                 k.ids = table + QLatin1Char('_') + generateCode();
             usedIds.insert(k.ids);
             kitchen.append(k);
         }
+        int stored = 0;
         if (!kitchen.isEmpty()) {
-            const int stored = co_await storeKitchenLines(&session.kitchenLines(), kitchen);
-            if (stored > 0 && online)
+            stored = co_await storeKitchenLines(&session.kitchenLines(), kitchen);
+            // A line that could not be stored still prints from memory while the app runs.
+            if (online)
                 online->add(eventOrderMsg{QStringLiteral("add"), kitchen, {}});
-            SaveUX::closeSavingDialog();
             result.kitchenLinesMade = true;
-            result.kitchenLinesQueued = stored > 0 ? int(kitchen.size()) : 0;
+            result.kitchenLinesQueued = int(kitchen.size());
+            result.kitchenLinesNotStored = int(kitchen.size()) - stored;
+        }
+
+        if (ok) {
+            PosSound::playloadComplete();
+            logic->add(TableEventload{QStringLiteral("update"), {summary}});
+            logic->add(ClearOrderEventload{});
+            SaveUX::closeSavingDialog();
+            SaveUX::showResultSnack(true);
+            if (closeOrderScreen)
+                closeOrderScreen();
+        } else {
+            SaveUX::closeSavingDialog();
+        }
+        if (result.kitchenLinesNotStored > 0) {
+            logapp(QStringLiteral("kitchen lines kept in memory only: %1")
+                       .arg(result.kitchenLinesNotStored));
+            ToastUi::showGlassPopup(
+                //: English original; faithful translation
+                QCoreApplication::translate(
+                    "OrderActions",
+                    "A kitchen ticket could not be saved on this device. It prints while the "
+                    "app stays open; do not close the app until it has printed."),
+                QStringLiteral("warning"));
         }
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("order save failed: ") + QString::fromUtf8(e.what());

@@ -23,6 +23,7 @@ struct SaveResult
     SaveOutcome outcome = SaveOutcome::NoOrder;
     bool kitchenLinesMade = false;
     int kitchenLinesQueued = 0;
+    int kitchenLinesNotStored = 0; // queued in memory only: the device store refused them
 };
 
 // Posts the order under the session's busy flag (one save or settlement at a time);

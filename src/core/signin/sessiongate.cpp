@@ -38,9 +38,16 @@ QCoro::Task<std::optional<UserModels>> SessionGate::run(QPointer<QObject> contex
         co_return std::nullopt;
 
     try {
-        const std::optional<UserModels> user = co_await m_steps.account->checkAuthStatus();
+        // Named, not a temporary of the co_await expression (GCC 12 mishandles those).
+        std::function<bool()> stillWanted = [context]() { return !context.isNull(); };
+        const std::optional<UserModels> user
+            = co_await m_steps.account->checkAuthStatus(std::move(stillWanted));
         if (!user)
             qDebug().noquote() << QStringLiteral("User is not logged in");
+        // A cashier who signed in by hand meanwhile has left the sign-in screen: the late
+        // answer changes nothing.
+        if (!context)
+            co_return std::nullopt;
         co_return user;
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("Error checking auth status: ")

@@ -428,6 +428,19 @@ void LogicBloc::handle(const OrderEventload &event)
                 l.total = given.total;
             }
         }
+    } else if (action == QLatin1String("lineids")) {
+        // Ids given to new lines as they are first posted: each goes to the first new line
+        // without an id that has the same product and quantity.
+        if (docs.isEmpty() || event.lines.isEmpty())
+            return;
+        for (const OrderModel &given : event.lines) {
+            for (OrderModel &l : docs.first().productorders) {
+                if (l.uid.isEmpty() && l.status == kNew && l.id == given.id && l.qty == given.qty) {
+                    l.uid = given.uid;
+                    break;
+                }
+            }
+        }
     } else if (action == QLatin1String("delete")) {
         if (docs.isEmpty() || event.lines.isEmpty())
             return;

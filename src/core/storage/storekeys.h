@@ -13,6 +13,8 @@ inline const QString printerLegacy
     = QStringLiteral("printer_config"); // single-printer form, read once
 inline const QString token = QStringLiteral("token");
 inline const QString users = QStringLiteral("users");
+// "true" while a user signed in with a mailed code still has to choose a password.
+inline const QString passwordChangeOwed = QStringLiteral("password_change_owed");
 inline const QString rememberEmail = QStringLiteral("remember_email");
 inline const QString rememberEmailEnabled = QStringLiteral("remember_email_enabled");
 inline const QString languageCode = QStringLiteral("languagecode");

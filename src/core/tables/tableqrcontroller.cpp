@@ -143,6 +143,9 @@ QCoro::Task<bool> TableQrController::print(QImage card)
     } catch (const std::exception &e) {
         logapp(QStringLiteral("table QR print: ") + QString::fromUtf8(e.what()));
         co_return false;
+    } catch (...) {
+        logapp(QStringLiteral("table QR print: the printer driver failed"));
+        co_return false;
     }
     co_return true;
 }

@@ -442,6 +442,10 @@ QCoro::Task<bool> TablesController::receiptsconvert(QList<ModelOrderDoc> docs)
     } catch (const std::exception &e) {
         logapp(QStringLiteral("bill print: ") + QString::fromUtf8(e.what()));
         co_return false;
+    } catch (...) {
+        // Whatever a printer driver throws, the bill entry and its busy dialog are freed.
+        logapp(QStringLiteral("bill print: the printer driver failed"));
+        co_return false;
     }
     co_await QCoro::sleepFor(std::chrono::seconds(1));
     if (self)

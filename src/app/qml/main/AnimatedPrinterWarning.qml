@@ -6,6 +6,8 @@ import Rukvad
 Rectangle {
     id: pill
     signal tapped()
+    // The printer's own reason, when it gave one; the general warning otherwise.
+    property string reason: ""
 
     implicitWidth: row.implicitWidth + 36
     implicitHeight: 48
@@ -43,7 +45,7 @@ Rectangle {
         }
         Label {
             //: Lao original; faithful translation
-            text: qsTr("Cannot connect to the printer!")
+            text: pill.reason !== "" ? pill.reason : qsTr("Cannot connect to the printer!")
             color: "white"
             font.family: Theme.fontFamily
             font.bold: true

@@ -90,6 +90,7 @@ Page {
         AnimatedPrinterWarning {
             objectName: "printerWarning"
             visible: controller.printerWarning
+            reason: controller.printerWarningReason
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8

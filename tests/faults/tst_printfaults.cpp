@@ -1,0 +1,511 @@
+#include "db/configdatabase.h"
+#include "db/ordermessagedao.h"
+#include "escpossim.h"
+#include "notify/notifylocalstorage.h"
+#include "printing/lanprinter.h"
+#include "printing/printworker.h"
+#include "printing/renderimagereceipt.h"
+#include "state/logicbloc.h"
+#include "state/onlinebloc.h"
+#include "storage/preferencesstore.h"
+
+#include <QBuffer>
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+PrinterConfig printerAt(const QString &name, const QString &model, quint16 port)
+{
+    PrinterConfig c;
+    c.id = QStringLiteral("pc_") + name;
+    c.name = name;
+    c.model = model;
+    c.ipAddress = QStringLiteral("127.0.0.1");
+    c.port = port;
+    c.paperWidth = QStringLiteral("80 mm");
+    c.printkitchen = true;
+    return c;
+}
+
+NotiOrderOneItem kitchenLine(const QString &ids, const QString &printer)
+{
+    NotiOrderOneItem l;
+    l.ids = ids;
+    l.toUser = QStringLiteral("store1");
+    l.sender = QStringLiteral("T4");
+    l.createdAt = QStringLiteral("2026-12-15T12:00:00.000");
+    l.item = QStringLiteral("SKU1");
+    l.name = QStringLiteral("ເຂົ້າຜັດ ") + ids;
+    l.qty = QStringLiteral("1");
+    l.printer = printer;
+    return l;
+}
+
+// A till's printing side on files in one temporary folder.
+struct Till
+{
+    explicit Till(const QString &folder = {})
+        : path(folder.isEmpty() ? dir.path() : folder)
+    {
+    }
+    QTemporaryDir dir;
+    QString path;
+    LogicBloc logic;
+    ConfigDatabase db{QDir(path).filePath(QStringLiteral("config.db"))};
+    OrderMessageDao dao{db};
+    PreferencesStore prefs{QDir(path).filePath(QStringLiteral("prefs.ini"))};
+    NotifyLocalStorage notes{prefs};
+    OnlineBloc online{logic, db, dao, notes};
+    PrintWorker worker{online, logic};
+
+    void queue(const QList<NotiOrderOneItem> &lines)
+    {
+        for (const NotiOrderOneItem &l : lines)
+            QVERIFY(QCoro::waitFor(dao.insertOrders(l)) > 0);
+        online.add(eventOrderMsg{QStringLiteral("add"), lines, {}});
+    }
+    [[nodiscard]] bool queued(const QString &ids) const
+    {
+        for (const NotiOrderOneItem &l : online.state().orderoflineitem) {
+            if (l.ids == ids)
+                return true;
+        }
+        return false;
+    }
+};
+
+// A printer that is switched on but hangs: its listen queue is full, so a connect is never
+// answered (like a device that dropped off the network) and runs into the connect timeout.
+class SilentPrinter
+{
+public:
+    SilentPrinter()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::listen(m_listener, 0);
+        socklen_t len = sizeof a;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        // The one connection the queue holds; every later handshake goes unanswered.
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(m_filler, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    }
+    ~SilentPrinter()
+    {
+        ::close(m_filler);
+        ::close(m_listener);
+    }
+    [[nodiscard]] quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+};
+
+// A kitchen driver that fails the way a broken device library does: it throws something
+// that is not a standard exception.
+struct DeviceGone
+{
+    int code;
+};
+class ThrowingDriver : public KitchenDriver
+{
+public:
+    int calls = 0;
+    QCoro::Task<bool> printLine(NotiOrderOneItem) override
+    {
+        ++calls;
+        throw DeviceGone{104};
+        co_return false;
+    }
+    QCoro::Task<bool> init(PrinterConfig) override { co_return true; }
+};
+
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    g_log << text;
+    if (g_previous)
+        g_previous(type, context, text);
+}
+
+qsizetype printedJobs(const EscPosSim &sim)
+{
+    qsizetype n = 0;
+    for (int i = 1; i <= sim.jobCount(); ++i) {
+        if (sim.jobLog(i).value("printed", false))
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestPrintFaults : public QObject
+{
+    Q_OBJECT
+
+    // One trial of the kill campaign: 30 lines stored, the till started and killed up to
+    // three times at random moments, then run to the end; what reached the paper is checked.
+    void killTrial(QRandomGenerator &random, int &kills, int &jobs, int &twice)
+    {
+        EscPosSim sim;
+        QTemporaryDir folder;
+        QList<NotiOrderOneItem> lines;
+        {
+            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+            OrderMessageDao dao(db);
+            for (int i = 1; i <= 30; ++i) {
+                lines << kitchenLine(QStringLiteral("k%1").arg(i), QStringLiteral("Kitchen"));
+                QVERIFY(QCoro::waitFor(dao.insertOrders(lines.last())) > 0);
+            }
+        }
+        auto runTill = [&](QProcess &child) {
+            child.setProgram(QCoreApplication::applicationFilePath());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("RUKVAD_PRINT_AND_EXIT"), folder.path());
+            env.insert(QStringLiteral("RUKVAD_PRINTER_PORT"), QString::number(sim.port()));
+            child.setProcessEnvironment(env);
+            child.start();
+            return child.waitForStarted(10000);
+        };
+        const int planned = int(random.bounded(1, 4));
+        for (int k = 0; k < planned; ++k) {
+            QProcess child;
+            QVERIFY(runTill(child));
+            if (!child.waitForFinished(int(random.bounded(200, 5000)))) {
+                child.kill();
+                child.waitForFinished(5000);
+                ++kills;
+            }
+        }
+        QProcess last;
+        QVERIFY(runTill(last));
+        QVERIFY(last.waitForFinished(90000));
+        QCOMPARE(last.exitCode(), 0);
+        {
+            ConfigDatabase db(folder.filePath(QStringLiteral("config.db")));
+            OrderMessageDao dao(db);
+            QVERIFY(dao.getOldestAll().isEmpty());
+        }
+
+        // Which line each whole (cut) ticket on paper is: the ticket as drawn, above its
+        // time line.
+        QList<QImage> expected;
+        for (const NotiOrderOneItem &line : std::as_const(lines)) {
+            const QImage drawn = RenderImageReceipt::threshold(
+                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
+            expected << drawn.copy(0, 0, 576, drawn.height() - 40);
+        }
+        QTest::qWait(500);
+        QList<int> onPaper(lines.size(), 0);
+        for (int job = 1; job <= sim.jobCount(); ++job) {
+            if (!sim.jobLog(job).value("cut", false))
+                continue; // torn by a kill: not a ticket
+            const QImage paper = sim.jobImage(job).convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < expected.size(); ++i) {
+                if (paper.height() >= expected[i].height()
+                    && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
+                    ++onPaper[i];
+                    ++jobs;
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < onPaper.size(); ++i) {
+            QVERIFY2(onPaper[i] >= 1, qPrintable(lines[i].ids + QStringLiteral(" never printed")));
+            twice += onPaper[i] - 1;
+        }
+        QVERIFY(twice <= kills);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        g_previous = qInstallMessageHandler(keepLog);
+    }
+    void init() { g_log.clear(); }
+
+    // A driver that throws anything fails its own line; the lines behind it still print and
+    // the worker keeps serving the queue.
+    void driverThatThrowsFailsOnlyItsLine()
+    {
+        ThrowingDriver driver;
+        PrintWorker::registerDriver(QStringLiteral("USB"), &driver);
+        EscPosSim sim;
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Pass"), QStringLiteral("USB"), 0),
+             printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), sim.port())}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("u1"), QStringLiteral("Pass")),
+                    kitchenLine(QStringLiteral("k1"), QStringLiteral("Kitchen"))});
+        const bool first = sim.waitForJob(1, 15000);
+        QTRY_VERIFY(till.online.state().failIds.contains(QStringLiteral("u1")));
+        QTRY_VERIFY(g_log.filter(QStringLiteral("PrintOnce fatal error")).size() > 0);
+        QVERIFY(first);
+        QTRY_VERIFY(!till.queued(QStringLiteral("k1")));
+        // Later lines still print: the worker did not die with the first throw.
+        till.queue({kitchenLine(QStringLiteral("k2"), QStringLiteral("Kitchen"))});
+        QVERIFY(sim.waitForJob(2, 15000));
+        QTRY_VERIFY(!till.queued(QStringLiteral("k2")));
+        QVERIFY(driver.calls >= 2); // the failed line is tried again on later passes
+        QVERIFY(till.queued(QStringLiteral("u1")));
+        QCOMPARE(till.dao.getOldestAll().size(), 1);
+        PrintWorker::registerDriver(QStringLiteral("USB"), nullptr);
+    }
+
+    // A kitchen printer that no longer answers does not hold the bar's tickets: the bar's
+    // line prints before the kitchen's first line has even run out of attempts.
+    void offlinePrinterDoesNotHoldAnotherPrintersTickets()
+    {
+        LanPrinter::I().connectTimeout = 1500ms;
+        SilentPrinter kitchen;
+        EscPosSim bar;
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), kitchen.port()),
+             printerAt(QStringLiteral("Bar"), QStringLiteral("Ethernet"), bar.port())}});
+        bool kitchenFailedBeforeBar = false;
+        bool barDone = false;
+        QObject::connect(&till.online, &OnlineBloc::stateChanged, &till.worker, [&] {
+            if (!barDone && !till.queued(QStringLiteral("b1"))) {
+                barDone = true;
+                kitchenFailedBeforeBar = !till.online.state().failIds.isEmpty();
+            }
+        });
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("k1"), QStringLiteral("Kitchen")),
+                    kitchenLine(QStringLiteral("k2"), QStringLiteral("Kitchen")),
+                    kitchenLine(QStringLiteral("b1"), QStringLiteral("Bar"))});
+        QTRY_VERIFY_WITH_TIMEOUT(barDone, 30000);
+        QVERIFY(!kitchenFailedBeforeBar);
+        QTRY_COMPARE(bar.jobCount(), 1);
+        QVERIFY(till.queued(QStringLiteral("k1")));
+        QVERIFY(till.queued(QStringLiteral("k2")));
+        // The kitchen's lines are marked failed in time, and stay queued for its return.
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().failIds.contains(QStringLiteral("k1")), 30000);
+        QVERIFY(till.online.state().iscnprinter);
+        QCOMPARE(till.dao.getOldestAll().size(), 2);
+        LanPrinter::I().connectTimeout = 6000ms;
+    }
+
+    // After each ticket the printer is asked whether it could print: out of paper or with its
+    // cover open, the line stays queued and the warning gives the reason; once the printer is
+    // ready again the line prints once.
+    void printerThatCannotPrintKeepsTheLine_data()
+    {
+        QTest::addColumn<QString>("startState");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("fix");
+        QTest::newRow("paper out") << "--paper-out"
+                                   << "paper out"
+                                   << "paper-in";
+        QTest::newRow("cover open") << "--cover-open"
+                                    << "cover open"
+                                    << "cover-close";
+    }
+    void printerThatCannotPrintKeepsTheLine()
+    {
+        QFETCH(QString, startState);
+        QFETCH(QString, reason);
+        QFETCH(QString, fix);
+        EscPosSim sim({startState, QStringLiteral("--control"), QStringLiteral("0")});
+        QVERIFY(sim.controlPort() != 0);
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), sim.port())}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("p1"), QStringLiteral("Kitchen"))});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().iscnprinter, 15000);
+        QCOMPARE(till.online.state().lastErrorReason, reason);
+        QVERIFY(till.queued(QStringLiteral("p1")));
+        QCOMPARE(till.dao.getOldestAll().size(), 1);
+        QVERIFY(sim.jobCount() >= 1);
+        QCOMPARE(printedJobs(sim), 0);
+
+        QVERIFY(sim.control(fix).startsWith(QStringLiteral("ok paper=in cover=closed")));
+        QTRY_VERIFY_WITH_TIMEOUT(!till.queued(QStringLiteral("p1")), 15000);
+        QVERIFY(!till.online.state().iscnprinter);
+        QVERIFY(till.dao.getOldestAll().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(printedJobs(sim), 1);
+        const int last = sim.jobCount();
+        QVERIFY(sim.jobLog(last).value("printed", false));
+        QVERIFY(sim.jobLog(last)["statusQueries"].size() >= 2);
+    }
+
+    // A printer that takes the connection and resets it after a given number of bytes (in the
+    // start-up bytes, in the raster, near its end): the line is marked failed and stays
+    // queued, and once a sound printer answers on that address it prints exactly once.
+    void printerThatResetsMidTicketLosesNothing_data()
+    {
+        QTest::addColumn<int>("offset");
+        for (int offset : {1, 9, 2000, 12000})
+            QTest::newRow(qPrintable(QStringLiteral("after %1 bytes").arg(offset))) << offset;
+    }
+    void printerThatResetsMidTicketLosesNothing()
+    {
+        QFETCH(int, offset);
+        auto broken = std::make_unique<EscPosSim>(
+            QStringList{QStringLiteral("--reset-after"), QString::number(offset)});
+        const quint16 port = broken->port();
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), port)}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("r1"), QStringLiteral("Kitchen"))});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().iscnprinter, 15000);
+        QVERIFY(till.queued(QStringLiteral("r1")));
+        // A printer that read the whole ticket before it reset may have printed it: that is
+        // the one case where a ticket comes out twice, because its bytes had all left.
+        QTRY_VERIFY(broken->jobCount() >= 1);
+        broken.reset();
+
+        EscPosSim sound({QStringLiteral("--port"), QString::number(port)});
+        QCOMPARE(sound.port(), port);
+        QTRY_VERIFY_WITH_TIMEOUT(!till.queued(QStringLiteral("r1")), 15000);
+        QVERIFY(till.dao.getOldestAll().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(sound.jobCount(), 1);
+        QCOMPARE(printedJobs(sound), 1);
+        QVERIFY(sound.jobLog(1).value("cut", false));
+    }
+
+    // The till is killed (SIGKILL) at random moments while 30 kitchen lines print, and
+    // started again each time, as a restarted till queues its stored lines. Every line ends
+    // on paper, and a line comes out twice only when a kill struck after its whole ticket had
+    // left (at most one such line per kill: lines print one at a time). Each trial is 30
+    // fresh lines killed up to three times; RUKVAD_KILL_TRIALS sets the number of trials
+    // (the long run: 20), RUKVAD_KILL_SEED repeats a run.
+    void killedWhilePrintingLosesNoLine()
+    {
+        const int trials = qEnvironmentVariableIsSet("RUKVAD_KILL_TRIALS")
+            ? qEnvironmentVariableIntValue("RUKVAD_KILL_TRIALS")
+            : 1;
+        const quint32 seed = qEnvironmentVariableIsSet("RUKVAD_KILL_SEED")
+            ? quint32(qEnvironmentVariableIntValue("RUKVAD_KILL_SEED"))
+            : QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        int allKills = 0;
+        int allJobs = 0;
+        int allTwice = 0;
+        for (int trial = 1; trial <= trials; ++trial) {
+            int kills = 0;
+            int jobs = 0;
+            int twice = 0;
+            killTrial(random, kills, jobs, twice);
+            if (QTest::currentTestFailed())
+                return;
+            allKills += kills;
+            allJobs += jobs;
+            allTwice += twice;
+        }
+        qInfo().noquote() << QStringLiteral(
+                                 "kill campaign: seed %1, %2 trials of 30 lines, %3 kills, %4 "
+                                 "tickets on paper, %5 lines printed twice, none lost")
+                                 .arg(seed)
+                                 .arg(trials)
+                                 .arg(allKills)
+                                 .arg(allJobs)
+                                 .arg(allTwice);
+    }
+
+    // A printer that never answers a status request prints as before.
+    void printerWithoutStatusCountsAsPrinted()
+    {
+        EscPosSim sim({QStringLiteral("--no-status")});
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), sim.port())}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("n1"), QStringLiteral("Kitchen"))});
+        QVERIFY(sim.waitForJob(1));
+        QTRY_VERIFY(!till.queued(QStringLiteral("n1")));
+        QTest::qWait(300);
+        QCOMPARE(sim.jobCount(), 1);
+        QVERIFY(!till.online.state().iscnprinter);
+    }
+
+    // Receipts ask too: a receipt to a printer out of paper is not reported as printed.
+    void receiptToAPrinterOutOfPaperIsNotPrinted()
+    {
+        QImage page(576, 120, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        page.save(&buffer, "PNG");
+        {
+            EscPosSim sim({QStringLiteral("--paper-out")});
+            QVERIFY(!QCoro::waitFor(LanPrinter::I().printReceiptPngAt(
+                {png}, QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("80 mm"))));
+            QTRY_VERIFY(sim.jobCount() >= 1);
+            QCOMPARE(printedJobs(sim), 0);
+        }
+        {
+            EscPosSim sim;
+            QVERIFY(QCoro::waitFor(LanPrinter::I().printReceiptPngAt(
+                {png}, QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("80 mm"))));
+            QVERIFY(sim.waitForJob(1));
+            QCOMPARE(printedJobs(sim), 1);
+        }
+    }
+};
+
+// A till that queues its stored kitchen lines, as one does at start, prints them on the
+// printer at RUKVAD_PRINTER_PORT and exits once none is left.
+int printAndExit(const QString &folder)
+{
+    Till till(folder);
+    till.logic.add(
+        addPrinterEvent{QStringLiteral("load"),
+                        {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"),
+                                   quint16(qEnvironmentVariableIntValue("RUKVAD_PRINTER_PORT")))}});
+    till.worker.start();
+    till.online.add(eventOrderMsg{QStringLiteral("add"), till.dao.getOldestAll(), {}});
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&till] {
+        if (till.online.state().orderoflineitem.isEmpty() && till.dao.getOldestAll().isEmpty())
+            QCoreApplication::exit(0);
+    });
+    poll.start(100);
+    return QCoreApplication::exec();
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("RUKVAD_PRINT_AND_EXIT"))
+        return printAndExit(qEnvironmentVariable("RUKVAD_PRINT_AND_EXIT"));
+    TestPrintFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printfaults.moc"
