@@ -11,9 +11,11 @@
 
 #include <QBuffer>
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +151,39 @@ void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &t
         g_previous(type, context, text);
 }
 
+// How many whole (cut) tickets on the printer's paper are each line: matched by the ticket as
+// drawn, above its time line.
+QList<int> ticketsOnPaper(const EscPosSim &sim, const QList<NotiOrderOneItem> &lines)
+{
+    QList<QImage> expected;
+    for (const NotiOrderOneItem &line : lines) {
+        const QImage drawn = RenderImageReceipt::threshold(
+            RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
+        expected << drawn.copy(0, 0, 576, drawn.height() - 40);
+    }
+    QList<int> onPaper(lines.size(), 0);
+    for (int job = 1; job <= sim.jobCount(); ++job) {
+        if (!sim.jobLog(job).value("cut", false))
+            continue; // torn: not a ticket
+        const QImage paper = sim.jobImage(job).convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < expected.size(); ++i) {
+            if (paper.height() >= expected[i].height()
+                && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
+                ++onPaper[i];
+                break;
+            }
+        }
+    }
+    return onPaper;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
 qsizetype printedJobs(const EscPosSim &sim)
 {
     qsizetype n = 0;
@@ -209,29 +244,10 @@ class TestPrintFaults : public QObject
             QVERIFY(dao.getOldestAll().isEmpty());
         }
 
-        // Which line each whole (cut) ticket on paper is: the ticket as drawn, above its
-        // time line.
-        QList<QImage> expected;
-        for (const NotiOrderOneItem &line : std::as_const(lines)) {
-            const QImage drawn = RenderImageReceipt::threshold(
-                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
-            expected << drawn.copy(0, 0, 576, drawn.height() - 40);
-        }
         QTest::qWait(500);
-        QList<int> onPaper(lines.size(), 0);
-        for (int job = 1; job <= sim.jobCount(); ++job) {
-            if (!sim.jobLog(job).value("cut", false))
-                continue; // torn by a kill: not a ticket
-            const QImage paper = sim.jobImage(job).convertToFormat(QImage::Format_RGB32);
-            for (int i = 0; i < expected.size(); ++i) {
-                if (paper.height() >= expected[i].height()
-                    && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
-                    ++onPaper[i];
-                    ++jobs;
-                    break;
-                }
-            }
-        }
+        const QList<int> onPaper = ticketsOnPaper(sim, lines);
+        for (int n : onPaper)
+            jobs += n;
         for (int i = 0; i < onPaper.size(); ++i) {
             QVERIFY2(onPaper[i] >= 1, qPrintable(lines[i].ids + QStringLiteral(" never printed")));
             twice += onPaper[i] - 1;
@@ -434,6 +450,63 @@ private Q_SLOTS:
                                  .arg(allKills)
                                  .arg(allJobs)
                                  .arg(allTwice);
+    }
+
+    // A printer that is off for twenty minutes (the worker's waits run on a test clock, so they
+    // pass in seconds) and then comes back: every waiting ticket prints exactly once, the
+    // warning is on for the whole outage and goes off once the queue is empty.
+    void longOutageThenBackPrintsEachTicketOnce()
+    {
+        using std::chrono::milliseconds;
+        const quint16 port = freePort(); // nobody listens: the printer is off
+        Till till;
+        milliseconds elapsed{0};
+        till.worker.setSleeper([&elapsed](milliseconds ms) -> QCoro::Task<> {
+            elapsed += ms;
+            co_await QCoro::sleepFor(0ms);
+        });
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), port)}});
+        QList<NotiOrderOneItem> lines;
+        for (int i = 1; i <= 4; ++i)
+            lines << kitchenLine(QStringLiteral("o%1").arg(i), QStringLiteral("Kitchen"));
+        bool warningOn = false;
+        int warningDropped = 0; // times the warning went off while the printer was still off
+        bool printerBack = false;
+        QObject::connect(&till.online, &OnlineBloc::stateChanged, &till.worker, [&] {
+            const bool on = till.online.state().iscnprinter;
+            if (warningOn && !on && !printerBack)
+                ++warningDropped;
+            warningOn = on;
+        });
+        till.worker.start();
+        till.queue(lines.mid(0, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(warningOn, 15000);
+        // Half-way through the outage two more orders come in.
+        QTRY_VERIFY_WITH_TIMEOUT(elapsed >= 10min, 60000);
+        till.queue(lines.mid(2));
+        QTRY_VERIFY_WITH_TIMEOUT(elapsed >= 20min, 60000);
+        QVERIFY(warningOn);
+        QCOMPARE(warningDropped, 0);
+        for (const NotiOrderOneItem &line : std::as_const(lines))
+            QVERIFY(till.queued(line.ids));
+        QCOMPARE(till.dao.getOldestAll().size(), lines.size());
+
+        printerBack = true;
+        EscPosSim sim({QStringLiteral("--port"), QString::number(port)});
+        QCOMPARE(sim.port(), port);
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().orderoflineitem.isEmpty(), 30000);
+        QTRY_VERIFY(!till.online.state().iscnprinter);
+        QVERIFY(till.dao.getOldestAll().isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(sim.jobCount(), lines.size());
+        const QList<int> onPaper = ticketsOnPaper(sim, lines);
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(onPaper[i] == 1,
+                     qPrintable(
+                         QStringLiteral("%1 printed %2 times").arg(lines[i].ids).arg(onPaper[i])));
+        till.worker.setSleeper({});
     }
 
     // A printer that never answers a status request prints as before.

@@ -50,6 +50,21 @@ KitchenDriver *PrintWorker::driverFor(const QString &model)
     return drivers().value(model, nullptr);
 }
 
+void PrintWorker::setSleeper(Sleeper sleeper)
+{
+    m_sleeper = std::move(sleeper);
+}
+
+QCoro::Task<> PrintWorker::_sleep(std::chrono::milliseconds ms)
+{
+    if (m_sleeper) {
+        const Sleeper sleeper = m_sleeper; // survives a setSleeper() while it waits
+        co_await sleeper(ms);
+    } else {
+        co_await QCoro::sleepFor(ms);
+    }
+}
+
 void PrintWorker::start()
 {
     QObject::disconnect(m_subscription);
@@ -137,7 +152,7 @@ QCoro::Task<> PrintWorker::_drainPrinter(QString printer)
                 co_return;
             }
         }
-        co_await QCoro::sleepFor(50ms);
+        co_await _sleep(50ms);
         if (!self)
             co_return;
     }
@@ -150,7 +165,7 @@ QCoro::Task<bool> PrintWorker::_printWithRetry(PrinterConfig config, NotiOrderOn
         const bool printed = co_await _printOnce(config, line);
         if (printed)
             co_return true;
-        co_await QCoro::sleepFor(std::chrono::milliseconds(300 * attempt));
+        co_await _sleep(std::chrono::milliseconds(300 * attempt));
         if (!self)
             co_return false;
     }

@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QSet>
 
+#include <chrono>
+#include <functional>
+
 class LogicBloc;
 class OnlineBloc;
 
@@ -42,6 +45,12 @@ public:
     // The driver registered for a model, or null.
     static KitchenDriver *driverFor(const QString &model);
 
+    // How the worker waits between attempts and between passes over a printer's lines. The
+    // default sleeps on the event loop; a test puts in its own clock to live through a long
+    // printer outage in moments. Null puts the default back.
+    using Sleeper = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    void setSleeper(Sleeper sleeper);
+
     // Whether any printer's lines are being drained.
     [[nodiscard]] bool isRunning() const { return !m_draining.isEmpty(); }
 
@@ -51,6 +60,7 @@ private:
     QCoro::Task<> _drainPrinter(QString printer);
     QCoro::Task<bool> _printWithRetry(PrinterConfig config, NotiOrderOneItem line);
     QCoro::Task<bool> _printOnce(PrinterConfig config, NotiOrderOneItem line);
+    QCoro::Task<> _sleep(std::chrono::milliseconds ms);
 
     OnlineBloc &m_online;
     LogicBloc &m_logic;
@@ -58,4 +68,5 @@ private:
     bool m_pending = false;
     QMetaObject::Connection m_subscription;
     QSet<QString> _inFlight;
+    Sleeper m_sleeper;
 };
