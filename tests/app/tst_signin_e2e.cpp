@@ -1,4 +1,5 @@
 #include "../common/apprun.h"
+#include "printing/printworker.h"
 
 #include <QQmlExtensionPlugin>
 
@@ -86,6 +87,54 @@ private Q_SLOTS:
         QCOMPARE(stack()->property("depth").toInt(), 1);
         QCOMPARE(m_run->app().logicBloc().state().users.first().username,
                  QStringLiteral("demo@rukvad.la"));
+        stopApp();
+    }
+
+    // The saved session's answer comes late, after the cashier signed in by hand: the main
+    // screen stays the one the sign-in opened, and its start-up (the shop's data load, the
+    // print worker) ran once.
+    void lateSavedSessionAnswerStartsTheMainScreenOnce()
+    {
+        const auto groupRequests = [this] {
+            qsizetype n = 0;
+            for (const Json &r : m_sim.requests()) {
+                if (r.value("method", "") == "GET"
+                    && QString::fromStdString(r.value("path", ""))
+                           .startsWith(QLatin1String("/apipos/api/rukgroup/")))
+                    ++n;
+            }
+            return n;
+        };
+        QVERIFY(m_sim.fault(Json::parse(
+            R"({"path":"/apipos/api/users/profile","mode":"stall","ms":3000,"count":1})")));
+        const qsizetype groupsBefore = groupRequests();
+        startApp();
+        QTRY_VERIFY(m_run->app().ready());
+        QCOMPARE(currentScreen(), QStringLiteral("loginScreen"));
+        QVERIFY(!m_run->sessionReady()); // the saved session's answer is stalled
+
+        auto *screen = stack()->property("currentItem").value<QObject *>();
+        auto *login = screen->property("controller").value<QObject *>();
+        QVERIFY(login);
+        login->setProperty("email", QStringLiteral("demo@rukvad.la"));
+        login->setProperty("password", QStringLiteral("demo1234"));
+        QVERIFY(QMetaObject::invokeMethod(login, "submit"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentScreen(), QStringLiteral("mainScreen"), 8000);
+        QVERIFY(!m_run->sessionReady()); // signed in by hand before the answer came
+        QObject *mainScreen = stack()->property("currentItem").value<QObject *>();
+        auto *controller = mainScreen->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->property("loading").toBool(), 8000);
+        PrintWorker *worker = m_run->session().printWorker();
+        QVERIFY(worker);
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->sessionReady(), 10000); // the late answer
+        QTest::qWait(1500); // room for a second start-up, were one begun
+        QCOMPARE(stack()->property("currentItem").value<QObject *>(), mainScreen);
+        QCOMPARE(stack()->property("depth").toInt(), 1);
+        QCOMPARE(m_run->session().printWorker(), worker);
+        QCOMPARE(groupRequests() - groupsBefore, 1);
+        QVERIFY(m_sim.clearFaults());
         stopApp();
     }
 
