@@ -219,6 +219,89 @@ private Q_SLOTS:
         QVERIFY(screen.printWorker());
     }
 
+    // Every request of the start-up (customers, tables, open orders, categories, products,
+    // bank settings) meeting a server error, a broken body or a dropped connection, and all of
+    // them stalled for ten seconds at once: the load ends, the other data still arrive, the
+    // socket session and the print worker start, and the start-up writes nothing to the
+    // server, so nothing can be lost or doubled there.
+    void startUpSurvivesEveryServerFault_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("fault");
+        const QStringList endpoints = {
+            QStringLiteral("/apipos/api/rukcustomer/*"), QStringLiteral("/apipos/api/ruktable/*"),
+            QStringLiteral("/apipos/api/rukorder/*"),    QStringLiteral("/apipos/api/rukgroup/*"),
+            QStringLiteral("/apipos/api/rukproduct/*"),  QStringLiteral("/apipos/api/notify/*"),
+        };
+        const QList<std::pair<const char *, const char *>> faults = {
+            {"500", R"({"status":500})"},
+            {"malformed", R"({"mode":"malformed"})"},
+            {"dropped", R"({"mode":"close","count":3})"},
+        };
+        for (const QString &endpoint : endpoints) {
+            for (const auto &[name, fault] : faults) {
+                QTest::addRow("%s %s", qPrintable(endpoint.mid(12)), name)
+                    << QStringList{endpoint} << QString::fromLatin1(fault);
+            }
+        }
+        // Ten seconds each, all at once: the requests that wait on one another stall in turn.
+        QTest::newRow("all stalled 10 s") << endpoints << R"({"mode":"stall","ms":10000})";
+    }
+    void startUpSurvivesEveryServerFault()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, fault);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        for (const QString &path : std::as_const(paths)) {
+            Json f = Json::parse(fault.toStdString());
+            f["path"] = path.toStdString();
+            QVERIFY(m_sim.fault(f));
+        }
+        const auto faulted = [&](const char *part) {
+            return std::any_of(paths.begin(), paths.end(), [part](const QString &p) {
+                return p.contains(QLatin1String(part));
+            });
+        };
+        const qsizetype mark = m_sim.requests().size();
+        MainScreenController screen(t.session());
+        QSignalSpy finished(&screen, &MainScreenController::dataLoadFinished);
+        screen.start();
+        QVERIFY(finished.wait(faulted("stall") || paths.size() > 1 ? 40000 : 10000)
+                || finished.size() == 1);
+        QVERIFY(QTest::qWaitFor([&] { return !screen.loading() && screen.printerStartupDone(); },
+                                5000));
+        QVERIFY(screen.printWorker());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Json> all = m_sim.requests();
+                return std::any_of(all.begin() + mark, all.end(), [](const Json &r) {
+                    return r.value("event", "") == "register"
+                        && r.value("userId", "") == sstr(kStore);
+                });
+            },
+            40000));
+        // Whatever was not faulted still arrived.
+        if (!faulted("ruktable"))
+            QTRY_VERIFY(!t.logic().state().tables.isEmpty());
+        if (!faulted("rukgroup") && !faulted("rukproduct"))
+            QTRY_VERIFY(!t.logic().state().products.isEmpty());
+        if (!faulted("rukcustomer"))
+            QTRY_VERIFY(!t.logic().state().customers.isEmpty());
+        // The start-up only reads.
+        const QList<Json> all = m_sim.requests();
+        for (qsizetype i = mark; i < all.size(); ++i) {
+            if (all[i].contains("method"))
+                QCOMPARE(all[i].value("method", ""), std::string("GET"));
+        }
+        QVERIFY(m_sim.clearFaults());
+        // The till works on: a second start-up, unfaulted, brings the catalogue.
+        MainScreenController again(t.session());
+        QVERIFY(startAndWait(again));
+        QTRY_VERIFY(!t.logic().state().products.isEmpty());
+        QTRY_VERIFY(!t.logic().state().tables.isEmpty());
+    }
+
     // The printer warning names what the printer reported; a plain failure keeps the
     // general warning.
     void printerWarningSaysWhy()
