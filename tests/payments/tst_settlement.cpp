@@ -449,6 +449,19 @@ private Q_SLOTS:
         QTest::newRow("sale: malformed answer")
             << "/apipos/api/ruksale"
             << "POST" << Json{{"mode", "malformed"}} << int(Settlement::Outcome::PostFailed) << 1;
+        QTest::newRow("sale: connection dropped")
+            // The network stack sends the post again once when the connection drops before
+            // any answer; both tries are dropped, neither carried out.
+            << "/apipos/api/ruksale"
+            << "POST" << Json{{"mode", "close"}, {"count", 2}}
+            << int(Settlement::Outcome::PostFailed) << 2;
+        // A server that says nothing for ten seconds, then answers something else.
+        QTest::newRow("number: stalled 10 s") << "/apipos/api/notify/generatelaoqr"
+                                              << "GET" << Json{{"mode", "stall"}, {"ms", 10000}}
+                                              << int(Settlement::Outcome::DocNumberFailed) << 0;
+        QTest::newRow("sale: stalled 10 s") << "/apipos/api/ruksale"
+                                            << "POST" << Json{{"mode", "stall"}, {"ms", 10000}}
+                                            << int(Settlement::Outcome::PostFailed) << 1;
     }
 
     void failureLeavesEverythingAsItWas()
