@@ -496,6 +496,7 @@ private Q_SLOTS:
         QTest::newRow("server error") << R"({"status":500})";
         QTest::newRow("malformed") << R"({"mode":"malformed"})";
         QTest::newRow("dropped") << R"({"mode":"close","count":3})";
+        QTest::newRow("stalled 10 s") << R"({"mode":"stall","ms":10000})";
     }
     void lostSaveAnswerStoresEachLineOnce()
     {
