@@ -426,6 +426,19 @@ private Q_SLOTS:
         QTest::newRow("500 answer")
             << "valid" << QByteArray(R"({"path":"/apipos/api/users/profile","status":500})")
             << desktop << false << true << true;
+        QTest::newRow("malformed answer")
+            << "valid" << QByteArray(R"({"path":"/apipos/api/users/profile","mode":"malformed"})")
+            << desktop << false << true << true;
+        QTest::newRow("connection dropped")
+            << "valid"
+            << QByteArray(R"({"path":"/apipos/api/users/profile","mode":"close","count":3})")
+            << desktop << false << true << true;
+        // Ten seconds without an answer, then a 200: the session check waits (it has no time
+        // limit) and a 200 resumes the stored user, whatever its body.
+        QTest::newRow("stalled 10 s, then 200")
+            << "valid"
+            << QByteArray(R"({"path":"/apipos/api/users/profile","mode":"stall","ms":10000})")
+            << desktop << true << true << true;
         QTest::newRow("no token") << "" << QByteArray() << desktop << false << false << false;
         QTest::newRow("policy fetch failed")
             << "valid" << QByteArray(R"({"path":"/apipos/api/pos/tavla-version","status":500})")
