@@ -122,6 +122,9 @@ private Q_SLOTS:
             << QByteArray(R"({"mode":"status","status":200,"body":{"status":"locked"}})")
             << "Login failed"
             << "error";
+        QTest::newRow("malformed answer")
+            << kDemoPassword << "en" << QByteArray(R"({"mode":"malformed"})") << "Login failed"
+            << "error";
         QTest::newRow("no connection")
             << kDemoPassword << "en" << QByteArray(R"({"mode":"close","count":3})")
             << "No internet connection"
