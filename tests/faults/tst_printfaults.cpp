@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -411,6 +412,109 @@ private Q_SLOTS:
         QCOMPARE(sound.jobCount(), 1);
         QCOMPARE(printedJobs(sound), 1);
         QVERIFY(sound.jobLog(1).value("cut", false));
+    }
+
+    // The driver calls a ticket printed only when the printer took all of it. The printer
+    // resets the connection at one offset after another (every offset of the start-up bytes
+    // and the raster header, then every RUKVAD_RESET_STRIDE-th byte, 97 unless set; 1 is the
+    // long run over every offset): before the ticket's last byte the line always fails, so the
+    // worker prints it again; never is a cut-short ticket reported as printed.
+    void resetAtAnyOffsetIsNeverReportedPrinted()
+    {
+        const int stride = qEnvironmentVariableIsSet("RUKVAD_RESET_STRIDE")
+            ? std::max(1, qEnvironmentVariableIntValue("RUKVAD_RESET_STRIDE"))
+            : 97;
+        EscPosSim sim({QStringLiteral("--control"), QStringLiteral("0")});
+        QVERIFY(sim.controlPort() != 0);
+        const QString host = QStringLiteral("127.0.0.1");
+        const QString width = QStringLiteral("80 mm");
+        int lines = 0;
+        auto nextLine = [&lines] {
+            NotiOrderOneItem l = kitchenLine(QStringLiteral("x%1").arg(++lines),
+                                             QStringLiteral("Kitchen"));
+            l.name = QStringLiteral("ເຂົ້າຜັດ"); // the same ticket, byte for byte, every time
+            return l;
+        };
+
+        // A whole ticket first: where its bytes end and the status requests begin.
+        QVERIFY(QCoro::waitFor(LanPrinter::I().printOrderAt(nextLine(), host, sim.port(), width)));
+        QVERIFY(sim.waitForJob(1));
+        const auto whole = sim.jobLog(1);
+        QVERIFY(!whole["statusQueries"].empty());
+        const qint64 ticketEnd = whole["statusQueries"][0]["offset"].get<qint64>();
+        QVERIFY2(ticketEnd > 4096, qPrintable(QString::number(ticketEnd)));
+
+        QList<qint64> offsets;
+        for (qint64 offset = 1; offset <= 64; ++offset)
+            offsets << offset;
+        for (qint64 offset = 64 + stride; offset < ticketEnd; offset += stride)
+            offsets << offset;
+        offsets << ticketEnd - 1;
+        int jobs = 1;
+        for (const qint64 offset : std::as_const(offsets)) {
+            QVERIFY(sim.control(QStringLiteral("reset-after %1").arg(offset))
+                        .startsWith(QStringLiteral("ok")));
+            const bool printed
+                = QCoro::waitFor(LanPrinter::I().printOrderAt(nextLine(), host, sim.port(), width));
+            QVERIFY2(sim.waitForJob(++jobs), qPrintable(QString::number(offset)));
+            const auto log = sim.jobLog(jobs);
+            QCOMPARE(log["ended"].get<std::string>(), std::string("reset-after"));
+            QCOMPARE(log["received"].get<qint64>(), offset);
+            QVERIFY2(!printed, qPrintable(QStringLiteral("reported printed after a reset at %1 of "
+                                                         "%2 bytes")
+                                              .arg(offset)
+                                              .arg(ticketEnd)));
+        }
+
+        // A reset while the status is asked comes after the whole ticket went out: the line
+        // fails and prints again (the one way a ticket comes out twice).
+        QVERIFY(sim.control(QStringLiteral("reset-after %1").arg(ticketEnd + 1))
+                    .startsWith(QStringLiteral("ok")));
+        QVERIFY(!QCoro::waitFor(LanPrinter::I().printOrderAt(nextLine(), host, sim.port(), width)));
+        QVERIFY(sim.waitForJob(++jobs));
+        QVERIFY(sim.jobLog(jobs)["cut"].get<bool>());
+
+        QVERIFY(sim.control(QStringLiteral("reset-after -1")).startsWith(QStringLiteral("ok")));
+        QVERIFY(QCoro::waitFor(LanPrinter::I().printOrderAt(nextLine(), host, sim.port(), width)));
+        QVERIFY(sim.waitForJob(++jobs));
+        QVERIFY(sim.jobLog(jobs)["cut"].get<bool>());
+        qInfo().noquote() << QStringLiteral("reset sweep: %1 offsets of a %2-byte ticket, none "
+                                            "reported printed")
+                                 .arg(offsets.size())
+                                 .arg(ticketEnd);
+    }
+
+    // A printer that takes the first 2,000 bytes of a ticket and then stops reading, its small
+    // input buffer full (a jammed head): the till's write stalls, the line fails at the stall
+    // limit with the warning on and stays queued; once a sound printer answers on that address
+    // the ticket prints exactly once.
+    void printerThatStallsMidTicketLosesNothing()
+    {
+        auto stalled = std::make_unique<EscPosSim>(
+            QStringList{QStringLiteral("--stall-after"), QStringLiteral("2000")});
+        const quint16 port = stalled->port();
+        QVERIFY(port != 0);
+        LanPrinter::I().writeStallLimit = 1500ms;
+        auto restore = qScopeGuard([] { LanPrinter::I().writeStallLimit = 20000ms; });
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), port)}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("s1"), QStringLiteral("Kitchen"))});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().iscnprinter, 15000);
+        QVERIFY(till.queued(QStringLiteral("s1")));
+        QVERIFY(!g_log.filter(QStringLiteral("printer stopped taking data")).isEmpty());
+        stalled.reset();
+
+        EscPosSim sound({QStringLiteral("--port"), QString::number(port)});
+        QCOMPARE(sound.port(), port);
+        QTRY_VERIFY_WITH_TIMEOUT(!till.queued(QStringLiteral("s1")), 15000);
+        QVERIFY(till.dao.getOldestAll().isEmpty());
+        QTRY_VERIFY(!till.online.state().iscnprinter);
+        QTest::qWait(300);
+        QCOMPARE(sound.jobCount(), 1);
+        QCOMPARE(printedJobs(sound), 1);
     }
 
     // The till is killed (SIGKILL) at random moments while 30 kitchen lines print, and

@@ -25,6 +25,8 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -39,6 +41,7 @@ struct Options
     qint64 closeAfter = -1; // close the connection once this many bytes arrived
     qint64 resetAfter = -1; // reset (TCP RST) the connection once this many bytes arrived
     bool stall = false; // accept, then never read
+    qint64 stallAfter = -1; // read this many bytes, then never read again
     int slowMs = 0; // read in small pieces with this pause between them
     bool noStatus = false; // never answer DLE EOT
     bool paperOut = false; // initial state
@@ -73,7 +76,14 @@ public:
         connect(&m_control, &QTcpServer::newConnection, this, &VirtualPrinter::acceptControl);
     }
 
-    bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
+    bool listen(quint16 port)
+    {
+#ifdef Q_OS_UNIX
+        if (m_options.stallAfter >= 0)
+            return listenWithSmallBuffer(port);
+#endif
+        return m_server.listen(QHostAddress::LocalHost, port);
+    }
     quint16 port() const { return m_server.serverPort(); }
     bool listenControl(quint16 port) { return m_control.listen(QHostAddress::LocalHost, port); }
     quint16 controlPort() const { return m_control.serverPort(); }
@@ -122,6 +132,31 @@ public:
     }
 
 private:
+#ifdef Q_OS_UNIX
+    // A listening socket whose connections have a small receive buffer, as a printer's input
+    // buffer is small: set before listen() so the window the handshake offers is small too.
+    bool listenWithSmallBuffer(quint16 port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        const int one = 1;
+        const int buffer = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::listen(fd, 16) != 0 || !m_server.setSocketDescriptor(fd)) {
+            ::close(fd);
+            return false;
+        }
+        return true;
+    }
+#endif
+
     [[nodiscard]] QString notReadyReason() const
     {
         if (m_paperOut && m_coverOpen)
@@ -193,13 +228,29 @@ private:
             }
             if (m_options.slowMs > 0)
                 socket->setReadBufferSize(256);
+            if (m_options.stallAfter >= 0)
+                socket->setReadBufferSize(1024);
             auto readSome = [this, guard, conn] {
                 if (!guard || conn->done)
                     return;
-                conn->bytes.append(guard->readAll());
+                if (m_options.stallAfter >= 0) {
+                    // A printer whose input stops moving (a jammed head): it takes the first
+                    // bytes and then no more; the kernel's small buffer fills and the sender's
+                    // writes stop going through.
+                    const qint64 room = m_options.stallAfter - conn->bytes.size();
+                    if (room > 0)
+                        conn->bytes.append(guard->read(room));
+                } else {
+                    conn->bytes.append(guard->readAll());
+                }
+                // A reset at an exact offset: the bytes past it never reached the printer.
+                const bool reset
+                    = m_options.resetAfter >= 0 && conn->bytes.size() >= m_options.resetAfter;
+                if (reset)
+                    conn->bytes.truncate(m_options.resetAfter);
                 scan(guard, *conn);
                 const qint64 size = conn->bytes.size();
-                if (m_options.resetAfter >= 0 && size >= m_options.resetAfter) {
+                if (reset) {
                     conn->ended = QStringLiteral("reset-after");
                     resetConnection(guard);
                 } else if (m_options.closeAfter >= 0 && size >= m_options.closeAfter) {
@@ -219,7 +270,7 @@ private:
                 if (conn->done)
                     return;
                 conn->done = true;
-                if (socket->isOpen())
+                if (socket->isOpen() && m_options.stallAfter < 0)
                     conn->bytes.append(socket->readAll());
                 scan(socket, *conn);
                 writeJob(*conn);
@@ -263,6 +314,7 @@ private:
         if (!printed)
             log["reason"] = c.notPrinted.toStdString();
         log["ended"] = c.ended.toStdString();
+        log["received"] = c.bytes.size();
         log["statusQueries"] = c.statusQueries;
         if (printed)
             job.paper.save(base + QStringLiteral(".png"));
@@ -302,7 +354,15 @@ private:
             m_coverOpen = true;
         else if (command == QLatin1String("cover-close"))
             m_coverOpen = false;
-        else if (command != QLatin1String("status"))
+        else if (command.startsWith(QLatin1String("reset-after "))) {
+            // From the next connection on, reset after this many bytes (negative: never).
+            bool ok = false;
+            const qint64 offset = command.mid(12).trimmed().toLongLong(&ok);
+            if (!ok)
+                return QStringLiteral("error bad offset: ") + command;
+            m_options.resetAfter = offset;
+            return QStringLiteral("ok reset-after %1").arg(offset);
+        } else if (command != QLatin1String("status"))
             return QStringLiteral("error unknown command: ") + command;
         if (command != QLatin1String("status")) {
             std::printf("state: %s\n", qPrintable(stateLine()));
@@ -356,6 +416,10 @@ int main(int argc, char *argv[])
         QStringLiteral("Reset the connection (TCP RST) after N bytes"), QStringLiteral("bytes"));
     const QCommandLineOption stallOpt(QStringLiteral("stall"),
                                       QStringLiteral("Accept, then never read"));
+    const QCommandLineOption stallAfterOpt(
+        QStringLiteral("stall-after"),
+        QStringLiteral("Read N bytes, then never read again (small input buffer)"),
+        QStringLiteral("bytes"));
     const QCommandLineOption slowOpt(QStringLiteral("slow"),
                                      QStringLiteral("Read 256 bytes every MS milliseconds"),
                                      QStringLiteral("ms"));
@@ -368,10 +432,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption controlOpt(
         QStringLiteral("control"),
         QStringLiteral("Loopback control port (0: any free): paper-out, paper-in, cover-open, "
-                       "cover-close, status"),
+                       "cover-close, status, reset-after N"),
         QStringLiteral("port"));
-    parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt, slowOpt,
-                       paperOutOpt, coverOpenOpt, noStatusOpt, controlOpt});
+    parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt,
+                       stallAfterOpt, slowOpt, paperOutOpt, coverOpenOpt, noStatusOpt,
+                       controlOpt});
     parser.process(app);
 
     if (!parser.isSet(outOpt)) {
@@ -385,6 +450,8 @@ int main(int argc, char *argv[])
     if (parser.isSet(resetOpt))
         options.resetAfter = parser.value(resetOpt).toLongLong();
     options.stall = parser.isSet(stallOpt);
+    if (parser.isSet(stallAfterOpt))
+        options.stallAfter = parser.value(stallAfterOpt).toLongLong();
     if (parser.isSet(slowOpt))
         options.slowMs = parser.value(slowOpt).toInt();
     options.noStatus = parser.isSet(noStatusOpt);

@@ -14,6 +14,11 @@
 
 #include <stdexcept>
 
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -42,6 +47,20 @@ QCoro::Task<> pause(std::chrono::milliseconds ms)
 }
 
 constexpr std::chrono::milliseconds kRetryWaits[] = {400ms, 800ms, 1500ms};
+
+// Bytes in the kernel's send queue that the printer has not acknowledged yet, sent or not;
+// -1 where the system cannot tell.
+int unacknowledged(const QTcpSocket &socket)
+{
+#ifdef Q_OS_LINUX
+    int pending = 0;
+    if (::ioctl(int(socket.socketDescriptor()), SIOCOUTQ, &pending) == 0)
+        return pending;
+#else
+    Q_UNUSED(socket);
+#endif
+    return -1;
+}
 
 } // namespace
 
@@ -128,6 +147,21 @@ QCoro::Task<> LanPrinter::send(QTcpSocket &socket, QByteArray bytes)
             BrokenPipe::swallow(socket, where);
             throw SocketFailure{int(socket.error()), socket.errorString()};
         }
+    }
+    // Out of Qt's buffer is not yet at the printer: one whose input stopped (a jammed head,
+    // a full buffer) leaves the rest of the ticket in the kernel's queue, and a printer that
+    // does not answer status requests would then count as having printed it. Wait until the
+    // printer has acknowledged every byte.
+    QDeadlineTimer deadline(writeStallLimit);
+    while (unacknowledged(socket) > 0) {
+        if (socket.state() != QAbstractSocket::ConnectedState) {
+            BrokenPipe::swallow(socket, where);
+            throw SocketFailure{int(socket.error()), socket.errorString()};
+        }
+        if (deadline.hasExpired())
+            throw SocketFailure{int(QAbstractSocket::SocketTimeoutError),
+                                QStringLiteral("printer stopped taking data")};
+        co_await pause(5ms);
     }
 }
 
