@@ -435,6 +435,85 @@ private Q_SLOTS:
     }
 
     // Bad amounts, quantities and names: the field says so and nothing leaves the till.
+    // The editor's look-ups by code (is the product code free, the next unit id) meeting an
+    // error, a broken body, a dropped connection or a ten-second stall: nothing is saved and
+    // the typed code stays. A failed unit id look-up adds no row; a failed code check does not
+    // block the form, because the server refuses a taken code when the product is saved (the
+    // next test). Once the server answers again the row comes.
+    void codeLookupsSurviveServerFaults_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("fault");
+        const QList<std::pair<const char *, const char *>> faults = {
+            {"500", R"({"status":500})"},
+            {"malformed", R"({"mode":"malformed"})"},
+            {"dropped", R"({"mode":"close","count":3})"},
+            {"stalled 10 s", R"({"mode":"stall","ms":10000})"},
+        };
+        for (const char *path : {"checksku", "checkunitid"}) {
+            for (const auto &[name, fault] : faults) {
+                QTest::addRow("%s %s", path, name)
+                    << QStringLiteral("/apipos/api/rukproduct/") + QLatin1String(path)
+                    << QString::fromLatin1(fault);
+            }
+        }
+    }
+    void codeLookupsSurviveServerFaults()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, fault);
+        static int row = 0;
+        const QString code = QStringLiteral("ZF%1").arg(++row);
+        ProductEditController editor(m_till->session());
+        editor.setName(QStringLiteral("ເຂົ້າໜຽວ"));
+        editor.setCode(code);
+        Json f = Json::parse(fault.toStdString());
+        f["path"] = sstr(path) + "*";
+        QVERIFY(m_sim.fault(f));
+        const qsizetype mark = m_sim.requestCount();
+        const bool added = syncAwait(editor.addPackagingRow());
+        if (path.endsWith(QLatin1String("checkunitid"))) {
+            QVERIFY(!added);
+            QVERIFY(editor.priceUnits().isEmpty());
+        } else {
+            QVERIFY(added);
+        }
+        QCOMPARE(editor.code(), code);
+        for (const Json &r : m_sim.requests().mid(mark))
+            QVERIFY2(qstr(r.value("path", "")).contains(QStringLiteral("/check")),
+                     r.value("path", "").c_str());
+        QVERIFY(!serverProduct(code));
+        QVERIFY(m_sim.clearFaults());
+        const qsizetype rows = editor.priceUnits().size();
+        QVERIFY(syncAwait(editor.addPackagingRow()));
+        QCOMPARE(editor.priceUnits().size(), rows + 1);
+        QCOMPARE(editor.code(), code);
+    }
+
+    // A taken code that got past a failed check is refused by the server on save: the form
+    // keeps what was typed and says why, and the product that has the code is untouched.
+    void takenCodePastAFailedCheckIsRefusedOnSave()
+    {
+        const std::optional<ProductModel> before = serverProduct(QStringLiteral("P001"));
+        QVERIFY(before);
+        ProductEditController editor(m_till->session());
+        editor.setName(QStringLiteral("ບໍ່ແມ່ນ ເຂົ້າຜັດ"));
+        editor.setCode(QStringLiteral("P001"));
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukproduct/checksku*"}, {"count", 5}}));
+        QVERIFY(syncAwait(editor.addPackagingRow()));
+        editor.setUnitQuantity(0, QStringLiteral("1"));
+        editor.setUnitPrice(0, QStringLiteral("1000"));
+        QVERIFY(!syncAwait(editor.saveProduct()));
+        QVERIFY(m_sim.clearFaults());
+        QVERIFY2(editor.message().contains(QStringLiteral("Duplicate product code")),
+                 qPrintable(editor.message()));
+        QCOMPARE(editor.name(), QStringLiteral("ບໍ່ແມ່ນ ເຂົ້າຜັດ"));
+        const std::optional<ProductModel> after = serverProduct(QStringLiteral("P001"));
+        QVERIFY(after);
+        QCOMPARE(after->name, before->name);
+        QCOMPARE(after->prices.size(), before->prices.size());
+    }
+
     void badInputIsRefusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QString>("name");

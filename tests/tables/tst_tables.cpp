@@ -449,6 +449,77 @@ private Q_SLOTS:
         QCOMPARE(qstr(sent["id"].get<std::string>()), QStringLiteral("1"));
         QCOMPARE(qstr(sent["name"].get<std::string>()), QStringLiteral("Table 2"));
     }
+
+    // The server failing a table's two roads, opening its order and moving it: an error, a
+    // broken body, a dropped connection, a ten-second stall, and for the move an answer lost
+    // after the server did it. Nothing crashes; an opened table shows what the server has once
+    // it answers again; a move the server did not confirm leaves the till's tables as they
+    // were; the order's lines are never lost or doubled on the server.
+    void openAndMoveSurviveServerFaults()
+    {
+        freshTill();
+        auto c = controller();
+        const Json posted = syncAwait(ApiClient().postordersApi(savedOrder("7")));
+        QVERIFY(qstr(posted.dump()).contains(QStringLiteral("\"success\":true")));
+        const auto linesOn = [](const QString &tableId) {
+            QStringList ids;
+            const Json docs = syncAwait(ApiClient().getordersApi(tableId, kStore));
+            for (const Json &doc : docs.is_array() ? docs : Json::array()) {
+                for (const Json &line : doc.value("productorders", Json::array()))
+                    ids << qstr(line.value("id", ""));
+            }
+            return ids;
+        };
+        const QStringList lines = linesOn(QStringLiteral("7"));
+        QCOMPARE(lines, QStringList({"P001", "P026"}));
+        QString seated = QStringLiteral("7");
+        QString free = QStringLiteral("8");
+        QSignalSpy closed(c.get(), &TablesController::closeRequested);
+
+        const QList<std::pair<const char *, Json>> faults = {
+            {"500", {{"status", 500}}},
+            {"malformed", {{"mode", "malformed"}}},
+            {"dropped", {{"mode", "close"}, {"count", 3}}},
+            {"stalled 10 s", {{"mode", "stall"}, {"ms", 10000}}},
+        };
+        for (const auto &[name, fault] : faults) {
+            // Open: the chooser closes, the table is the open one; the next open shows the order.
+            Json f = fault;
+            f["path"] = "/apipos/api/rukorder/" + sstr(seated) + "/*";
+            QVERIFY(m_sim.fault(f));
+            const qsizetype before = closed.size();
+            c->runEntry(QStringLiteral("1"), seated);
+            QTRY_VERIFY_WITH_TIMEOUT(closed.size() == before + 1, 20000);
+            QCOMPARE(logic().state().tableopen, seated);
+            QVERIFY(m_sim.clearFaults());
+            c->runEntry(QStringLiteral("1"), seated);
+            QTRY_VERIFY_WITH_TIMEOUT(closed.size() == before + 2, 20000);
+            QCOMPARE(logic().state().ordersdoc.size(), 1);
+
+            // Move: not confirmed, so nothing changes on the till or on the server.
+            f["path"] = "/apipos/api/rukorder/movetable/*";
+            QVERIFY(m_sim.fault(f));
+            const QList<TableModel> tables = logic().state().tables;
+            QVERIFY2(!syncAwait(c->movetable(seated, free)), name);
+            QVERIFY2(logic().state().tables == tables, name);
+            QVERIFY(m_sim.clearFaults());
+            QCOMPARE(linesOn(seated), lines);
+            QVERIFY(linesOn(free).isEmpty());
+        }
+
+        // The move done but its answer lost: the till says it failed; the server moved the
+        // order once, and a second try is refused rather than doubling anything.
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/rukorder/movetable/*"}, {"mode", "lost"}}));
+        QVERIFY(!syncAwait(c->movetable(seated, free)));
+        QVERIFY(m_sim.clearFaults());
+        QCOMPARE(linesOn(free), lines);
+        QVERIFY(linesOn(seated).isEmpty());
+        QVERIFY(!syncAwait(c->movetable(seated, free)));
+        QCOMPARE(linesOn(free), lines);
+        QVERIFY(syncAwait(c->movetable(free, seated)));
+        QCOMPARE(linesOn(seated), lines);
+        QVERIFY(linesOn(free).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestTables)
