@@ -449,7 +449,8 @@ private Q_SLOTS:
             offsets << offset;
         for (qint64 offset = 64 + stride; offset < ticketEnd; offset += stride)
             offsets << offset;
-        offsets << ticketEnd - 1;
+        if (offsets.last() != ticketEnd - 1)
+            offsets << ticketEnd - 1;
         int jobs = 1;
         for (const qint64 offset : std::as_const(offsets)) {
             QVERIFY(sim.control(QStringLiteral("reset-after %1").arg(offset))
