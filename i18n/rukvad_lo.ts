@@ -716,6 +716,11 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຕົກລົງ</translation>
     </message>
+    <message>
+        <source>Scan QR code/Barcode</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ສະແກນ QR ໂຄດ/ບາໂຄດ</translation>
+    </message>
 </context>
 <context>
     <name>GlassSendMailDialog</name>
@@ -1232,6 +1237,11 @@
         <source>Upload cancelled. The product was not changed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຍົກເລີກການອັບໂຫລດແລ້ວ. ສິນຄ້າບໍ່ໄດ້ປ່ຽນແປງ.</translation>
+    </message>
+    <message>
+        <source>No camera is available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,11 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>ตกลง</translation>
     </message>
+    <message>
+        <source>Scan QR code/Barcode</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>สแกน QR โค้ด/บาร์โค้ด</translation>
+    </message>
 </context>
 <context>
     <name>GlassSendMailDialog</name>
@@ -1232,6 +1237,11 @@
         <source>Upload cancelled. The product was not changed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ยกเลิกการอัปโหลดแล้ว สินค้าไม่มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>No camera is available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่พบกล้องบนเครื่องนี้</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@
 #include "master/producteditcontroller.h"
 #include "master/productscreencontroller.h"
 #include "rates/exchangeratecontroller.h"
+// The camera's code reader.
+#include "scanner/codereader.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -248,4 +250,11 @@ struct ExchangeRateControllerForeign
     Q_GADGET
     QML_FOREIGN(ExchangeRateController)
     QML_NAMED_ELEMENT(ExchangeRateController)
+};
+
+struct CodeReaderForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CodeReader)
+    QML_NAMED_ELEMENT(CodeReader)
 };

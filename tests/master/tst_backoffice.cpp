@@ -19,6 +19,7 @@
 #include "reports/loadnextpage.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
+#include "scanner/camerastill.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -685,6 +686,66 @@ private Q_SLOTS:
         editor.removePicture(0);
         QCOMPARE(editor.coverIndex(), 0);
         QVERIFY(editor.pictures().isEmpty());
+    }
+
+    // The camera button on a till without a camera says so and changes nothing. A photo the
+    // camera took (a JPEG of quality 85) joins the pictures after those picked, with its
+    // position among the new files as id, leaves the cover where it was, and goes up with the
+    // product under the product's code.
+    void cameraPhotosJoinThePictures()
+    {
+        if (CameraStill::available())
+            QSKIP("This machine has a camera: the button would open it instead of saying there "
+                  "is none.");
+        ProductEditController editor(m_till->session());
+        editor.setName(QStringLiteral("ນ້ຳດື່ມ"));
+        editor.setSalePrice(QStringLiteral("5000"));
+        QVERIFY(editor.addPictureFiles(
+            {picture(QStringLiteral("front.png")), picture(QStringLiteral("back.png"))}));
+        editor.makeCover(1);
+
+        QSignalSpy toasts(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+        QSignalSpy changed(&editor, &ProductEditController::picturesChanged);
+        editor.takePhoto();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.at(0).at(1).toString(),
+                 QCoreApplication::translate("ProductEditController",
+                                             "No camera is available on this device"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(editor.pictures().size(), 2);
+
+        QImage shot(320, 240, QImage::Format_RGB32);
+        shot.fill(QColor(30, 90, 160));
+        const QString path = QDir(m_files.path()).filePath(QStringLiteral("photo_1.jpg"));
+        QVERIFY(shot.save(path, "JPEG", 85));
+        QVERIFY(
+            !editor.addCameraPicture(QDir(m_files.path()).filePath(QStringLiteral("none.jpg"))));
+        QCOMPARE(editor.pictures().size(), 2);
+        QVERIFY(editor.addCameraPicture(path));
+        QCOMPARE(editor.message(), QString());
+        QCOMPARE(editor.pictures().size(), 3);
+        QCOMPARE(editor.pictureList().at(2).id, QStringLiteral("2"));
+        QCOMPARE(editor.pictureList().at(2).url, path);
+        QCOMPARE(editor.newFiles().size(), 3);
+        QCOMPARE(editor.coverIndex(), 1);
+
+        QVERIFY(syncAwait(editor.addPackagingRow()));
+        editor.setUnitQuantity(0, QStringLiteral("1"));
+        const QString code = editor.code();
+        QVERIFY(syncAwait(editor.saveProduct()));
+        const std::optional<Json> upload = m_sim.lastRequest(QStringLiteral("POST"), kUpload);
+        QVERIFY(upload);
+        QStringList names;
+        for (const Json &part : (*upload)["parts"]) {
+            if (part.value("name", "") == "images")
+                names.append(qstr(part.value("filename", "")));
+        }
+        QCOMPARE(names,
+                 (QStringList{code + QStringLiteral(".png"), code + QStringLiteral(".png"),
+                              code + QStringLiteral(".jpg")}));
+        const std::optional<ProductModel> saved = serverProduct(code);
+        QVERIFY(saved);
+        QCOMPARE(saved->images.size(), 3);
     }
 
     // The products page: no product without a category, search and chips on the sale

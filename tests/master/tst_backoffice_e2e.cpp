@@ -1,5 +1,6 @@
 #include "../common/apprun.h"
 #include "master/producteditcontroller.h"
+#include "scanner/camerastill.h"
 #include "state/logicbloc.h"
 
 #include <QQmlExtensionPlugin>
@@ -72,6 +73,17 @@ private Q_SLOTS:
         QTRY_VERIFY(run.shown(QStringLiteral("productCode")));
         auto *editor = qobject_cast<ProductEditController *>(run.controller());
         QVERIFY(editor);
+
+        // Without a camera the Camera button says so in a toast and adds no picture.
+        if (!CameraStill::available()) {
+            QVERIFY(!run.item(QStringLiteral("toastBox")));
+            tap(run, run.item(QStringLiteral("takePhoto")));
+            QTRY_VERIFY(run.item(QStringLiteral("toastBox")));
+            QCOMPARE(run.item(QStringLiteral("toastBox"))->parentItem()->property("message"),
+                     QCoreApplication::translate("ProductEditController",
+                                                 "No camera is available on this device"));
+            QCOMPARE(editor->pictures().size(), 0);
+        }
 
         // A price that is not a number: its field says so and nothing is sent.
         type(run, QStringLiteral("productName"), QStringLiteral("Pho special"));

@@ -140,6 +140,10 @@ private Q_SLOTS:
         // The scanner sheet says there is no camera and closes on cancel.
         page->openScanner();
         QTRY_VERIFY(shown(QStringLiteral("scannerNoCamera")));
+        QVERIFY(shown(QStringLiteral("scannerCaption")));
+        QQuickItem *camera = item(QStringLiteral("scannerCamera"));
+        QVERIFY(camera);
+        QVERIFY(!camera->property("active").toBool()); // no camera to start
         QQuickItem *cancel = item(QStringLiteral("scannerCancel"));
         QVERIFY(cancel);
         QVERIFY(QMetaObject::invokeMethod(cancel, "clicked"));

@@ -7,6 +7,7 @@
 #include "feedback/progressnotifier.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
+#include "scanner/camerastill.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
 #include "utils/helpers.h"
@@ -275,22 +276,27 @@ bool ProductEditController::addPictures(const QList<QUrl> &files)
     return addPictureFiles(paths);
 }
 
+QString ProductEditController::pictureRefusal(const QString &path) const
+{
+    const QFileInfo info(path);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!info.isFile() || !reader.canRead())
+        //: English original; faithful translation. %1: a file name
+        return tr("%1 is not a picture.").arg(info.fileName());
+    if (info.size() > kMaxPictureBytes)
+        //: English original; faithful translation. %1: a file name
+        return tr("%1 is larger than 5 MB.").arg(info.fileName());
+    return QString();
+}
+
 bool ProductEditController::addPictureFiles(const QStringList &paths)
 {
     QStringList refused;
     bool added = false;
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        if (!info.isFile() || !reader.canRead()) {
-            //: English original; faithful translation. %1: a file name
-            refused.append(tr("%1 is not a picture.").arg(info.fileName()));
-            continue;
-        }
-        if (info.size() > kMaxPictureBytes) {
-            //: English original; faithful translation. %1: a file name
-            refused.append(tr("%1 is larger than 5 MB.").arg(info.fileName()));
+        if (const QString why = pictureRefusal(path); !why.isEmpty()) {
+            refused.append(why);
             continue;
         }
         m_newFiles.append(path);
@@ -305,6 +311,41 @@ bool ProductEditController::addPictureFiles(const QStringList &paths)
     if (!refused.isEmpty())
         PosSound::playError();
     return refused.isEmpty();
+}
+
+void ProductEditController::takePhoto()
+{
+    if (!CameraStill::available()) {
+        //: English original; faithful translation
+        ToastUi::showCustomToast(tr("No camera is available on this device"));
+        return;
+    }
+    if (!m_camera) {
+        m_camera = new CameraStill(this);
+        connect(m_camera, &CameraStill::taken, this, &ProductEditController::addCameraPicture);
+        connect(m_camera, &CameraStill::failed, this,
+                [](const QString &error) { qWarning().noquote() << "takePhoto error:" << error; });
+    }
+    if (!m_photos)
+        m_photos = std::make_unique<QTemporaryDir>();
+    if (!m_photos->isValid()) {
+        qWarning().noquote() << "takePhoto error:" << m_photos->errorString();
+        return;
+    }
+    m_camera->take(m_photos->path());
+}
+
+bool ProductEditController::addCameraPicture(const QString &path)
+{
+    if (const QString why = pictureRefusal(path); !why.isEmpty()) {
+        setMessage(why);
+        return false;
+    }
+    m_newFiles.append(path);
+    m_pictures.append(ImageModel{QString::number(m_newFiles.size() - 1), path});
+    setMessage(QString());
+    Q_EMIT picturesChanged();
+    return true;
 }
 
 void ProductEditController::removePicture(int position)

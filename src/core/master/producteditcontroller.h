@@ -7,8 +7,13 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantList>
+
+#include <memory>
+
+class CameraStill;
 
 // The product editor, for a new product ("add") or one of the catalogue ("edit"): its
 // fields, packaging units, kitchen printer, category and pictures, checked here and saved to
@@ -85,6 +90,11 @@ public:
     // those that are not are named in the message and left out. True when all were taken.
     Q_INVOKABLE bool addPictures(const QList<QUrl> &files);
     bool addPictureFiles(const QStringList &paths);
+    // The "Camera" button: a photo from the camera joins the pictures; without a camera a
+    // toast says so.
+    Q_INVOKABLE void takePhoto();
+    // A photo taken: appended after the pictures, the cover stays where it is.
+    bool addCameraPicture(const QString &path);
     Q_INVOKABLE void removePicture(int position);
     Q_INVOKABLE void makeCover(int position);
     Q_INVOKABLE void movePicture(int from, int to);
@@ -132,6 +142,8 @@ private:
     };
     void load();
     [[nodiscard]] bool isServerPicture(const ImageModel &image) const;
+    // Why a file cannot be a picture of the product; empty when it can.
+    [[nodiscard]] QString pictureRefusal(const QString &path) const;
     // Checks the fields that need no server; false with the messages set.
     bool validateLocal();
     bool validateRequired();
@@ -153,4 +165,8 @@ private:
     QString m_message;
     bool m_saving = false;
     QPointer<CancelToken> m_cancel;
+    // The camera while a photo is being taken, and the folder its photos stay in until the
+    // editor closes.
+    CameraStill *m_camera = nullptr;
+    std::unique_ptr<QTemporaryDir> m_photos;
 };

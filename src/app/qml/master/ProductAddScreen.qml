@@ -226,9 +226,10 @@ Page {
                     onClicked: files.open()
                 }
                 GlassButton {
+                    objectName: "takePhoto"
                     //: Thai, Lao and English original
                     text: qsTr("Camera")
-                    enabled: false
+                    onClicked: screen.controller.takePhoto()
                 }
             }
             Rectangle {
