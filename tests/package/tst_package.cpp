@@ -86,7 +86,8 @@ private Q_SLOTS:
         QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(RUKVAD_VERSION));
         const QString depends = field(QStringLiteral("Depends"));
         for (const char *package : {"libqt6core6", "libqt6quick6", "libqt6network6", "libc6",
-                                    "qml6-module-qtquick-controls", "libqt6sql6-sqlite"}) {
+                                    "qml6-module-qtquick-controls", "libqt6sql6-sqlite",
+                                    "qml6-module-qtmultimedia"}) {
             QVERIFY2(depends.contains(QRegularExpression(
                          QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))),
                      qPrintable(QLatin1String(package) + QStringLiteral(" not in: ") + depends));
