@@ -29,6 +29,12 @@
 #include "master/producteditcontroller.h"
 #include "master/productscreencontroller.h"
 #include "rates/exchangeratecontroller.h"
+// The account and the settings.
+#include "account/accountcontroller.h"
+#include "account/settingscontroller.h"
+#include "account/systemsettingscontroller.h"
+#include "account/receiptsettingscontroller.h"
+#include "account/updateusercontroller.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -248,4 +254,39 @@ struct ExchangeRateControllerForeign
     Q_GADGET
     QML_FOREIGN(ExchangeRateController)
     QML_NAMED_ELEMENT(ExchangeRateController)
+};
+
+struct AccountControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AccountController)
+    QML_NAMED_ELEMENT(AccountController)
+};
+
+struct UpdateUserControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UpdateUserController)
+    QML_NAMED_ELEMENT(UpdateUserController)
+};
+
+struct SettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingsController)
+    QML_NAMED_ELEMENT(SettingsController)
+};
+
+struct SystemSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SystemSettingsController)
+    QML_NAMED_ELEMENT(SystemSettingsController)
+};
+
+struct ReceiptSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReceiptSettingsController)
+    QML_NAMED_ELEMENT(ReceiptSettingsController)
 };
