@@ -9,7 +9,7 @@ Popup {
     id: sheet
     objectName: "imageSelectSheet"
     property string kind: "profile"
-    property var controller: null
+    property AccountController controller: null
 
     function openFor(pictureKind) {
         kind = pictureKind
