@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lo_LA">
 <context>
+    <name>AccountController</name>
+    <message>
+        <source>Shop name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊື່ ຮ້ານ</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ທີ່ຢູ່</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເບີໂທ</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ອິເມວ</translation>
+    </message>
+    <message>
+        <source>Promotion message</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ໂປຣໂມຊັນ ຂໍ້ຄວາມ</translation>
+    </message>
+    <message>
+        <source>This file is not a picture</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໄຟລ໌ນີ້ບໍ່ແມ່ນຮູບພາບ</translation>
+    </message>
+    <message>
+        <source>Upload cancelled. The picture was not changed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຍົກເລີກການອັບໂຫລດແລ້ວ. ຮູບບໍ່ໄດ້ປ່ຽນ.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the reason</extracomment>
+        <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccountScreen</name>
+    <message>
+        <source>My shop</source>
+        <extracomment>Sample title; a fixed text</extracomment>
+        <translation>ຮ້ານຂອງຂ້ອຍ</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປ່ຽນລະຫັດຜ່ານ</translation>
+    </message>
+    <message>
+        <source>Bank QR picture</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຮູບ QR ທະນາຄານ</translation>
+    </message>
+    <message>
+        <source>Payment QR code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຄິວອາໂຄດຊຳລະເງິນ</translation>
+    </message>
+</context>
+<context>
     <name>AddCateGories</name>
     <message>
         <source>Edit</source>
@@ -736,6 +802,14 @@
     </message>
 </context>
 <context>
+    <name>HelpSupportPage</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊ່ວຍເຫຼືອ (Help)</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Search product name/code...</source>
@@ -1057,6 +1131,24 @@
         <source>Pay with Lao QR Pay</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຈ່າຍຜ່ານລາວ QR Pay</translation>
+    </message>
+</context>
+<context>
+    <name>PopupImageSelect</name>
+    <message>
+        <source>Camera</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ກ້ອງຖ່າຍພາບ</translation>
+    </message>
+    <message>
+        <source>Choose from the album</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເລືອກຈາກອາລະບັ້ມ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປີດອອກ</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1523,14 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptSettingsController</name>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterController</name>
     <message>
         <source>Account created. We have sent your sign-in password to your Mail.</source>
@@ -1582,6 +1682,133 @@ of the QR Order system.</source>
         <source>Upload failed!</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ອັບໂຫລດຂໍ້ມູນບໍ່ສຳເລັດ !</translation>
+    </message>
+</context>
+<context>
+    <name>SetReceiptPage</name>
+    <message>
+        <source>Receipt settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າບິນຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Receipt logo</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ໂລໂກ້ບິນ</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊື່ຮ້ານ</translation>
+    </message>
+    <message>
+        <source>Telephone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເບີໂທລະສັບ</translation>
+    </message>
+    <message>
+        <source>e.g. 020-123-4567</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ເຊັ່ນ 020-123-4567</translation>
+    </message>
+</context>
+<context>
+    <name>SetSystemPage</name>
+    <message>
+        <source>System settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າລະບົບ</translation>
+    </message>
+    <message>
+        <source>My shop has seating tables</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຮ້ານ ຂ້ອຍມີ ໂຕ໋ະນັ່ງ</translation>
+    </message>
+    <message>
+        <source>Confirm before printing orders</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຢືນຢັນພິມໃບອໍເດີ</translation>
+    </message>
+    <message>
+        <source>Connect the bank QR system</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງ ເຊຶ້ອມລະບົບທະນາຄານ QR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingScreen</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າພິມ</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າທົ່ວໄປ</translation>
+    </message>
+    <message>
+        <source>Remove the account from the system</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລົບບັນຊີອອກຈາກລະບົບ</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions (FAQ)</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>คำถามที่พบบ่อย (FAQ)</translation>
+    </message>
+    <message>
+        <source>Video tutorials</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>วิดีโอสอนใช้งาน</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ติดต่อฝ่ายซัพพอร์ต</translation>
+    </message>
+    <message>
+        <source>Report a problem / Feedback</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>แจ้งปัญหา / Feedback</translation>
+    </message>
+    <message>
+        <source>System status</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>สถานะระบบ (System Status)</translation>
+    </message>
+    <message>
+        <source>About the app / Version</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>เกี่ยวกับแอป / เวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>Could not launch %1</source>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <translation>Could not launch %1</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the account from the system?</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ທ່ານຕ້ອງການລົບບັນຊີອອກຈາກລະບົບ ຫຼື ບໍ?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຢືນຢັນ</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1971,42 @@ of the QR Order system.</source>
         <source>No data found</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUserController</name>
+    <message>
+        <source>Too long: at most %1 characters</source>
+        <extracomment>English original; faithful translation. %1: the longest text allowed</extracomment>
+        <translation>ຍາວເກີນໄປ: ບໍ່ເກີນ %1 ຕົວອັກສອນ</translation>
+    </message>
+    <message>
+        <source>This is not an e-mail address</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ນີ້ບໍ່ແມ່ນທີ່ຢູ່ອີເມວ</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUserScreen</name>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຍົກເລິກ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Enter the information</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປ້ອນຂໍ້ມູນ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>AccountController</name>
+    <message>
+        <source>Shop name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ชื่อร้าน</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ที่อยู่</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เบอร์โทร</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>อีเมล</translation>
+    </message>
+    <message>
+        <source>Promotion message</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ข้อความโปรโมชัน</translation>
+    </message>
+    <message>
+        <source>This file is not a picture</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไฟล์นี้ไม่ใช่รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Upload cancelled. The picture was not changed.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ยกเลิกการอัปโหลดแล้ว รูปไม่ได้เปลี่ยน</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the reason</extracomment>
+        <translation>บันทึกไม่สำเร็จ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccountScreen</name>
+    <message>
+        <source>My shop</source>
+        <extracomment>Sample title; a fixed text</extracomment>
+        <translation>ร้านของฉัน</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เปลี่ยนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Bank QR picture</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>รูป QR ธนาคาร</translation>
+    </message>
+    <message>
+        <source>Payment QR code</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>คิวอาร์โค้ดชำระเงิน</translation>
+    </message>
+</context>
+<context>
     <name>AddCateGories</name>
     <message>
         <source>Edit</source>
@@ -736,6 +802,14 @@
     </message>
 </context>
 <context>
+    <name>HelpSupportPage</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ช่วยเหลือ (Help)</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Search product name/code...</source>
@@ -1057,6 +1131,24 @@
         <source>Pay with Lao QR Pay</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>จ่ายผ่านลาว QR Pay</translation>
+    </message>
+</context>
+<context>
+    <name>PopupImageSelect</name>
+    <message>
+        <source>Camera</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>กล้องถ่ายภาพ</translation>
+    </message>
+    <message>
+        <source>Choose from the album</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เลือกจากอัลบั้ม</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ปิดออก</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1523,14 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptSettingsController</name>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <translation>บันทึกไม่สำเร็จ: %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterController</name>
     <message>
         <source>Account created. We have sent your sign-in password to your Mail.</source>
@@ -1582,6 +1682,133 @@ of the QR Order system.</source>
         <source>Upload failed!</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>อัปโหลดข้อมูลไม่สำเร็จ !</translation>
+    </message>
+</context>
+<context>
+    <name>SetReceiptPage</name>
+    <message>
+        <source>Receipt settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าบิลรับเงิน</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Receipt logo</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>โลโก้บิล</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ชื่อร้าน</translation>
+    </message>
+    <message>
+        <source>Telephone number</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เบอร์โทรศัพท์</translation>
+    </message>
+    <message>
+        <source>e.g. 020-123-4567</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>เช่น 020-123-4567</translation>
+    </message>
+</context>
+<context>
+    <name>SetSystemPage</name>
+    <message>
+        <source>System settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าระบบ</translation>
+    </message>
+    <message>
+        <source>My shop has seating tables</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ร้านของฉันมีโต๊ะนั่ง</translation>
+    </message>
+    <message>
+        <source>Confirm before printing orders</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ยืนยันการพิมพ์ใบออเดอร์</translation>
+    </message>
+    <message>
+        <source>Connect the bank QR system</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าเชื่อมระบบธนาคาร QR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingScreen</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsController</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าการพิมพ์</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าทั่วไป</translation>
+    </message>
+    <message>
+        <source>Remove the account from the system</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ลบบัญชีออกจากระบบ</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions (FAQ)</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>คำถามที่พบบ่อย (FAQ)</translation>
+    </message>
+    <message>
+        <source>Video tutorials</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>วิดีโอสอนใช้งาน</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ติดต่อฝ่ายซัพพอร์ต</translation>
+    </message>
+    <message>
+        <source>Report a problem / Feedback</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>แจ้งปัญหา / Feedback</translation>
+    </message>
+    <message>
+        <source>System status</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>สถานะระบบ (System Status)</translation>
+    </message>
+    <message>
+        <source>About the app / Version</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>เกี่ยวกับแอป / เวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>Could not launch %1</source>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <translation>เปิด %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the account from the system?</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>คุณต้องการลบบัญชีออกจากระบบหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ยืนยัน</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1971,42 @@ of the QR Order system.</source>
         <source>No data found</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ไม่พบข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUserController</name>
+    <message>
+        <source>Too long: at most %1 characters</source>
+        <extracomment>English original; faithful translation. %1: the longest text allowed</extracomment>
+        <translation>ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>This is not an e-mail address</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>นี่ไม่ใช่ที่อยู่อีเมล</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <translation>บันทึกไม่สำเร็จ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUserScreen</name>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Enter the information</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ป้อนข้อมูล</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,9 @@ preset="Kitchen=$printer_addr;Bar=$printer_addr"
 
 [secrets]
 store=file
+
+[account]
+removalCode=583927
 INI
 export RUKVAD_SETTINGS="$out/rukvad.ini"
 # Each demo is a fresh till: its own database, stores and stored printers, so printers

@@ -47,6 +47,7 @@ Session::Options App::sessionOptions(const AppSettings &settings)
     Session::Options options;
     options.presetPrinters = presetPrinters(settings.presetPrinters);
     options.helpUrl = settings.helpUrl;
+    options.removalCode = settings.removalCode;
     options.secretsStore = settings.secretsStore;
     options.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     return options;

@@ -31,6 +31,12 @@
 #include "rates/exchangeratecontroller.h"
 // The camera's code reader.
 #include "scanner/codereader.h"
+// The account and the settings.
+#include "account/accountcontroller.h"
+#include "account/settingscontroller.h"
+#include "account/systemsettingscontroller.h"
+#include "account/receiptsettingscontroller.h"
+#include "account/updateusercontroller.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -257,4 +263,39 @@ struct CodeReaderForeign
     Q_GADGET
     QML_FOREIGN(CodeReader)
     QML_NAMED_ELEMENT(CodeReader)
+};
+
+struct AccountControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AccountController)
+    QML_NAMED_ELEMENT(AccountController)
+};
+
+struct UpdateUserControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UpdateUserController)
+    QML_NAMED_ELEMENT(UpdateUserController)
+};
+
+struct SettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingsController)
+    QML_NAMED_ELEMENT(SettingsController)
+};
+
+struct SystemSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SystemSettingsController)
+    QML_NAMED_ELEMENT(SystemSettingsController)
+};
+
+struct ReceiptSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReceiptSettingsController)
+    QML_NAMED_ELEMENT(ReceiptSettingsController)
 };

@@ -49,6 +49,8 @@ private:
     QCoro::Task<bool> shootMainScreen();
     // The back office at one size: its pages, editors, sheets and dialogs.
     QCoro::Task<bool> shootBackOffice(QSize size);
+    // The account screen and its sheets, the settings screens and the removal question.
+    QCoro::Task<bool> shootAccountAndSettings(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;

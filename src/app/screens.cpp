@@ -22,6 +22,16 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
     router.registerScreen(QStringLiteral("filtercustomer"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/ListCustomerScreen.qml")));
+    router.registerScreen(QStringLiteral("acount"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/account/AccountScreen.qml")));
+    router.registerScreen(QStringLiteral("setting"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/SettingScreen.qml")));
+    router.registerScreen(QStringLiteral("stystem"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/SetSystemPage.qml")));
+    router.registerScreen(QStringLiteral("setreceipt"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/SetReceiptPage.qml")));
+    router.registerScreen(QStringLiteral("setsport"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/HelpSupportPage.qml")));
 
     // Screens the navigator opens that are not named routes.
     router.registerPage(QStringLiteral("login"),

@@ -17,7 +17,8 @@ class QQuickWindow;
 // a second table and takes them by Lao QR: the code shows, the customer's bank confirms through
 // the server (the simulator does it by itself when started with --laoqr-confirm-after) and the
 // bill settles with its receipt; then, as a manager, adds a product with a picture, switches the
-// baht on for receipts and sells the product on another table. A screenshot of every step is
+// baht on for receipts and sells the product on another table; last, switches table mode off
+// and on again in the system settings. A screenshot of every step is
 // written as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {
@@ -65,6 +66,8 @@ private:
     QCoro::Task<bool> payByLaoQr();
     // The manager's part: the product added through its editor, then sold and paid in cash.
     QCoro::Task<bool> addProductAndSell();
+    // The manager switches table mode off and on again on the system settings page.
+    QCoro::Task<bool> switchTableModeOffAndOn();
 
     App &m_app;
     QQuickWindow &m_window;

@@ -3,6 +3,7 @@
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
 #include "feedback/toastui.h"
+#include "screens.h"
 #include "session/session.h"
 #include "shellfonts.h"
 
@@ -69,10 +70,20 @@ private Q_SLOTS:
         QCOMPARE(titles.first()->property("text").toString(), QStringLiteral("ຍິນດີຕ້ອນຮັບກັບມາ"));
     }
 
-    void routeWithoutScreenIsNotPushed()
+    // "stystem" opens the system settings; the name spelled the usual way is no route.
+    void systemSettingsRoutePushes()
     {
-        QVERIFY(!m_session->navigator().push(QStringLiteral("stystem")));
+        registerScreens(m_session->router());
+        QVERIFY(!m_session->navigator().push(QStringLiteral("system")));
         QCOMPARE(stackDepth(), 1);
+        QVERIFY(m_session->navigator().push(QStringLiteral("stystem")));
+        QTRY_COMPARE(stackDepth(), 2);
+        auto *stack = m_window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        auto *top = stack->property("currentItem").value<QObject *>();
+        QVERIFY(top);
+        QCOMPARE(top->objectName(), QStringLiteral("setSystemPage"));
+        QVERIFY(m_session->navigator().pop());
+        QTRY_COMPARE(stackDepth(), 1);
     }
 
     void languageSwitchKeepsStackAndOrder()

@@ -111,7 +111,12 @@ private Q_SLOTS:
                               "41-table-reopened.png",
                               "42-payment.png",
                               "43-cash-50000.png",
-                              "44-settled.png"}));
+                              "44-settled.png",
+                              // table mode switched off and on again in the settings
+                              "45-settings.png",
+                              "46-system-settings.png",
+                              "47-table-mode-off.png",
+                              "48-table-mode-on.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 

@@ -56,6 +56,8 @@ public:
         // Printers stored for a till that has none yet (the deployment's preset).
         QList<PrinterConfig> presetPrinters;
         QString helpUrl;
+        // The text sent as the password of an account-removal request ([account] removalCode).
+        QString removalCode;
         // Opens an address in the browser; false when nothing could. Empty: nothing opens.
         std::function<bool(const QUrl &)> openUrl;
         // The main screen holds the desktop's screen saver off while it shows.

@@ -43,12 +43,14 @@ AppSettings AppSettings::load(const QString &path)
     s.geoBaseUrl = ini.value(QStringLiteral("geo/baseUrl"), s.geoBaseUrl).toString();
     s.helpUrl = ini.value(QStringLiteral("help/url"), s.helpUrl).toString();
     s.removalUrl = ini.value(QStringLiteral("account/removalUrl"), s.removalUrl).toString();
+    s.removalCode = ini.value(QStringLiteral("account/removalCode"), s.removalCode).toString();
     s.presetPrinters = ini.value(QStringLiteral("printers/preset"), s.presetPrinters).toString();
     overrideFromEnv(s.baseUrl, "RUKVAD_BASE_URL");
     overrideFromEnv(s.apiKey, "RUKVAD_API_KEY");
     overrideFromEnv(s.geoBaseUrl, "RUKVAD_GEO_URL");
     overrideFromEnv(s.helpUrl, "RUKVAD_HELP_URL");
     overrideFromEnv(s.removalUrl, "RUKVAD_REMOVAL_URL");
+    overrideFromEnv(s.removalCode, "RUKVAD_REMOVAL_CODE");
     overrideFromEnv(s.presetPrinters, "RUKVAD_PRINTERS");
     s.secretsStore = ini.value(QStringLiteral("secrets/store"), s.secretsStore).toString();
     overrideFromEnv(s.secretsStore, "RUKVAD_SECRETS_STORE");

@@ -12,6 +12,9 @@ struct AppSettings
     QString geoBaseUrl; // [geo] baseUrl      / RUKVAD_GEO_URL, the IP-geolocation service
     QString helpUrl; // [help] url         / RUKVAD_HELP_URL
     QString removalUrl; // [account] removalUrl / RUKVAD_REMOVAL_URL
+    // [account] removalCode / RUKVAD_REMOVAL_CODE: the six digits the server takes as the
+    // password of an account-removal request. Kept out of the code: the deployment sets it.
+    QString removalCode;
     // [printers] preset / RUKVAD_PRINTERS: network printers a till without any starts with,
     // "Name=host:port" separated by ";" (e.g. "Kitchen=10.0.0.20:9100;Bar=10.0.0.21:9100").
     QString presetPrinters;

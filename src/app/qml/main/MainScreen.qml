@@ -60,12 +60,14 @@ Page {
                     sourceComponent: index === 0 ? salePage
                                      : index === 1 ? productsPage
                                      : index === 3 ? customersPage
+                                     : index === 4 ? settingsPage
                                      : index === 6 ? laoQrPage
                                      : index === 7 ? ratesPage
                                      : placeholder
                     Component { id: salePage; RootPage {} }
                     Component { id: productsPage; ProductScreen {} }
                     Component { id: customersPage; CustomerScreen {} }
+                    Component { id: settingsPage; SettingScreen { asPage: true } }
                     Component { id: laoQrPage; GlassLaoQRApp { title: screen.controller.pageTitles[index] } }
                     Component { id: ratesPage; ExchangeRateScreen {} }
                     Component {
