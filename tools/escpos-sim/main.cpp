@@ -73,7 +73,7 @@ public:
         connect(&m_control, &QTcpServer::newConnection, this, &VirtualPrinter::acceptControl);
     }
 
-    bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
+    bool listen(const QHostAddress &host, quint16 port) { return m_server.listen(host, port); }
     quint16 port() const { return m_server.serverPort(); }
     bool listenControl(quint16 port) { return m_control.listen(QHostAddress::LocalHost, port); }
     quint16 controlPort() const { return m_control.serverPort(); }
@@ -370,8 +370,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Loopback control port (0: any free): paper-out, paper-in, cover-open, "
                        "cover-close, status"),
         QStringLiteral("port"));
+    const QCommandLineOption hostOpt(
+        QStringLiteral("host"),
+        QStringLiteral("Loopback address to listen on (127.x.y.z; default 127.0.0.1), so several "
+                       "printers can share a port as on a shop's network"),
+        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt, slowOpt,
-                       paperOutOpt, coverOpenOpt, noStatusOpt, controlOpt});
+                       paperOutOpt, coverOpenOpt, noStatusOpt, controlOpt, hostOpt});
     parser.process(app);
 
     if (!parser.isSet(outOpt)) {
@@ -395,8 +400,14 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Loopback only: the virtual printer is never reachable from another machine.
+    const QHostAddress host(parser.value(hostOpt));
+    if (host.protocol() != QAbstractSocket::IPv4Protocol || !host.isLoopback()) {
+        std::fprintf(stderr, "escpos-sim: --host must be a 127.x.y.z address\n");
+        return 2;
+    }
     auto printer = std::make_unique<VirtualPrinter>(parser.value(outOpt), options);
-    if (!printer->listen(quint16(parser.value(portOpt).toUInt()))) {
+    if (!printer->listen(host, quint16(parser.value(portOpt).toUInt()))) {
         std::fprintf(stderr, "escpos-sim: cannot listen on port %s\n",
                      qPrintable(parser.value(portOpt)));
         return 1;
@@ -436,7 +447,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(controlOpt)) {
         std::printf("escpos-sim control on 127.0.0.1:%u\n", printer->controlPort());
     }
-    std::printf("escpos-sim listening on 127.0.0.1:%u\n", port);
+    std::printf("escpos-sim listening on %s:%u\n", qPrintable(host.toString()), port);
     std::fflush(stdout);
     return app.exec();
 }
