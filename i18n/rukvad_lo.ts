@@ -325,6 +325,96 @@
     </message>
 </context>
 <context>
+    <name>CreatePrinterBottomSheet</name>
+    <message>
+        <source>Bluetooth printers</source>
+        <extracomment>The device sheet&apos;s title</extracomment>
+        <translation>ເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB printers</source>
+        <translation>ເຄື່ອງພິມ USB</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterGlassPage</name>
+    <message>
+        <source>Create printer</source>
+        <extracomment>The printer editor&apos;s title in both modes</extracomment>
+        <translation>ສ້າງເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>ຄວາມກວ້າງເຈ້ຍ</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊື່ເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Enter printer name</source>
+        <translation>ປ້ອນຊື່ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Printer type</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປະເພດເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Printer IP address</source>
+        <translation>ທີ່ຢູ່ IP ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.50</source>
+        <translation>ຕົວຢ່າງ 192.168.1.50</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ພອດ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ຍົກເລີກ</translation>
+    </message>
+    <message>
+        <source>Find on the network</source>
+        <translation>ຄົ້ນຫາໃນເຄືອຂ່າຍ</translation>
+    </message>
+    <message>
+        <source>Search for printers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຄົ້ນຫາເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>ການຕັ້ງຄ່າຂັ້ນສູງ</translation>
+    </message>
+    <message>
+        <source>Print receipts</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມໃບຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Print receipts automatically</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມໃບຮັບເງິນແບບອັດຕະໂນມັດ</translation>
+    </message>
+    <message>
+        <source>Print to the kitchen</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມເຂົ້າຄົວ</translation>
+    </message>
+    <message>
+        <source>PRINT TEST</source>
+        <translation>ທົດສອບການພິມ</translation>
+    </message>
+</context>
+<context>
     <name>CustomerAddScreen</name>
     <message>
         <source>Add/Edit customer</source>
@@ -1055,6 +1145,107 @@
     </message>
 </context>
 <context>
+    <name>PrinterDeviceSheetController</name>
+    <message>
+        <source>There is no Bluetooth adapter on this device</source>
+        <translation>ອຸປະກອນນີ້ບໍ່ມີ Bluetooth</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>No printer was found</source>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>No printer was found: %1</source>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterEditController</name>
+    <message>
+        <source>Other model (Ethernet)</source>
+        <translation>ລຸ້ນອື່ນ (Ethernet)</translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation>ເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation>ເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>This field cannot be blank</source>
+        <translation>ຊ່ອງນີ້ຫ້າມວ່າງ</translation>
+    </message>
+    <message>
+        <source>This is not an IP address or a host name</source>
+        <translation>ນີ້ບໍ່ແມ່ນທີ່ຢູ່ IP ຫຼື ຊື່ໂຮສ</translation>
+    </message>
+    <message>
+        <source>A port is a number from 1 to 65535</source>
+        <translation>ພອດຕ້ອງເປັນຕົວເລກຈາກ 1 ຫາ 65535</translation>
+    </message>
+    <message>
+        <source>Please choose a Bluetooth printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>Please choose a USB printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>The printer could not be stored</source>
+        <translation>ບໍ່ສາມາດບັນທຶກເຄື່ອງພິມໄດ້</translation>
+    </message>
+    <message>
+        <source>Testing the printer...</source>
+        <extracomment>Thai original; faithful translation. The printing dialog&apos;s title</extracomment>
+        <translation>ກຳລັງທົດສອບການພິມ...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າຈັກໜ້ອຍ</translation>
+    </message>
+    <message>
+        <source>USB printer not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>Printing failed, please try again</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມບໍ່ສຳເລັດ ກະລຸນາລອງໃໝ່</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມໄດ້</translation>
+    </message>
+    <message>
+        <source>Searching the network: %1 of %2</source>
+        <translation>ກຳລັງຄົ້ນຫາໃນເຄືອຂ່າຍ: %1 ຈາກ %2</translation>
+    </message>
+    <message>
+        <source>No printer answered on port %1</source>
+        <translation>ບໍ່ມີເຄື່ອງພິມຕອບຮັບທີ່ພອດ %1</translation>
+    </message>
+    <message>
+        <source>Printers found: %1</source>
+        <translation>ພົບເຄື່ອງພິມ: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
@@ -1572,6 +1763,27 @@ of the QR Order system.</source>
         <source>Upload failed!</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ອັບໂຫລດຂໍ້ມູນບໍ່ສຳເລັດ !</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterPage</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>ໃບຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>ພິມອັດຕະໂນມັດ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລົບ</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,96 @@
     </message>
 </context>
 <context>
+    <name>CreatePrinterBottomSheet</name>
+    <message>
+        <source>Bluetooth printers</source>
+        <extracomment>The device sheet&apos;s title</extracomment>
+        <translation>เครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>USB printers</source>
+        <translation>เครื่องพิมพ์ USB</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterGlassPage</name>
+    <message>
+        <source>Create printer</source>
+        <extracomment>The printer editor&apos;s title in both modes</extracomment>
+        <translation>สร้างเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>ความกว้างกระดาษ</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ชื่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Enter printer name</source>
+        <translation>ป้อนชื่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Printer type</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ประเภทเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Printer IP address</source>
+        <translation>ที่อยู่ IP เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.50</source>
+        <translation>เช่น 192.168.1.50</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Find on the network</source>
+        <translation>ค้นหาในเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Search for printers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ค้นหาเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Print receipts</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>Print receipts automatically</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ใบเสร็จอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Print to the kitchen</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์เข้าครัว</translation>
+    </message>
+    <message>
+        <source>PRINT TEST</source>
+        <translation>ทดสอบการพิมพ์</translation>
+    </message>
+</context>
+<context>
     <name>CustomerAddScreen</name>
     <message>
         <source>Add/Edit customer</source>
@@ -1055,6 +1145,107 @@
     </message>
 </context>
 <context>
+    <name>PrinterDeviceSheetController</name>
+    <message>
+        <source>There is no Bluetooth adapter on this device</source>
+        <translation>อุปกรณ์นี้ไม่มีบลูทูธ</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>No printer was found</source>
+        <translation>ไม่พบเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>No printer was found: %1</source>
+        <translation>ไม่พบเครื่องพิมพ์: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterEditController</name>
+    <message>
+        <source>Other model (Ethernet)</source>
+        <translation>รุ่นอื่น (Ethernet)</translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation>เครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation>เครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>This field cannot be blank</source>
+        <translation>ช่องนี้ห้ามว่าง</translation>
+    </message>
+    <message>
+        <source>This is not an IP address or a host name</source>
+        <translation>นี่ไม่ใช่ที่อยู่ IP หรือชื่อโฮสต์</translation>
+    </message>
+    <message>
+        <source>A port is a number from 1 to 65535</source>
+        <translation>พอร์ตต้องเป็นตัวเลขตั้งแต่ 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <source>Please choose a Bluetooth printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดเลือกเครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>Please choose a USB printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดเลือกเครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>The printer could not be stored</source>
+        <translation>ไม่สามารถบันทึกเครื่องพิมพ์ได้</translation>
+    </message>
+    <message>
+        <source>Testing the printer...</source>
+        <extracomment>Thai original; faithful translation. The printing dialog&apos;s title</extracomment>
+        <translation>กำลังทดสอบการพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>USB printer not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่พบเครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>Printing failed, please try again</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ไม่สำเร็จ กรุณาลองใหม่</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ไม่สามารถเชื่อมต่อเครื่องพิมพ์ได้</translation>
+    </message>
+    <message>
+        <source>Searching the network: %1 of %2</source>
+        <translation>กำลังค้นหาในเครือข่าย: %1 จาก %2</translation>
+    </message>
+    <message>
+        <source>No printer answered on port %1</source>
+        <translation>ไม่มีเครื่องพิมพ์ตอบรับที่พอร์ต %1</translation>
+    </message>
+    <message>
+        <source>Printers found: %1</source>
+        <translation>พบเครื่องพิมพ์: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
@@ -1572,6 +1763,27 @@ of the QR Order system.</source>
         <source>Upload failed!</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>อัปโหลดข้อมูลไม่สำเร็จ !</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterPage</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>ใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>พิมพ์อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ลบ</translation>
     </message>
 </context>
 <context>

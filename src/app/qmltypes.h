@@ -29,6 +29,10 @@
 #include "master/producteditcontroller.h"
 #include "master/productscreencontroller.h"
 #include "rates/exchangeratecontroller.h"
+// Printer setup.
+#include "printers/printerdevicesheetcontroller.h"
+#include "printers/printereditcontroller.h"
+#include "printers/printersettingscontroller.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -248,4 +252,25 @@ struct ExchangeRateControllerForeign
     Q_GADGET
     QML_FOREIGN(ExchangeRateController)
     QML_NAMED_ELEMENT(ExchangeRateController)
+};
+
+struct PrinterSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterSettingsController)
+    QML_NAMED_ELEMENT(PrinterSettingsController)
+};
+
+struct PrinterEditControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterEditController)
+    QML_NAMED_ELEMENT(PrinterEditController)
+};
+
+struct PrinterDeviceSheetControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterDeviceSheetController)
+    QML_NAMED_ELEMENT(PrinterDeviceSheetController)
 };

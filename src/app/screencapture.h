@@ -49,6 +49,8 @@ private:
     QCoro::Task<bool> shootMainScreen();
     // The back office at one size: its pages, editors, sheets and dialogs.
     QCoro::Task<bool> shootBackOffice(QSize size);
+    // The printer list, the editor of each model, a refused save and the device sheet.
+    QCoro::Task<bool> shootPrinterSetup(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;

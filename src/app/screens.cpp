@@ -22,6 +22,8 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
     router.registerScreen(QStringLiteral("filtercustomer"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/ListCustomerScreen.qml")));
+    router.registerScreen(QStringLiteral("setprinter"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/printers/SetPrinterPage.qml")));
 
     // Screens the navigator opens that are not named routes.
     router.registerPage(QStringLiteral("login"),
@@ -34,4 +36,6 @@ void registerScreens(Approuter &router)
                         QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/CustomerAddScreen.qml")));
     router.registerPage(QStringLiteral("liststock"),
                         QUrl(QStringLiteral("qrc:/Rukvad/qml/stock/ListSockScreen.qml")));
+    router.registerPage(QStringLiteral("printeredit"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/printers/CreatePrinterGlassPage.qml")));
 }
