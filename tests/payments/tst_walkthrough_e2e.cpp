@@ -111,7 +111,12 @@ private Q_SLOTS:
                               "41-table-reopened.png",
                               "42-payment.png",
                               "43-cash-50000.png",
-                              "44-settled.png"}));
+                              "44-settled.png",
+                              // The manager adds a network printer by hand and tests it.
+                              "45-printers.png",
+                              "46-printer-new.png",
+                              "47-printer-test.png",
+                              "48-printer-saved.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -199,9 +204,12 @@ private Q_SLOTS:
 
         // On paper, for each sale: a kitchen ticket per line while saving, then the drawer
         // pulse and the receipt while settling, each once.
-        QVERIFY(printer.waitForJob(12, 15000));
+        QVERIFY(printer.waitForJob(13, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 12);
+        QCOMPARE(printer.jobCount(), 13);
+        // Last, the test ticket of the printer added by hand: a ticket, no drawer pulse.
+        QVERIFY(printer.jobLog(13).value("cut", false));
+        QVERIFY(printer.jobLog(13)["drawerPulses"].empty());
         for (int n : {1, 2, 3, 6, 7, 10}) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
