@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Printer: %1</source>
-        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original. %1: the printer's name</extracomment>
         <translation>ເຄື່ອງພິມ: %1</translation>
     </message>
     <message>
@@ -139,17 +139,17 @@
     </message>
     <message>
         <source>Table %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ໂຕ໋ະ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Bill %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the bill&apos;s (table&apos;s) id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the bill's (table's) id</extracomment>
         <translation>ບິນ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Product group %1 exists already.</source>
-        <extracomment>Lao original; faithful translation. %1: the product group&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the product group's id</extracomment>
         <translation>ກຸ່ມສິນຄ້າ %1 ມີແລ້ວ.</translation>
     </message>
 </context>
@@ -199,7 +199,7 @@
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
-        <extracomment>English original; faithful translation. %1: the shop&apos;s id</extracomment>
+        <extracomment>English original; faithful translation. %1: the shop's id</extracomment>
         <translation>ID: %1</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Line %1, column %2 (%3): %4</source>
-        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column's name, %4: what is wrong</extracomment>
         <translation>ແຖວ %1, ຖັນ %2 (%3): %4</translation>
     </message>
     <message>
@@ -239,17 +239,17 @@
     <message>
         <source>A quote inside a field that is not quoted.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີເຄື່ອງໝາຍ &quot; ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ &quot; &quot;.</translation>
+        <translation>ມີເຄື່ອງໝາຍ " ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ " ".</translation>
     </message>
     <message>
         <source>Text after a closing quote.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ &quot; ປິດ.</translation>
+        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ " ປິດ.</translation>
     </message>
     <message>
         <source>A quote is never closed.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ເຄື່ອງໝາຍ &quot; ບໍ່ໄດ້ປິດ.</translation>
+        <translation>ເຄື່ອງໝາຍ " ບໍ່ໄດ້ປິດ.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -257,9 +257,9 @@
         <translation>ໄຟລ໌ຫວ່າງເປົ່າ.</translation>
     </message>
     <message>
-        <source>Expected the column &quot;%1&quot;.</source>
-        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
-        <translation>ຕ້ອງເປັນຖັນ &quot;%1&quot;.</translation>
+        <source>Expected the column "%1".</source>
+        <extracomment>English original; faithful translation. %1: the column's expected name</extracomment>
+        <translation>ຕ້ອງເປັນຖັນ "%1".</translation>
     </message>
     <message>
         <source>Expected 10 columns, found %1.</source>
@@ -381,7 +381,7 @@
     <name>CreateEVQRPopup</name>
     <message>
         <source>BCEL EMV QR Code</source>
-        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <extracomment>The bank's name for the code; the same in every language</extracomment>
         <translation>BCEL EMV QR Code</translation>
     </message>
     <message>
@@ -438,7 +438,7 @@
         <translation>ເບີໂທລະສັບ</translation>
     </message>
     <message>
-        <source>The customer&apos;s phone number</source>
+        <source>The customer's phone number</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ເບີໂທລະສັບລູກຄ້າ</translation>
     </message>
@@ -464,7 +464,7 @@
         <translation>ກະລຸນາປ້ອນລະຫັດ</translation>
     </message>
     <message>
-        <source>Please enter the customer&apos;s name</source>
+        <source>Please enter the customer's name</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ກະລຸນາປ້ອນຊື່ລູກຄ້າ</translation>
     </message>
@@ -739,7 +739,7 @@
 <context>
     <name>GlassLaoQRApp</name>
     <message>
-        <source>Today&apos;s total</source>
+        <source>Today's total</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຍອດວັນນີ້</translation>
     </message>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Lao original; faithful translation. %1: the error&apos;s own text</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the error's own text</extracomment>
         <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
     </message>
     <message>
@@ -956,7 +956,7 @@
     <name>MainScreenController</name>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
         <translation>Could not launch %1</translation>
     </message>
     <message>
@@ -965,7 +965,7 @@
         <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
     </message>
     <message>
-        <source>The printer&apos;s cover is open</source>
+        <source>The printer's cover is open</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
     </message>
@@ -987,7 +987,7 @@
     <name>OrderController</name>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the open table&apos;s code</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the open table's code</extracomment>
         <translation>ໂຕະ %1</translation>
     </message>
 </context>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <extracomment>English original; faithful translation. %1: the line&apos;s remark</extracomment>
+        <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
         <translation>Note: %1</translation>
     </message>
 </context>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <extracomment>Lao original; faithful translation. The lines&apos; amount before discount</extracomment>
+        <extracomment>Lao original; faithful translation. The lines' amount before discount</extracomment>
         <translation>ລວມ</translation>
     </message>
     <message>
@@ -1155,7 +1155,7 @@
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
-        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
+        <extracomment>Lao original; faithful translation. The chooser's entry for no kitchen printer</extracomment>
         <translation>ບໍ່ກຳໜົດປີ້ນເຕີ້</translation>
     </message>
 </context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ຮູບພາບ</translation>
     </message>
 </context>
@@ -1307,12 +1307,12 @@
     </message>
     <message>
         <source>Please enter Product name</source>
-        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
         <translation>ກະລຸນາປ້ອນ ຊື່ສິນຄ້າ</translation>
     </message>
     <message>
         <source>Please enter Product code</source>
-        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
         <translation>ກະລຸນາປ້ອນ ລະຫັດສິນຄ້າ</translation>
     </message>
     <message>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Spreadsheet</source>
-        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ຕາຕະລາງ</translation>
     </message>
 </context>
@@ -1376,7 +1376,7 @@
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
-        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
         <translation>ລຶບສິນຄ້າ %1 ບໍ?</translation>
     </message>
     <message>
@@ -1406,7 +1406,7 @@
     </message>
     <message>
         <source>%1 products saved; %2 was not: %3</source>
-        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product's code, %3: the reason</extracomment>
         <translation>ບັນທຶກແລ້ວ %1 ສິນຄ້າ; %2 ບໍ່ສຳເລັດ: %3</translation>
     </message>
     <message>
@@ -1440,7 +1440,7 @@
     <name>QRGenerateTablePage</name>
     <message>
         <source>ORDER QR</source>
-        <extracomment>English original; faithful translation. The page&apos;s title</extracomment>
+        <extracomment>English original; faithful translation. The page's title</extracomment>
         <translation>ORDER QR</translation>
     </message>
     <message>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
@@ -1503,7 +1503,7 @@ of the QR Order system.</source>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
-        <extracomment>Lao original; faithful translation. The order&apos;s total</extracomment>
+        <extracomment>Lao original; faithful translation. The order's total</extracomment>
         <translation>ຍອດຂາຍ</translation>
     </message>
     <message>
@@ -1526,7 +1526,7 @@ of the QR Order system.</source>
     <name>ReceiptSettingsController</name>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -1554,7 +1554,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Register failed: %1</source>
-        <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
+        <extracomment>English original; faithful translation. %1: the error's own text</extracomment>
         <translation>Register failed: %1</translation>
     </message>
 </context>
@@ -1600,7 +1600,7 @@ of the QR Order system.</source>
     <name>ReorderableImageGrid</name>
     <message>
         <source>Cover</source>
-        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the picture's place, from 1</extracomment>
         <translation>ໜ້າປົກ</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@ of the QR Order system.</source>
     <name>SaveUX</name>
     <message>
         <source>Saving...</source>
-        <extracomment>Thai original; faithful translation. The saving dialog&apos;s title</extracomment>
+        <extracomment>Thai original; faithful translation. The saving dialog's title</extracomment>
         <translation>กำลังบันทึก...</translation>
     </message>
     <message>
@@ -1797,7 +1797,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
         <translation>Could not launch %1</translation>
     </message>
     <message>
@@ -1836,7 +1836,7 @@ of the QR Order system.</source>
     <name>TableCard</name>
     <message>
         <source>Table:%1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ໂຕ໋ະ:%1</translation>
     </message>
     <message>
@@ -1910,7 +1910,7 @@ of the QR Order system.</source>
     <name>TableMenuSheet</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -1918,7 +1918,7 @@ of the QR Order system.</source>
     <name>TableMoveToTable</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -1926,17 +1926,17 @@ of the QR Order system.</source>
     <name>TablesController</name>
     <message>
         <source>Free</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state</extracomment>
         <translation>ວ່າງ</translation>
     </message>
     <message>
         <source>Seated</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state: guests are eating</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state: guests are eating</extracomment>
         <translation>ນັ່ງທານ</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state: the bill was asked for</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state: the bill was asked for</extracomment>
         <translation>ເຊັກບິນ</translation>
     </message>
     <message>
@@ -1956,7 +1956,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Do you really want to cancel table %1?</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ %1 ແທ້ບໍ່?</translation>
     </message>
     <message>
@@ -1987,7 +1987,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -2007,6 +2007,218 @@ of the QR Order system.</source>
         <source>Enter the information</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ປ້ອນຂໍ້ມູນ</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterBottomSheet</name>
+    <message>
+        <source>Bluetooth printers</source>
+        <extracomment>The device sheet's title</extracomment>
+        <translation>ເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB printers</source>
+        <translation>ເຄື່ອງພິມ USB</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterGlassPage</name>
+    <message>
+        <source>Create printer</source>
+        <extracomment>The printer editor's title in both modes</extracomment>
+        <translation>ສ້າງເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>ຄວາມກວ້າງເຈ້ຍ</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊື່ເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Enter printer name</source>
+        <translation>ປ້ອນຊື່ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Printer type</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປະເພດເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Printer IP address</source>
+        <translation>ທີ່ຢູ່ IP ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.50</source>
+        <translation>ຕົວຢ່າງ 192.168.1.50</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ພອດ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ຍົກເລີກ</translation>
+    </message>
+    <message>
+        <source>Find on the network</source>
+        <translation>ຄົ້ນຫາໃນເຄືອຂ່າຍ</translation>
+    </message>
+    <message>
+        <source>Search for printers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຄົ້ນຫາເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>ການຕັ້ງຄ່າຂັ້ນສູງ</translation>
+    </message>
+    <message>
+        <source>Print receipts</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມໃບຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Print receipts automatically</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມໃບຮັບເງິນແບບອັດຕະໂນມັດ</translation>
+    </message>
+    <message>
+        <source>Print to the kitchen</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມເຂົ້າຄົວ</translation>
+    </message>
+    <message>
+        <source>PRINT TEST</source>
+        <translation>ທົດສອບການພິມ</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDeviceSheetController</name>
+    <message>
+        <source>There is no Bluetooth adapter on this device</source>
+        <translation>ອຸປະກອນນີ້ບໍ່ມີ Bluetooth</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>No printer was found</source>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>No printer was found: %1</source>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterEditController</name>
+    <message>
+        <source>Other model (Ethernet)</source>
+        <translation>ລຸ້ນອື່ນ (Ethernet)</translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation>ເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation>ເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>This field cannot be blank</source>
+        <translation>ຊ່ອງນີ້ຫ້າມວ່າງ</translation>
+    </message>
+    <message>
+        <source>This is not an IP address or a host name</source>
+        <translation>ນີ້ບໍ່ແມ່ນທີ່ຢູ່ IP ຫຼື ຊື່ໂຮສ</translation>
+    </message>
+    <message>
+        <source>A port is a number from 1 to 65535</source>
+        <translation>ພອດຕ້ອງເປັນຕົວເລກຈາກ 1 ຫາ 65535</translation>
+    </message>
+    <message>
+        <source>Please choose a Bluetooth printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>Please choose a USB printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>The printer could not be stored</source>
+        <translation>ບໍ່ສາມາດບັນທຶກເຄື່ອງພິມໄດ້</translation>
+    </message>
+    <message>
+        <source>Testing the printer...</source>
+        <extracomment>Thai original; faithful translation. The printing dialog's title</extracomment>
+        <translation>ກຳລັງທົດສອບການພິມ...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າຈັກໜ້ອຍ</translation>
+    </message>
+    <message>
+        <source>USB printer not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>Printing failed, please try again</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມບໍ່ສຳເລັດ ກະລຸນາລອງໃໝ່</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມໄດ້</translation>
+    </message>
+    <message>
+        <source>Searching the network: %1 of %2</source>
+        <translation>ກຳລັງຄົ້ນຫາໃນເຄືອຂ່າຍ: %1 ຈາກ %2</translation>
+    </message>
+    <message>
+        <source>No printer answered on port %1</source>
+        <translation>ບໍ່ມີເຄື່ອງພິມຕອບຮັບທີ່ພອດ %1</translation>
+    </message>
+    <message>
+        <source>Printers found: %1</source>
+        <translation>ພົບເຄື່ອງພິມ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterPage</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>ໃບຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>ພິມອັດຕະໂນມັດ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລົບ</translation>
     </message>
 </context>
 </TS>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Printer: %1</source>
-        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original. %1: the printer's name</extracomment>
         <translation>เครื่องพิมพ์: %1</translation>
     </message>
     <message>
@@ -139,17 +139,17 @@
     </message>
     <message>
         <source>Table %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>โต๊ะ %1 มีแล้ว เลือกโต๊ะใหม่</translation>
     </message>
     <message>
         <source>Bill %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the bill&apos;s (table&apos;s) id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the bill's (table's) id</extracomment>
         <translation>บิล %1 มีแล้ว เลือกโต๊ะใหม่</translation>
     </message>
     <message>
         <source>Product group %1 exists already.</source>
-        <extracomment>Lao original; faithful translation. %1: the product group&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the product group's id</extracomment>
         <translation>กลุ่มสินค้า %1 มีแล้ว</translation>
     </message>
 </context>
@@ -199,7 +199,7 @@
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
-        <extracomment>English original; faithful translation. %1: the shop&apos;s id</extracomment>
+        <extracomment>English original; faithful translation. %1: the shop's id</extracomment>
         <translation>ID: %1</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Line %1, column %2 (%3): %4</source>
-        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column's name, %4: what is wrong</extracomment>
         <translation>บรรทัด %1 คอลัมน์ %2 (%3): %4</translation>
     </message>
     <message>
@@ -239,17 +239,17 @@
     <message>
         <source>A quote inside a field that is not quoted.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>มีเครื่องหมาย &quot; ในช่องที่ไม่ได้อยู่ใน &quot; &quot;</translation>
+        <translation>มีเครื่องหมาย " ในช่องที่ไม่ได้อยู่ใน " "</translation>
     </message>
     <message>
         <source>Text after a closing quote.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>มีข้อความหลังเครื่องหมาย &quot; ปิด</translation>
+        <translation>มีข้อความหลังเครื่องหมาย " ปิด</translation>
     </message>
     <message>
         <source>A quote is never closed.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>เครื่องหมาย &quot; ไม่ได้ปิด</translation>
+        <translation>เครื่องหมาย " ไม่ได้ปิด</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -257,9 +257,9 @@
         <translation>ไฟล์ว่างเปล่า</translation>
     </message>
     <message>
-        <source>Expected the column &quot;%1&quot;.</source>
-        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
-        <translation>ต้องเป็นคอลัมน์ &quot;%1&quot;</translation>
+        <source>Expected the column "%1".</source>
+        <extracomment>English original; faithful translation. %1: the column's expected name</extracomment>
+        <translation>ต้องเป็นคอลัมน์ "%1"</translation>
     </message>
     <message>
         <source>Expected 10 columns, found %1.</source>
@@ -381,7 +381,7 @@
     <name>CreateEVQRPopup</name>
     <message>
         <source>BCEL EMV QR Code</source>
-        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <extracomment>The bank's name for the code; the same in every language</extracomment>
         <translation>BCEL EMV QR Code</translation>
     </message>
     <message>
@@ -438,7 +438,7 @@
         <translation>เบอร์โทรศัพท์</translation>
     </message>
     <message>
-        <source>The customer&apos;s phone number</source>
+        <source>The customer's phone number</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>เบอร์โทรศัพท์ลูกค้า</translation>
     </message>
@@ -464,7 +464,7 @@
         <translation>กรุณาป้อนรหัส</translation>
     </message>
     <message>
-        <source>Please enter the customer&apos;s name</source>
+        <source>Please enter the customer's name</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>กรุณาป้อนชื่อลูกค้า</translation>
     </message>
@@ -739,7 +739,7 @@
 <context>
     <name>GlassLaoQRApp</name>
     <message>
-        <source>Today&apos;s total</source>
+        <source>Today's total</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ยอดวันนี้</translation>
     </message>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Lao original; faithful translation. %1: the error&apos;s own text</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the error's own text</extracomment>
         <translation>เกิดข้อผิดพลาด: %1</translation>
     </message>
     <message>
@@ -956,7 +956,7 @@
     <name>MainScreenController</name>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
         <translation>เปิด %1 ไม่ได้</translation>
     </message>
     <message>
@@ -965,7 +965,7 @@
         <translation>เครื่องพิมพ์กระดาษหมด</translation>
     </message>
     <message>
-        <source>The printer&apos;s cover is open</source>
+        <source>The printer's cover is open</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ฝาเครื่องพิมพ์เปิดอยู่</translation>
     </message>
@@ -987,7 +987,7 @@
     <name>OrderController</name>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the open table&apos;s code</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the open table's code</extracomment>
         <translation>โต๊ะ %1</translation>
     </message>
 </context>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <extracomment>English original; faithful translation. %1: the line&apos;s remark</extracomment>
+        <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
         <translation>หมายเหตุ: %1</translation>
     </message>
 </context>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <extracomment>Lao original; faithful translation. The lines&apos; amount before discount</extracomment>
+        <extracomment>Lao original; faithful translation. The lines' amount before discount</extracomment>
         <translation>รวม</translation>
     </message>
     <message>
@@ -1155,7 +1155,7 @@
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
-        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
+        <extracomment>Lao original; faithful translation. The chooser's entry for no kitchen printer</extracomment>
         <translation>ไม่กำหนดเครื่องพิมพ์</translation>
     </message>
 </context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>รูปภาพ</translation>
     </message>
 </context>
@@ -1307,12 +1307,12 @@
     </message>
     <message>
         <source>Please enter Product name</source>
-        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
         <translation>กรุณาป้อน ชื่อสินค้า</translation>
     </message>
     <message>
         <source>Please enter Product code</source>
-        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
         <translation>กรุณาป้อน รหัสสินค้า</translation>
     </message>
     <message>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
     <message>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Spreadsheet</source>
-        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ตารางข้อมูล</translation>
     </message>
 </context>
@@ -1376,7 +1376,7 @@
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
-        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
         <translation>ลบสินค้า %1 หรือไม่?</translation>
     </message>
     <message>
@@ -1406,7 +1406,7 @@
     </message>
     <message>
         <source>%1 products saved; %2 was not: %3</source>
-        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product's code, %3: the reason</extracomment>
         <translation>บันทึกแล้ว %1 รายการ; %2 ไม่สำเร็จ: %3</translation>
     </message>
     <message>
@@ -1440,7 +1440,7 @@
     <name>QRGenerateTablePage</name>
     <message>
         <source>ORDER QR</source>
-        <extracomment>English original; faithful translation. The page&apos;s title</extracomment>
+        <extracomment>English original; faithful translation. The page's title</extracomment>
         <translation>QR สั่งอาหาร</translation>
     </message>
     <message>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>โต๊ะ %1</translation>
     </message>
 </context>
@@ -1503,7 +1503,7 @@ of the QR Order system.</source>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
-        <extracomment>Lao original; faithful translation. The order&apos;s total</extracomment>
+        <extracomment>Lao original; faithful translation. The order's total</extracomment>
         <translation>ยอดขาย</translation>
     </message>
     <message>
@@ -1526,7 +1526,7 @@ of the QR Order system.</source>
     <name>ReceiptSettingsController</name>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
 </context>
@@ -1554,7 +1554,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Register failed: %1</source>
-        <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
+        <extracomment>English original; faithful translation. %1: the error's own text</extracomment>
         <translation>สมัครสมาชิกไม่สำเร็จ: %1</translation>
     </message>
 </context>
@@ -1600,7 +1600,7 @@ of the QR Order system.</source>
     <name>ReorderableImageGrid</name>
     <message>
         <source>Cover</source>
-        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the picture's place, from 1</extracomment>
         <translation>หน้าปก</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@ of the QR Order system.</source>
     <name>SaveUX</name>
     <message>
         <source>Saving...</source>
-        <extracomment>Thai original; faithful translation. The saving dialog&apos;s title</extracomment>
+        <extracomment>Thai original; faithful translation. The saving dialog's title</extracomment>
         <translation>กำลังบันทึก...</translation>
     </message>
     <message>
@@ -1797,7 +1797,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
         <translation>เปิด %1 ไม่ได้</translation>
     </message>
     <message>
@@ -1836,7 +1836,7 @@ of the QR Order system.</source>
     <name>TableCard</name>
     <message>
         <source>Table:%1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>โต๊ะ:%1</translation>
     </message>
     <message>
@@ -1910,7 +1910,7 @@ of the QR Order system.</source>
     <name>TableMenuSheet</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>จัดการโต๊ะ %1</translation>
     </message>
 </context>
@@ -1918,7 +1918,7 @@ of the QR Order system.</source>
     <name>TableMoveToTable</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>จัดการโต๊ะ %1</translation>
     </message>
 </context>
@@ -1926,17 +1926,17 @@ of the QR Order system.</source>
     <name>TablesController</name>
     <message>
         <source>Free</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state</extracomment>
         <translation>ว่าง</translation>
     </message>
     <message>
         <source>Seated</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state: guests are eating</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state: guests are eating</extracomment>
         <translation>นั่งทาน</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state: the bill was asked for</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state: the bill was asked for</extracomment>
         <translation>เช็คบิล</translation>
     </message>
     <message>
@@ -1956,7 +1956,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Do you really want to cancel table %1?</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>คุณต้องการยกเลิกโต๊ะ %1 จริงหรือไม่?</translation>
     </message>
     <message>
@@ -1987,7 +1987,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
 </context>
@@ -2007,6 +2007,218 @@ of the QR Order system.</source>
         <source>Enter the information</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ป้อนข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterBottomSheet</name>
+    <message>
+        <source>Bluetooth printers</source>
+        <extracomment>The device sheet's title</extracomment>
+        <translation>เครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>USB printers</source>
+        <translation>เครื่องพิมพ์ USB</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterGlassPage</name>
+    <message>
+        <source>Create printer</source>
+        <extracomment>The printer editor's title in both modes</extracomment>
+        <translation>สร้างเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>ความกว้างกระดาษ</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ชื่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Enter printer name</source>
+        <translation>ป้อนชื่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Printer type</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ประเภทเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Printer IP address</source>
+        <translation>ที่อยู่ IP เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.50</source>
+        <translation>เช่น 192.168.1.50</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Find on the network</source>
+        <translation>ค้นหาในเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Search for printers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ค้นหาเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Print receipts</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>Print receipts automatically</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ใบเสร็จอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Print to the kitchen</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์เข้าครัว</translation>
+    </message>
+    <message>
+        <source>PRINT TEST</source>
+        <translation>ทดสอบการพิมพ์</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDeviceSheetController</name>
+    <message>
+        <source>There is no Bluetooth adapter on this device</source>
+        <translation>อุปกรณ์นี้ไม่มีบลูทูธ</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>No printer was found</source>
+        <translation>ไม่พบเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>No printer was found: %1</source>
+        <translation>ไม่พบเครื่องพิมพ์: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterEditController</name>
+    <message>
+        <source>Other model (Ethernet)</source>
+        <translation>รุ่นอื่น (Ethernet)</translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation>เครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation>เครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>This field cannot be blank</source>
+        <translation>ช่องนี้ห้ามว่าง</translation>
+    </message>
+    <message>
+        <source>This is not an IP address or a host name</source>
+        <translation>นี่ไม่ใช่ที่อยู่ IP หรือชื่อโฮสต์</translation>
+    </message>
+    <message>
+        <source>A port is a number from 1 to 65535</source>
+        <translation>พอร์ตต้องเป็นตัวเลขตั้งแต่ 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <source>Please choose a Bluetooth printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดเลือกเครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>Please choose a USB printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดเลือกเครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>The printer could not be stored</source>
+        <translation>ไม่สามารถบันทึกเครื่องพิมพ์ได้</translation>
+    </message>
+    <message>
+        <source>Testing the printer...</source>
+        <extracomment>Thai original; faithful translation. The printing dialog's title</extracomment>
+        <translation>กำลังทดสอบการพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>USB printer not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่พบเครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>Printing failed, please try again</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ไม่สำเร็จ กรุณาลองใหม่</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ไม่สามารถเชื่อมต่อเครื่องพิมพ์ได้</translation>
+    </message>
+    <message>
+        <source>Searching the network: %1 of %2</source>
+        <translation>กำลังค้นหาในเครือข่าย: %1 จาก %2</translation>
+    </message>
+    <message>
+        <source>No printer answered on port %1</source>
+        <translation>ไม่มีเครื่องพิมพ์ตอบรับที่พอร์ต %1</translation>
+    </message>
+    <message>
+        <source>Printers found: %1</source>
+        <translation>พบเครื่องพิมพ์: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterPage</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>ใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>พิมพ์อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ลบ</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,10 @@
 #include "account/systemsettingscontroller.h"
 #include "account/receiptsettingscontroller.h"
 #include "account/updateusercontroller.h"
+// Printer setup.
+#include "printers/printerdevicesheetcontroller.h"
+#include "printers/printereditcontroller.h"
+#include "printers/printersettingscontroller.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -298,4 +302,25 @@ struct ReceiptSettingsControllerForeign
     Q_GADGET
     QML_FOREIGN(ReceiptSettingsController)
     QML_NAMED_ELEMENT(ReceiptSettingsController)
+};
+
+struct PrinterSettingsControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterSettingsController)
+    QML_NAMED_ELEMENT(PrinterSettingsController)
+};
+
+struct PrinterEditControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterEditController)
+    QML_NAMED_ELEMENT(PrinterEditController)
+};
+
+struct PrinterDeviceSheetControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrinterDeviceSheetController)
+    QML_NAMED_ELEMENT(PrinterDeviceSheetController)
 };

@@ -216,6 +216,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             ok &= co_await shootSignedIn(size);
             ok &= co_await shootBackOffice(size);
             ok &= co_await shootAccountAndSettings(size);
+            ok &= co_await shootPrinterSetup(size);
         }
     }
     co_return ok;
@@ -470,6 +471,60 @@ QCoro::Task<bool> ScreenCapture::shootBackOffice(QSize size)
     popToStart();
     m_app.navigator()->push(QStringLiteral("liststock"));
     ok &= co_await shoot(QStringLiteral("stock-list"), size);
+    popToStart();
+    co_return ok;
+}
+
+QCoro::Task<bool> ScreenCapture::shootPrinterSetup(QSize size)
+{
+    bool ok = true;
+    // The list, then the editor as "+" opens it for each model, with its device sheet.
+    m_app.navigator()->push(QStringLiteral("setprinter"));
+    co_await settle();
+    ok &= co_await shoot(QStringLiteral("printers"), size);
+    for (const QString &model : {QStringLiteral("Ethernet"), QStringLiteral("Bluetooth"),
+                                 QStringLiteral("USB"), QStringLiteral("SUNMI")}) {
+        m_app.navigator()->push(QStringLiteral("printeredit"),
+                                {{QStringLiteral("mode"), QStringLiteral("add")}});
+        co_await settle();
+        QObject *editor = screenController();
+        if (!editor) {
+            std::fprintf(stderr, "printer editor not captured\n");
+            ok = false;
+            break;
+        }
+        editor->setProperty("model", model);
+        co_await settle();
+        ok &= co_await shoot(QStringLiteral("printer-add-") + model.toLower(), size);
+        if (model == QLatin1String("Ethernet")) {
+            // SAVE refused as typed: the fields say what is wrong.
+            editor->setProperty("ipAddress", QStringLiteral("192.168.1.300"));
+            editor->setProperty("port", QStringLiteral("91a0"));
+            QMetaObject::invokeMethod(editor, "save");
+            co_await settle();
+            ok &= co_await shoot(QStringLiteral("printer-add-refused"), size);
+        }
+        if (model == QLatin1String("USB")) {
+            QMetaObject::invokeMethod(editor, "openDeviceSearch");
+            co_await settle(1500);
+            ok &= co_await shoot(QStringLiteral("printer-device-sheet"), size);
+            callRoot("closeDialogs");
+            if (QObject *sheet
+                = m_window.findChild<QObject *>(QStringLiteral("printerDeviceSheet")))
+                QMetaObject::invokeMethod(sheet, "close");
+        }
+        m_app.navigator()->pop();
+        co_await settle();
+    }
+    // The editor on the first configured printer, when the till has one.
+    const QList<PrinterConfig> printers = m_app.logicBloc().state().printers;
+    if (!printers.isEmpty()) {
+        m_app.navigator()->push(QStringLiteral("printeredit"),
+                                {{QStringLiteral("mode"), QStringLiteral("edit")},
+                                 {QStringLiteral("configId"), printers.first().id}});
+        co_await settle();
+        ok &= co_await shoot(QStringLiteral("printer-edit"), size);
+    }
     popToStart();
     co_return ok;
 }

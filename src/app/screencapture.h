@@ -51,6 +51,8 @@ private:
     QCoro::Task<bool> shootBackOffice(QSize size);
     // The account screen and its sheets, the settings screens and the removal question.
     QCoro::Task<bool> shootAccountAndSettings(QSize size);
+    // The printer list, the editor of each model, a refused save and the device sheet.
+    QCoro::Task<bool> shootPrinterSetup(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;

@@ -32,6 +32,8 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/SetReceiptPage.qml")));
     router.registerScreen(QStringLiteral("setsport"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/HelpSupportPage.qml")));
+    router.registerScreen(QStringLiteral("setprinter"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/printers/SetPrinterPage.qml")));
 
     // Screens the navigator opens that are not named routes.
     router.registerPage(QStringLiteral("login"),
@@ -44,4 +46,6 @@ void registerScreens(Approuter &router)
                         QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/CustomerAddScreen.qml")));
     router.registerPage(QStringLiteral("liststock"),
                         QUrl(QStringLiteral("qrc:/Rukvad/qml/stock/ListSockScreen.qml")));
+    router.registerPage(QStringLiteral("printeredit"),
+                        QUrl(QStringLiteral("qrc:/Rukvad/qml/printers/CreatePrinterGlassPage.qml")));
 }

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "payments/laoqrpayment.h"
 #include "payments/settlement.h"
+#include "printers/printereditcontroller.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -271,7 +273,75 @@ QCoro::Task<int> Walkthrough::run()
         co_return 1;
     if (!co_await switchTableModeOffAndOn())
         co_return 1;
+    if (!m_script.newPrinter.isEmpty() && !co_await addPrinterAndTest())
+        co_return 1;
     co_return 0;
+}
+
+QCoro::Task<bool> Walkthrough::addPrinterAndTest()
+{
+    LogicBloc &logic = m_app.logicBloc();
+    OnlineBloc &online = m_app.onlineBloc();
+    // The new printer sits at the kitchen printer's address: one virtual printer in the demo.
+    const QList<PrinterConfig> printers = logic.state().printers;
+    const auto network
+        = std::find_if(printers.cbegin(), printers.cend(),
+                       [](const PrinterConfig &p) { return p.model == QLatin1String("Ethernet"); });
+    if (network == printers.cend()) {
+        std::fprintf(stderr, "walkthrough: no network printer to take the address of\n");
+        co_return false;
+    }
+    const QString host = network->ipAddress;
+    const int port = network->port;
+    m_app.navigator()->push(QStringLiteral("setprinter"));
+    const auto listShown
+        = [this] { return currentScreenName() == QLatin1String("setPrinterPage"); };
+    if (!co_await reach(QStringLiteral("the printer settings"), listShown,
+                        QStringLiteral("printers")))
+        co_return false;
+    QMetaObject::invokeMethod(screenController(), "addPrinter");
+    const auto editorShown
+        = [this] { return currentScreenName() == QLatin1String("createPrinterPage"); };
+    if (!co_await waitFor(QStringLiteral("the printer editor"), editorShown))
+        co_return false;
+    QPointer<PrinterEditController> editor
+        = qobject_cast<PrinterEditController *>(screenController());
+    if (!editor) {
+        std::fprintf(stderr, "walkthrough: the printer editor has no controller\n");
+        co_return false;
+    }
+    editor->setName(m_script.newPrinter);
+    editor->setIpAddress(host);
+    editor->setPort(QString::number(port));
+    editor->setPrintkitchen(true);
+    if (!co_await step(QStringLiteral("printer-new")))
+        co_return false;
+
+    // PRINT TEST: the example ticket goes through the kitchen queue to the new printer.
+    editor->testPrint();
+    const auto tested = [&] {
+        return editor && !editor->testRunning() && online.state().orderoflineitem.isEmpty();
+    };
+    if (!co_await reach(QStringLiteral("the test ticket"), tested, QStringLiteral("printer-test"),
+                        30000))
+        co_return false;
+
+    editor->save();
+    const QString name = m_script.newPrinter;
+    const auto saved = [&] {
+        const QList<PrinterConfig> &now = logic.state().printers;
+        return listShown() && std::any_of(now.cbegin(), now.cend(), [&](const PrinterConfig &p) {
+                   return p.name == name;
+               });
+    };
+    if (!co_await reach(QStringLiteral("the saved printer"), saved,
+                        QStringLiteral("printer-saved")))
+        co_return false;
+    m_app.navigator()->pop();
+    std::printf("walkthrough: printer %s added at %s:%d and tested\n", qPrintable(name),
+                qPrintable(host), port);
+    std::fflush(stdout);
+    co_return true;
 }
 
 QCoro::Task<bool> Walkthrough::addProductAndSell()

@@ -17,8 +17,9 @@ class QQuickWindow;
 // a second table and takes them by Lao QR: the code shows, the customer's bank confirms through
 // the server (the simulator does it by itself when started with --laoqr-confirm-after) and the
 // bill settles with its receipt; then, as a manager, adds a product with a picture, switches the
-// baht on for receipts and sells the product on another table; last, switches table mode off
-// and on again in the system settings. A screenshot of every step is
+// baht on for receipts and sells the product on another table; then switches table mode off
+// and on again in the system settings; last, adds a network printer by hand and prints its
+// test ticket. A screenshot of every step is
 // written as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {
@@ -40,6 +41,9 @@ public:
         QString newProduct = QStringLiteral("ເຝີ ພິເສດ");
         double newProductPrice = 45000;
         QString newProductTable = QStringLiteral("3");
+        // The network printer the manager adds by hand (at the kitchen printer's address) and
+        // tests; an empty name leaves that part out.
+        QString newPrinter = QStringLiteral("Counter");
     };
 
     Walkthrough(App &app, QQuickWindow &window, QString dir, Script script);
@@ -68,6 +72,8 @@ private:
     QCoro::Task<bool> addProductAndSell();
     // The manager switches table mode off and on again on the system settings page.
     QCoro::Task<bool> switchTableModeOffAndOn();
+    // The printer settings: a network printer added by hand, its test ticket, then saved.
+    QCoro::Task<bool> addPrinterAndTest();
 
     App &m_app;
     QQuickWindow &m_window;

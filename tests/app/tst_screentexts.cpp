@@ -132,6 +132,9 @@ private Q_SLOTS:
     {
         qputenv("RUKVAD_CAPTURE_ACCOUNT", "demo@rukvad.la");
         qputenv("RUKVAD_CAPTURE_PASSWORD", "demo1234");
+        // The printer screens' device sheet lists the spooler's printers: a CUPS address where
+        // nothing listens keeps the machine's own CUPS out of it.
+        qputenv("CUPS_SERVER", "127.0.0.1:1");
         AppRun run(m_dir.filePath(QStringLiteral("secure.json")), false);
         QString why;
         QVERIFY2(run.start({}, &why), qPrintable(why));

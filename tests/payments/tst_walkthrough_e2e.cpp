@@ -116,7 +116,12 @@ private Q_SLOTS:
                               "45-settings.png",
                               "46-system-settings.png",
                               "47-table-mode-off.png",
-                              "48-table-mode-on.png"}));
+                              "48-table-mode-on.png",
+                              // The manager adds a network printer by hand and tests it.
+                              "49-printers.png",
+                              "50-printer-new.png",
+                              "51-printer-test.png",
+                              "52-printer-saved.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -204,9 +209,12 @@ private Q_SLOTS:
 
         // On paper, for each sale: a kitchen ticket per line while saving, then the drawer
         // pulse and the receipt while settling, each once.
-        QVERIFY(printer.waitForJob(12, 15000));
+        QVERIFY(printer.waitForJob(13, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 12);
+        QCOMPARE(printer.jobCount(), 13);
+        // Last, the test ticket of the printer added by hand: a ticket, no drawer pulse.
+        QVERIFY(printer.jobLog(13).value("cut", false));
+        QVERIFY(printer.jobLog(13)["drawerPulses"].empty());
         for (int n : {1, 2, 3, 6, 7, 10}) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());

@@ -31,7 +31,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         static const QRegularExpression ready(
-            QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+            QStringLiteral("listening on 127\\.\\d+\\.\\d+\\.\\d+:(\\d+)"));
         static const QRegularExpression control(
             QStringLiteral("control on 127\\.0\\.0\\.1:(\\d+)"));
         while (timer.elapsed() < 10000) {

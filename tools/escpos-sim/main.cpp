@@ -76,13 +76,13 @@ public:
         connect(&m_control, &QTcpServer::newConnection, this, &VirtualPrinter::acceptControl);
     }
 
-    bool listen(quint16 port)
+    bool listen(const QHostAddress &host, quint16 port)
     {
 #ifdef Q_OS_UNIX
         if (m_options.stallAfter >= 0)
-            return listenWithSmallBuffer(port);
+            return listenWithSmallBuffer(host, port);
 #endif
-        return m_server.listen(QHostAddress::LocalHost, port);
+        return m_server.listen(host, port);
     }
     quint16 port() const { return m_server.serverPort(); }
     bool listenControl(quint16 port) { return m_control.listen(QHostAddress::LocalHost, port); }
@@ -135,7 +135,7 @@ private:
 #ifdef Q_OS_UNIX
     // A listening socket whose connections have a small receive buffer, as a printer's input
     // buffer is small: set before listen() so the window the handshake offers is small too.
-    bool listenWithSmallBuffer(quint16 port)
+    bool listenWithSmallBuffer(const QHostAddress &host, quint16 port)
     {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (fd < 0)
@@ -146,7 +146,7 @@ private:
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_addr.s_addr = htonl(host.toIPv4Address());
         address.sin_port = htons(port);
         if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
             || ::listen(fd, 16) != 0 || !m_server.setSocketDescriptor(fd)) {
@@ -434,9 +434,14 @@ int main(int argc, char *argv[])
         QStringLiteral("Loopback control port (0: any free): paper-out, paper-in, cover-open, "
                        "cover-close, status, reset-after N"),
         QStringLiteral("port"));
+    const QCommandLineOption hostOpt(
+        QStringLiteral("host"),
+        QStringLiteral("Loopback address to listen on (127.x.y.z; default 127.0.0.1), so several "
+                       "printers can share a port as on a shop's network"),
+        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt,
                        stallAfterOpt, slowOpt, paperOutOpt, coverOpenOpt, noStatusOpt,
-                       controlOpt});
+                       controlOpt, hostOpt});
     parser.process(app);
 
     if (!parser.isSet(outOpt)) {
@@ -462,8 +467,14 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Loopback only: the virtual printer is never reachable from another machine.
+    const QHostAddress host(parser.value(hostOpt));
+    if (host.protocol() != QAbstractSocket::IPv4Protocol || !host.isLoopback()) {
+        std::fprintf(stderr, "escpos-sim: --host must be a 127.x.y.z address\n");
+        return 2;
+    }
     auto printer = std::make_unique<VirtualPrinter>(parser.value(outOpt), options);
-    if (!printer->listen(quint16(parser.value(portOpt).toUInt()))) {
+    if (!printer->listen(host, quint16(parser.value(portOpt).toUInt()))) {
         std::fprintf(stderr, "escpos-sim: cannot listen on port %s\n",
                      qPrintable(parser.value(portOpt)));
         return 1;
@@ -503,7 +514,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(controlOpt)) {
         std::printf("escpos-sim control on 127.0.0.1:%u\n", printer->controlPort());
     }
-    std::printf("escpos-sim listening on 127.0.0.1:%u\n", port);
+    std::printf("escpos-sim listening on %s:%u\n", qPrintable(host.toString()), port);
     std::fflush(stdout);
     return app.exec();
 }

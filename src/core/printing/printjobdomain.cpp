@@ -1,6 +1,7 @@
 #include "printjobdomain.h"
 
 #include "lanprinter.h"
+#include "usbdrivers.h"
 #include "receiptpages.h"
 #include "utils/helpers.h"
 
@@ -36,6 +37,11 @@ PrintJobDomain &PrintJobDomain::I()
 void PrintJobDomain::install(PrintJobDomain *domain)
 {
     g_installed = domain;
+}
+
+ReceiptDriver *receiptDriverFor(const QString &model)
+{
+    return drivers().value(model, nullptr);
 }
 
 void PrintJobDomain::registerDriver(const QString &model, ReceiptDriver *driver)

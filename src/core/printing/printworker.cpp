@@ -1,6 +1,7 @@
 #include "printworker.h"
 
 #include "lanprinter.h"
+#include "usbprinter.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "utils/helpers.h"
@@ -25,6 +26,12 @@ QString failureReason(const PrinterConfig &config)
 {
     if (config.model == QLatin1String("Ethernet")) {
         const QString reason = LanPrinter::I().notReadyReason(config.ipAddress, config.port);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    // The spooler's own words: a queue that is gone, a CUPS that is not running.
+    if (config.model == QLatin1String("USB")) {
+        const QString reason = UsbPrinter::I().lastError();
         if (!reason.isEmpty())
             return reason;
     }

@@ -3,6 +3,7 @@
 #include "api/httpcore.h"
 #include "api/servicelogin.h"
 #include "printing/printworker.h"
+#include "printing/usbdrivers.h"
 #include "shell/languagerules.h"
 #include "storage/securestore.h"
 #include "storage/securestorefactory.h"
@@ -51,6 +52,13 @@ Session::Session(Options options, QObject *parent)
     OrderMessageDao::setInstance(&m_kitchenLines);
     NavigatorKey::install(&m_navigator);
     LanPrinter::install(&m_lanPrinter);
+    // The spooler's printers ("USB"); a driver a test put in place stands.
+    static UsbKitchenDriver usbKitchen(UsbPrinter::I());
+    static UsbReceiptDriver usbReceipts(UsbPrinter::I());
+    if (!PrintWorker::driverFor(QStringLiteral("USB")))
+        PrintWorker::registerDriver(QStringLiteral("USB"), &usbKitchen);
+    if (!receiptDriverFor(QStringLiteral("USB")))
+        PrintJobDomain::registerDriver(QStringLiteral("USB"), &usbReceipts);
     PrintJobDomain::install(&m_printJobs);
     HttpCore::setDefaultManager(&m_network);
     // A forced logout from the server forgets the session and returns to sign-in; the
@@ -80,6 +88,7 @@ Session::~Session()
         PrintJobDomain::install(nullptr);
     if (&LanPrinter::I() == &m_lanPrinter)
         LanPrinter::install(nullptr);
+
     if (NavigatorKey::instance() == &m_navigator)
         NavigatorKey::install(nullptr);
     if (&OrderMessageDao::I() == &m_kitchenLines)
