@@ -618,8 +618,12 @@ route('POST', '/api/ruksale/sale-by-product', ({ body }) => {
       rows.set(l.id, r);
     }
   }
-  const summary = [...rows.values()].map((r) => ({ ...r, avgPrice: r.qty ? r.amount / r.qty : 0, profit: r.amount - r.cost }));
-  return [200, { summary }];
+  const items = [...rows.values()].map((r) => ({ ...r, avgPrice: r.qty ? r.amount / r.qty : 0, profit: r.amount - r.cost }));
+  if (items.length === 0) return [200, { summary: [] }];
+  // One report for the range: its totals and its product rows, best sellers first.
+  items.sort((a, b) => b.amount - a.amount);
+  const sum = (k) => items.reduce((a, r) => a + r[k], 0);
+  return [200, { summary: [{ summary: { qty: sum('qty'), amount: sum('amount'), cost: sum('cost'), profit: sum('profit') }, items }] }];
 });
 route('POST', '/api/ruksale/saledoc', ({ body }) => {
   const list = salesInRange(body.values || {});
