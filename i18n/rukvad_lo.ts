@@ -414,6 +414,39 @@
     </message>
 </context>
 <context>
+    <name>CustomerListScreen</name>
+    <message>
+        <source>All</source>
+        <extracomment>Lao original &quot;ທັງໝົດ&quot;; faithful translation</extracomment>
+        <translation>ທັງໝົດ</translation>
+    </message>
+    <message>
+        <source>Call staff</source>
+        <extracomment>Lao original &quot;ເອີ້ນພະນັກງານ&quot;; faithful translation</extracomment>
+        <translation>ເອີ້ນພະນັກງານ</translation>
+    </message>
+    <message>
+        <source>Food follow-up</source>
+        <extracomment>Lao original &quot;ຕາມອາຫານ&quot;; faithful translation</extracomment>
+        <translation>ຕາມອາຫານ</translation>
+    </message>
+    <message>
+        <source>Check bill</source>
+        <extracomment>Lao original &quot;ເຊັກບິນ&quot;; faithful translation</extracomment>
+        <translation>ເຊັກບິນ</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <extracomment>Lao original &quot;ບໍ່ມີ ແຈ້ງເຕືອນ&quot;; faithful translation</extracomment>
+        <translation>ບໍ່ມີ ແຈ້ງເຕືອນ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original &quot;ກົດຢືນຢັນ&quot;; faithful translation</extracomment>
+        <translation>ກົດຢືນຢັນ</translation>
+    </message>
+</context>
+<context>
     <name>CustomerScreen</name>
     <message>
         <source>Search product name/code...</source>
@@ -427,6 +460,14 @@
         <source>Select date</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>Select date</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>ວັນທີ່ສິ້ນສຸດຢູ່ກ່ອນວັນທີ່ເລີ່ມ.</translation>
+    </message>
+    <message>
+        <source>A report covers at most one year.</source>
+        <translation>ລາຍງານໜຶ່ງຄັ້ງໄດ້ບໍ່ເກີນໜຶ່ງປີ.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +783,39 @@
     </message>
 </context>
 <context>
+    <name>KitchenDashboard</name>
+    <message>
+        <source>In queue</source>
+        <extracomment>Thai original &quot;เข้าคิว&quot;; faithful translation</extracomment>
+        <translation>ເຂົ້າຄິວ</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <extracomment>Thai original &quot;กำลังทำ&quot;; faithful translation</extracomment>
+        <translation>ກຳລັງເຮັດ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Thai original &quot;เสร็จแล้ว&quot;; faithful translation</extracomment>
+        <translation>ສຳເລັດແລ້ວ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>Kitchen Display</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໜ້າຈໍຄົວ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Thai original &quot;ทั้งหมด&quot;; faithful translation</extracomment>
+        <translation>ທັງໝົດ</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Change language</source>
@@ -894,6 +968,54 @@
         <source>The printer is off-line</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationListScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyController</name>
+    <message>
+        <source>Please wait...</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่...&quot; and &quot;กำลังพีม...&quot;; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າ...</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>ກຳລັງພິມ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to confirm?</source>
+        <extracomment>Lao original &quot;ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?&quot;; faithful translation</extracomment>
+        <translation>ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?</translation>
+    </message>
+    <message>
+        <source>Confirm it was received</source>
+        <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
+        <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyOrderScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>No new food orders yet</source>
+        <extracomment>Lao original &quot;ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່&quot;; faithful translation</extracomment>
+        <translation>ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Lao original &quot;ໂຕ໋ະ %1&quot;; faithful translation. %1: the table</extracomment>
+        <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1520,33 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptListController</name>
+    <message>
+        <source>An error occurred: %1</source>
+        <extracomment>Thai original &quot;เกิดข้อผิดพลาด: &quot;; faithful translation. %1: the error</extracomment>
+        <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ຍອດບິນ %1</translation>
+    </message>
+    <message>
+        <source>Customer: Cash</source>
+        <extracomment>th &quot;ลูกค้า: เงินสด&quot;, lo &quot;ລູກຄ້າ: ເງິນສົດ&quot;</extracomment>
+        <translation>ລູກຄ້າ: ເງິນສົດ</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่&quot; and &quot;กำลังพิมพ์ใบเสร็จใหม่&quot;; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າ</translation>
+    </message>
+    <message>
+        <source>Printing the receipt again</source>
+        <translation>ກຳລັງພິມໃບບິນຄືນໃໝ່</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
@@ -1418,6 +1567,14 @@ of the QR Order system.</source>
         <source>OK</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຕົກລົງ</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptScreenDoc</name>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ປິດ</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1653,111 @@ of the QR Order system.</source>
     <message>
         <source>Picture %1</source>
         <translation>ຮູບທີ່ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Date: </source>
+        <extracomment>Before the report&apos;s range; th &quot;วันที่: &quot;, lo &quot;ວັນທີ່: &quot;</extracomment>
+        <translation>ວັນທີ່: </translation>
+    </message>
+    <message>
+        <source>Top products by amount</source>
+        <translation>ສິນຄ້າຂາຍດີຕາມຍອດເງິນ</translation>
+    </message>
+    <message>
+        <source>Sales per hour</source>
+        <translation>ຍອດຂາຍລາຍຊົ່ວໂມງ</translation>
+    </message>
+    <message>
+        <source>Sales per day</source>
+        <translation>ຍອດຂາຍລາຍວັນ</translation>
+    </message>
+    <message>
+        <source>The server could not send the report. The rows below are the previous ones.</source>
+        <translation>ເຊີບເວີສົ່ງລາຍງານບໍ່ໄດ້. ລາຍການລຸ່ມນີ້ແມ່ນລາຍການກ່ອນໜ້າ.</translation>
+    </message>
+    <message>
+        <source>No sales in this range</source>
+        <translation>ບໍ່ມີຍອດຂາຍໃນຊ່ວງນີ້</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+    <message>
+        <source>By document</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕາມ ເອກະສານ</translation>
+    </message>
+    <message>
+        <source>Report by product</source>
+        <translation>ລາຍງານຕາມສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Total amount</source>
+        <extracomment>Thai &quot;รวมยอด&quot;, Lao &quot;ລວມຍອດ&quot;</extracomment>
+        <translation>ລວມຍອດ</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ຍອດບິນ %1</translation>
+    </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English &quot;Cus&quot; and &quot;Date&quot;.</extracomment>
+        <translation>ID: %1 • Cus: %2 • Date: %3</translation>
+    </message>
+    <message>
+        <source>Quantity %1</source>
+        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
+        <translation>ຈຳນວນ %1</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
+        <translation>ຈຳນວນເງິນ %1</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ເອກະສານ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>ວັນທີ່</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ຍອດລວມ</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>ສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>ຈຳນວນ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>ຈຳນວນເງິນ</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>ຂຽນໄຟລ໌ %1 ບໍ່ໄດ້</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1996,29 @@ of the QR Order system.</source>
         <source>No data found</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsScreenPage</name>
+    <message>
+        <source>Print refund receipt</source>
+        <extracomment>th &quot;พิมพ์ใบเสร็จคืนเงิน&quot;, lo &quot;ພິມບິນຮັບເງິນຄືນ&quot;</extracomment>
+        <translation>ພິມບິນຮັບເງິນຄືນ</translation>
+    </message>
+    <message>
+        <source>Paid receipts</source>
+        <extracomment>th &quot;รายการบิลที่ชำระแล้ว&quot;, lo &quot;ລາຍການບິນທີ່ຮັບເງິນ&quot;</extracomment>
+        <translation>ລາຍການບິນທີ່ຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Open the cash drawer</source>
+        <extracomment>Lao original &quot;ເປິດລີ້ນຊັບເກັບເງິນ&quot;; faithful translation</extracomment>
+        <translation>ເປິດລີ້ນຊັບເກັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original &quot;ຕັ້ງຄ່າເຄືອງພິມ&quot;; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
     </message>
 </context>
 </TS>

@@ -414,6 +414,39 @@
     </message>
 </context>
 <context>
+    <name>CustomerListScreen</name>
+    <message>
+        <source>All</source>
+        <extracomment>Lao original &quot;ທັງໝົດ&quot;; faithful translation</extracomment>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Call staff</source>
+        <extracomment>Lao original &quot;ເອີ້ນພະນັກງານ&quot;; faithful translation</extracomment>
+        <translation>เรียกพนักงาน</translation>
+    </message>
+    <message>
+        <source>Food follow-up</source>
+        <extracomment>Lao original &quot;ຕາມອາຫານ&quot;; faithful translation</extracomment>
+        <translation>ตามอาหาร</translation>
+    </message>
+    <message>
+        <source>Check bill</source>
+        <extracomment>Lao original &quot;ເຊັກບິນ&quot;; faithful translation</extracomment>
+        <translation>เช็คบิล</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <extracomment>Lao original &quot;ບໍ່ມີ ແຈ້ງເຕືອນ&quot;; faithful translation</extracomment>
+        <translation>ไม่มีการแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original &quot;ກົດຢືນຢັນ&quot;; faithful translation</extracomment>
+        <translation>กดยืนยัน</translation>
+    </message>
+</context>
+<context>
     <name>CustomerScreen</name>
     <message>
         <source>Search product name/code...</source>
@@ -427,6 +460,14 @@
         <source>Select date</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>เลือกวันที่</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>วันที่สิ้นสุดอยู่ก่อนวันที่เริ่ม</translation>
+    </message>
+    <message>
+        <source>A report covers at most one year.</source>
+        <translation>รายงานหนึ่งครั้งได้ไม่เกินหนึ่งปี</translation>
     </message>
 </context>
 <context>
@@ -742,6 +783,39 @@
     </message>
 </context>
 <context>
+    <name>KitchenDashboard</name>
+    <message>
+        <source>In queue</source>
+        <extracomment>Thai original &quot;เข้าคิว&quot;; faithful translation</extracomment>
+        <translation>เข้าคิว</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <extracomment>Thai original &quot;กำลังทำ&quot;; faithful translation</extracomment>
+        <translation>กำลังทำ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Thai original &quot;เสร็จแล้ว&quot;; faithful translation</extracomment>
+        <translation>เสร็จแล้ว</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Kitchen Display</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>จอแสดงผลครัว</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Thai original &quot;ทั้งหมด&quot;; faithful translation</extracomment>
+        <translation>ทั้งหมด</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Change language</source>
@@ -894,6 +968,54 @@
         <source>The printer is off-line</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>เครื่องพิมพ์ไม่พร้อมใช้งาน</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationListScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyController</name>
+    <message>
+        <source>Please wait...</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่...&quot; and &quot;กำลังพีม...&quot;; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>กำลังพีม...</translation>
+    </message>
+    <message>
+        <source>Do you really want to confirm?</source>
+        <extracomment>Lao original &quot;ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?&quot;; faithful translation</extracomment>
+        <translation>คุณต้องการยืนยันจริงหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Confirm it was received</source>
+        <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
+        <translation>ยืนยันว่ารับแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyOrderScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>No new food orders yet</source>
+        <extracomment>Lao original &quot;ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່&quot;; faithful translation</extracomment>
+        <translation>ยังไม่มีรายการสั่งอาหารใหม่</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Lao original &quot;ໂຕ໋ະ %1&quot;; faithful translation. %1: the table</extracomment>
+        <translation>โต๊ะ %1</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1520,33 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptListController</name>
+    <message>
+        <source>An error occurred: %1</source>
+        <extracomment>Thai original &quot;เกิดข้อผิดพลาด: &quot;; faithful translation. %1: the error</extracomment>
+        <translation>เกิดข้อผิดพลาด: %1</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ยอดบิล %1</translation>
+    </message>
+    <message>
+        <source>Customer: Cash</source>
+        <extracomment>th &quot;ลูกค้า: เงินสด&quot;, lo &quot;ລູກຄ້າ: ເງິນສົດ&quot;</extracomment>
+        <translation>ลูกค้า: เงินสด</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่&quot; and &quot;กำลังพิมพ์ใบเสร็จใหม่&quot;; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>Printing the receipt again</source>
+        <translation>กำลังพิมพ์ใบเสร็จใหม่</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
@@ -1418,6 +1567,14 @@ of the QR Order system.</source>
         <source>OK</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptScreenDoc</name>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1653,111 @@ of the QR Order system.</source>
     <message>
         <source>Picture %1</source>
         <translation>รูปที่ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Date: </source>
+        <extracomment>Before the report&apos;s range; th &quot;วันที่: &quot;, lo &quot;ວັນທີ່: &quot;</extracomment>
+        <translation>วันที่: </translation>
+    </message>
+    <message>
+        <source>Top products by amount</source>
+        <translation>สินค้าขายดีตามยอดเงิน</translation>
+    </message>
+    <message>
+        <source>Sales per hour</source>
+        <translation>ยอดขายรายชั่วโมง</translation>
+    </message>
+    <message>
+        <source>Sales per day</source>
+        <translation>ยอดขายรายวัน</translation>
+    </message>
+    <message>
+        <source>The server could not send the report. The rows below are the previous ones.</source>
+        <translation>เซิร์ฟเวอร์ส่งรายงานไม่ได้ รายการด้านล่างเป็นรายการก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>No sales in this range</source>
+        <translation>ไม่มียอดขายในช่วงนี้</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่พบข้อมูล</translation>
+    </message>
+    <message>
+        <source>By document</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตามเอกสาร</translation>
+    </message>
+    <message>
+        <source>Report by product</source>
+        <translation>รายงานตามสินค้า</translation>
+    </message>
+    <message>
+        <source>Total amount</source>
+        <extracomment>Thai &quot;รวมยอด&quot;, Lao &quot;ລວມຍອດ&quot;</extracomment>
+        <translation>รวมยอด</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ยอดบิล %1</translation>
+    </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English &quot;Cus&quot; and &quot;Date&quot;.</extracomment>
+        <translation>ID: %1 • ลูกค้า: %2 • วันที่: %3</translation>
+    </message>
+    <message>
+        <source>Quantity %1</source>
+        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
+        <translation>จำนวน %1</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
+        <translation>จำนวนเงิน %1</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>เอกสาร</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>วันที่</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ลูกค้า</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ยอดรวม</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>สินค้า</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>เขียนไฟล์ %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>บันทึกไว้ที่ %1</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1996,29 @@ of the QR Order system.</source>
         <source>No data found</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ไม่พบข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsScreenPage</name>
+    <message>
+        <source>Print refund receipt</source>
+        <extracomment>th &quot;พิมพ์ใบเสร็จคืนเงิน&quot;, lo &quot;ພິມບິນຮັບເງິນຄືນ&quot;</extracomment>
+        <translation>พิมพ์ใบเสร็จคืนเงิน</translation>
+    </message>
+    <message>
+        <source>Paid receipts</source>
+        <extracomment>th &quot;รายการบิลที่ชำระแล้ว&quot;, lo &quot;ລາຍການບິນທີ່ຮັບເງິນ&quot;</extracomment>
+        <translation>รายการบิลที่ชำระแล้ว</translation>
+    </message>
+    <message>
+        <source>Open the cash drawer</source>
+        <extracomment>Lao original &quot;ເປິດລີ້ນຊັບເກັບເງິນ&quot;; faithful translation</extracomment>
+        <translation>เปิดลิ้นชักเก็บเงิน</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original &quot;ຕັ້ງຄ່າເຄືອງພິມ&quot;; faithful translation</extracomment>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
     </message>
 </context>
 </TS>
