@@ -215,6 +215,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             useLanguage(code);
             ok &= co_await shootSignedIn(size);
             ok &= co_await shootBackOffice(size);
+            ok &= co_await shootReports(size);
         }
     }
     co_return ok;

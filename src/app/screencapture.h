@@ -49,6 +49,9 @@ private:
     QCoro::Task<bool> shootMainScreen();
     // The back office at one size: its pages, editors, sheets and dialogs.
     QCoro::Task<bool> shootBackOffice(QSize size);
+    // The reports of a day and of a month with their date sheet, the sale screen's tools
+    // sheet and the paid receipts list with a receipt's preview.
+    QCoro::Task<bool> shootReports(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;

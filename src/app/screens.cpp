@@ -22,6 +22,15 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/payment/ReceiptScreen.qml")));
     router.registerScreen(QStringLiteral("filtercustomer"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/customers/ListCustomerScreen.qml")));
+    router.registerScreen(QStringLiteral("salereceipt"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/ReceiptScreenDoc.qml")));
+    router.registerScreen(QStringLiteral("kitchen"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/notify/KitchenDashboard.qml")));
+    router.registerScreen(
+        QStringLiteral("notifylist"),
+        QUrl(QStringLiteral("qrc:/Rukvad/qml/notify/NotificationListScreen.qml")));
+    router.registerScreen(QStringLiteral("notifyorder"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/notify/NotifyOrderScreen.qml")));
 
     // Screens the navigator opens that are not named routes.
     router.registerPage(QStringLiteral("login"),

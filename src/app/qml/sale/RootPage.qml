@@ -14,6 +14,7 @@ Item {
         onFocusClearRequested: root.forceActiveFocus()
         onScannerRequested: scanner.open()
         onScannerCloseRequested: scanner.close()
+        onToolsRequested: tools.open()
     }
     readonly property CatalogueController catalogue: CatalogueController {
         session: App.session
@@ -45,6 +46,8 @@ Item {
     }
 
     AddToCartAnimator { id: flyLayer }
+
+    ToolsScreenPage { id: tools }
 
     GlassIdDialog { id: quantityPrompt; order: root.order }
 
