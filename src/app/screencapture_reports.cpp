@@ -5,6 +5,17 @@
 
 #include <QQuickWindow>
 
+namespace {
+
+// The sale page's tools sheet (the page comes from a loader, so it is found by the visual tree).
+QObject *toolsSheetOf(QQuickWindow &window)
+{
+    QObject *salePage = Scripting::findItem(window, QStringLiteral("salePage"));
+    return salePage ? salePage->property("toolsSheet").value<QObject *>() : nullptr;
+}
+
+} // namespace
+
 #include <cstdio>
 
 QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
@@ -51,7 +62,7 @@ QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
     QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
 
     // The sale screen's tools, then the paid receipts and a receipt's preview.
-    QObject *tools = m_window.findChild<QObject *>(QStringLiteral("toolsSheet"));
+    QObject *tools = toolsSheetOf(m_window);
     if (!tools) {
         std::fprintf(stderr, "tools sheet not captured\n");
         co_return false;

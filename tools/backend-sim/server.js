@@ -596,6 +596,9 @@ route('POST', '/api/ruksale/reprint', ({ body }) => {
 function localDay(time) {
   const text = String(time ?? '');
   if (/^\d{4}-\d{2}-\d{2}$/.test(text)) return text;
+  // The till writes a sale's "docdate" as its own day, dd/MM/yyyy.
+  const dmy = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(text);
+  if (dmy) return `${dmy[3]}-${dmy[2]}-${dmy[1]}`;
   const d = new Date(text);
   if (Number.isNaN(d.getTime())) return text.slice(0, 10);
   const two = (n) => String(n).padStart(2, '0');

@@ -15,8 +15,11 @@ QDateTime documentTime(const QString &docdate)
     QDateTime t = QDateTime::fromString(docdate, Qt::ISODateWithMs);
     if (!t.isValid())
         t = QDateTime::fromString(docdate, Qt::ISODate);
-    if (!t.isValid())
-        return {};
+    if (!t.isValid()) {
+        // The till writes its own sales' day as dd/MM/yyyy, without a time of day.
+        const QDate day = QDate::fromString(docdate, QStringLiteral("dd/MM/yyyy"));
+        return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
+    }
     return t.toLocalTime();
 }
 

@@ -19,7 +19,8 @@ struct Bar
     bool operator==(const Bar &) const = default;
 };
 
-// A document's date as the server wrote it ("docdate"), in local time; invalid when unreadable.
+// A document's date as the server wrote it ("docdate"), in local time; a day written
+// dd/MM/yyyy (the till's own sales) is that day at 00:00. Invalid when unreadable.
 QDateTime documentTime(const QString &docdate);
 
 // The sum of the bill totals.

@@ -8,6 +8,7 @@ Item {
     id: root
     objectName: "salePage"
     readonly property bool large: Breakpoints.isLargeScreen(width, height)
+    readonly property alias toolsSheet: tools
 
     readonly property SalePageController page: SalePageController {
         session: App.session
