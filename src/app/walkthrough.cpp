@@ -269,6 +269,8 @@ QCoro::Task<int> Walkthrough::run()
         co_return 1;
     if (!m_script.newProduct.isEmpty() && !co_await addProductAndSell())
         co_return 1;
+    if (!co_await receiptsAndReport())
+        co_return 1;
     co_return 0;
 }
 

@@ -65,6 +65,9 @@ private:
     QCoro::Task<bool> payByLaoQr();
     // The manager's part: the product added through its editor, then sold and paid in cash.
     QCoro::Task<bool> addProductAndSell();
+    // After the sales: the paid receipts from the tools sheet, the newest printed again,
+    // then the day's report by document.
+    QCoro::Task<bool> receiptsAndReport();
 
     App &m_app;
     QQuickWindow &m_window;

@@ -111,7 +111,13 @@ private Q_SLOTS:
                               "41-table-reopened.png",
                               "42-payment.png",
                               "43-cash-50000.png",
-                              "44-settled.png"}));
+                              "44-settled.png",
+                              // The paid receipts, the newest printed again, the day's report.
+                              "45-tools.png",
+                              "46-receipts.png",
+                              "47-reprinted.png",
+                              "48-report-sheet.png",
+                              "49-report-day.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -189,8 +195,15 @@ private Q_SLOTS:
         QCOMPARE(active.size(), 1);
         QCOMPARE(active.first().code, QStringLiteral("THB"));
 
-        // The till is back on the sale page with table 2 free.
+        // The day's report lists the three sales of the walkthrough.
         const LogicState &state = app.logicBloc().state();
+        QCOMPARE(state.saledoc.size(), 3);
+        double reported = 0;
+        for (const SaleDocModel &d : state.saledoc)
+            reported += d.total;
+        QCOMPARE(reported, 65000.0 + 45000.0 + byQr["total"].get<double>());
+
+        // The till is back on the sale page with table 2 free.
         QVERIFY(state.ordersdoc.isEmpty());
         const auto table = std::find_if(state.tables.cbegin(), state.tables.cend(),
                                         [](const TableModel &t) { return t.id == "2"; });
@@ -199,9 +212,14 @@ private Q_SLOTS:
 
         // On paper, for each sale: a kitchen ticket per line while saving, then the drawer
         // pulse and the receipt while settling, each once.
-        QVERIFY(printer.waitForJob(12, 15000));
+        QVERIFY(printer.waitForJob(13, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 12);
+        QCOMPARE(printer.jobCount(), 13);
+        // The last sale's receipt printed again from the receipts list: cut, no drawer pulse.
+        QVERIFY(printer.jobLog(13).value("cut", false));
+        QVERIFY(printer.jobLog(13)["drawerPulses"].empty());
+        const int original = printer.jobLog(11).value("cut", false) ? 11 : 12;
+        QCOMPARE(printer.jobImage(13).size(), printer.jobImage(original).size());
         for (int n : {1, 2, 3, 6, 7, 10}) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());
