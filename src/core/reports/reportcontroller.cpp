@@ -263,15 +263,19 @@ QString ReportController::rowAmount(int row) const
 void ReportController::refresh()
 {
     m_rows.reload();
-    refreshChart();
+    refreshChart(true);
 }
 
-void ReportController::refreshChart()
+void ReportController::refreshChart(bool newRows)
 {
     if (byDocument()) {
         const QDate from = m_haveRange ? m_from : filterFrom();
         const QDate to = m_haveRange ? m_to : filterTo();
-        m_bars = reportsummary::salesOverTime(documents(), from, to);
+        // The same rows over the same days make the same chart.
+        if (newRows || from != m_chartFrom || to != m_chartTo)
+            m_bars = reportsummary::salesOverTime(documents(), from, to);
+        m_chartFrom = from;
+        m_chartTo = to;
     } else {
         m_bars = reportsummary::topProducts(items(), 8);
     }
@@ -288,7 +292,7 @@ void ReportController::noteOutcome(int outcome)
     }
     m_status = (outcome == NoSales || outcome == Failed) ? outcome : int(Shown);
     // The rows came with the state; only the range, and so the chart's buckets, may change.
-    refreshChart();
+    refreshChart(false);
     Q_EMIT statusChanged();
 }
 

@@ -116,7 +116,7 @@ protected:
 
 private:
     void refresh();
-    void refreshChart();
+    void refreshChart(bool newRows);
     [[nodiscard]] QDate filterFrom() const;
     [[nodiscard]] QDate filterTo() const;
     [[nodiscard]] QString saveTo(const QString &suffix, bool pdf) const;
@@ -129,4 +129,7 @@ private:
     QDate m_from;
     QDate m_to;
     bool m_haveRange = false;
+    // The days the chart was drawn for.
+    QDate m_chartFrom;
+    QDate m_chartTo;
 };
