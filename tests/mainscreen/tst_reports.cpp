@@ -448,16 +448,22 @@ private Q_SLOTS:
         const QString at21 = QDateTime(day, QTime(21, 5)).toUTC().toString(Qt::ISODateWithMs);
         const QString nextDay
             = QDateTime(day.addDays(1), QTime(8, 0)).toUTC().toString(Qt::ISODateWithMs);
-        const QList<SaleDocModel> docs{doc(at9, 100), doc(at21, 50), doc(at9, 25), doc(nextDay, 7),
-                                       doc(QStringLiteral("soon"), 1000)};
+        // The till's own sales carry their day as dd/MM/yyyy: they count in the day's first hour.
+        const QList<SaleDocModel> docs{doc(at9, 100),
+                                       doc(at21, 50),
+                                       doc(at9, 25),
+                                       doc(nextDay, 7),
+                                       doc(QStringLiteral("soon"), 1000),
+                                       doc(QStringLiteral("10/03/2025"), 3)};
         const auto hours = reportsummary::salesOverTime(docs, day, day);
         QCOMPARE(hours.size(), 24);
         QCOMPARE(hours.at(9).value, 125.0);
         QCOMPARE(hours.at(21).value, 50.0);
-        QCOMPARE(sumOf(hours), 175.0);
+        QCOMPARE(hours.at(0).value, 3.0);
+        QCOMPARE(sumOf(hours), 178.0);
         const auto days = reportsummary::salesOverTime(docs, day.addDays(1), day);
         QCOMPARE(days.size(), 2);
-        QCOMPARE(days.at(0).value, 175.0);
+        QCOMPARE(days.at(0).value, 178.0);
         QCOMPARE(days.at(1).value, 7.0);
         QCOMPARE(reportsummary::salesOverTime(docs, QDate(2000, 1, 1), QDate(2030, 1, 1)).size(),
                  366);
