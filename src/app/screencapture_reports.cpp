@@ -22,7 +22,7 @@ QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
 {
     QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
-    QObject *sheet = m_window.findChild<QObject *>(QStringLiteral("reportDateSheet"));
+    QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;
     if (!main || !sheet) {
         std::fprintf(stderr, "reports not captured\n");
         co_return false;

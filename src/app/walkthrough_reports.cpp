@@ -24,7 +24,7 @@ QCoro::Task<bool> Walkthrough::receiptsAndReport()
     QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
     QObject *tools = toolsSheetOf(m_window);
-    QObject *sheet = m_window.findChild<QObject *>(QStringLiteral("reportDateSheet"));
+    QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;
     if (!main || !tools || !sheet) {
         std::fprintf(stderr, "walkthrough: no tools sheet or report sheet\n");
         co_return false;

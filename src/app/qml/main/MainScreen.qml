@@ -12,6 +12,7 @@ Page {
 
     readonly property alias controller: controller
     readonly property alias drawer: drawer
+    readonly property alias reportSheet: reportSheet
     readonly property bool largeWindow: Math.min(width, height) >= 600
     readonly property int toolbarHeight: 56
 
