@@ -494,6 +494,14 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>Select date</translation>
     </message>
+<message>
+        <source>The end date is before the start date.</source>
+        <translation>ວັນທີ່ສິ້ນສຸດຢູ່ກ່ອນວັນທີ່ເລີ່ມ.</translation>
+    </message>
+    <message>
+        <source>A report covers at most one year.</source>
+        <translation>ລາຍງານໜຶ່ງຄັ້ງໄດ້ບໍ່ເກີນໜຶ່ງປີ.</translation>
+    </message>
 </context>
 <context>
     <name>DateFilterSheet</name>
@@ -2219,6 +2227,283 @@ of the QR Order system.</source>
         <source>Delete</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ລົບ</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListScreen</name>
+    <message>
+        <source>All</source>
+        <extracomment>Lao original "ທັງໝົດ"; faithful translation</extracomment>
+        <translation>ທັງໝົດ</translation>
+    </message>
+    <message>
+        <source>Call staff</source>
+        <extracomment>Lao original "ເອີ້ນພະນັກງານ"; faithful translation</extracomment>
+        <translation>ເອີ້ນພະນັກງານ</translation>
+    </message>
+    <message>
+        <source>Food follow-up</source>
+        <extracomment>Lao original "ຕາມອາຫານ"; faithful translation</extracomment>
+        <translation>ຕາມອາຫານ</translation>
+    </message>
+    <message>
+        <source>Check bill</source>
+        <extracomment>Lao original "ເຊັກບິນ"; faithful translation</extracomment>
+        <translation>ເຊັກບິນ</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <extracomment>Lao original "ບໍ່ມີ ແຈ້ງເຕືອນ"; faithful translation</extracomment>
+        <translation>ບໍ່ມີ ແຈ້ງເຕືອນ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original "ກົດຢືນຢັນ"; faithful translation</extracomment>
+        <translation>ກົດຢືນຢັນ</translation>
+    </message>
+</context>
+<context>
+    <name>KitchenDashboard</name>
+    <message>
+        <source>In queue</source>
+        <extracomment>Thai original "เข้าคิว"; faithful translation</extracomment>
+        <translation>ເຂົ້າຄິວ</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <extracomment>Thai original "กำลังทำ"; faithful translation</extracomment>
+        <translation>ກຳລັງເຮັດ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Thai original "เสร็จแล้ว"; faithful translation</extracomment>
+        <translation>ສຳເລັດແລ້ວ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>Kitchen Display</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໜ້າຈໍຄົວ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Thai original "ทั้งหมด"; faithful translation</extracomment>
+        <translation>ທັງໝົດ</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationListScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyController</name>
+    <message>
+        <source>Please wait...</source>
+        <extracomment>Thai original "โปรดรอสักครู่..." and "กำลังพีม..."; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າ...</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>ກຳລັງພິມ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to confirm?</source>
+        <extracomment>Lao original "ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?"; faithful translation</extracomment>
+        <translation>ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?</translation>
+    </message>
+    <message>
+        <source>Confirm it was received</source>
+        <extracomment>Lao original "ຢືນຢັນການ ຮັບແລ້ວ"; faithful translation</extracomment>
+        <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyOrderScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>No new food orders yet</source>
+        <extracomment>Lao original "ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່"; faithful translation</extracomment>
+        <translation>ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Lao original "ໂຕ໋ະ %1"; faithful translation. %1: the table</extracomment>
+        <translation>ໂຕ໋ະ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptListController</name>
+    <message>
+        <source>An error occurred: %1</source>
+        <extracomment>Thai original "เกิดข้อผิดพลาด: "; faithful translation. %1: the error</extracomment>
+        <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
+        <translation>ຍອດບິນ %1</translation>
+    </message>
+    <message>
+        <source>Customer: Cash</source>
+        <extracomment>th "ลูกค้า: เงินสด", lo "ລູກຄ້າ: ເງິນສົດ"</extracomment>
+        <translation>ລູກຄ້າ: ເງິນສົດ</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <extracomment>Thai original "โปรดรอสักครู่" and "กำลังพิมพ์ใบเสร็จใหม่"; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າ</translation>
+    </message>
+    <message>
+        <source>Printing the receipt again</source>
+        <translation>ກຳລັງພິມໃບບິນຄືນໃໝ່</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptScreenDoc</name>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ປິດ</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Date: </source>
+        <extracomment>Before the report's range; th "วันที่: ", lo "ວັນທີ່: "</extracomment>
+        <translation>ວັນທີ່: </translation>
+    </message>
+    <message>
+        <source>Top products by amount</source>
+        <translation>ສິນຄ້າຂາຍດີຕາມຍອດເງິນ</translation>
+    </message>
+    <message>
+        <source>Sales per hour</source>
+        <translation>ຍອດຂາຍລາຍຊົ່ວໂມງ</translation>
+    </message>
+    <message>
+        <source>Sales per day</source>
+        <translation>ຍອດຂາຍລາຍວັນ</translation>
+    </message>
+    <message>
+        <source>The server could not send the report. The rows below are the previous ones.</source>
+        <translation>ເຊີບເວີສົ່ງລາຍງານບໍ່ໄດ້. ລາຍການລຸ່ມນີ້ແມ່ນລາຍການກ່ອນໜ້າ.</translation>
+    </message>
+    <message>
+        <source>No sales in this range</source>
+        <translation>ບໍ່ມີຍອດຂາຍໃນຊ່ວງນີ້</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+    <message>
+        <source>By document</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕາມ ເອກະສານ</translation>
+    </message>
+    <message>
+        <source>Report by product</source>
+        <translation>ລາຍງານຕາມສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Total amount</source>
+        <extracomment>Thai "รวมยอด", Lao "ລວມຍອດ"</extracomment>
+        <translation>ລວມຍອດ</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
+        <translation>ຍອດບິນ %1</translation>
+    </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
+        <translation>ID: %1 • Cus: %2 • Date: %3</translation>
+    </message>
+    <message>
+        <source>Quantity %1</source>
+        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
+        <translation>ຈຳນວນ %1</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
+        <translation>ຈຳນວນເງິນ %1</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ເອກະສານ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>ວັນທີ່</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ຍອດລວມ</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>ສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>ຈຳນວນ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>ຈຳນວນເງິນ</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <extracomment>%1: the file's path</extracomment>
+        <translation>ຂຽນໄຟລ໌ %1 ບໍ່ໄດ້</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1: the file's path</extracomment>
+        <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsScreenPage</name>
+    <message>
+        <source>Print refund receipt</source>
+        <extracomment>th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"</extracomment>
+        <translation>ພິມບິນຮັບເງິນຄືນ</translation>
+    </message>
+    <message>
+        <source>Paid receipts</source>
+        <extracomment>th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"</extracomment>
+        <translation>ລາຍການບິນທີ່ຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Open the cash drawer</source>
+        <extracomment>Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation</extracomment>
+        <translation>ເປິດລີ້ນຊັບເກັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
     </message>
 </context>
 </TS>

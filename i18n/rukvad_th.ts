@@ -494,6 +494,14 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>เลือกวันที่</translation>
     </message>
+<message>
+        <source>The end date is before the start date.</source>
+        <translation>วันที่สิ้นสุดอยู่ก่อนวันที่เริ่ม</translation>
+    </message>
+    <message>
+        <source>A report covers at most one year.</source>
+        <translation>รายงานหนึ่งครั้งได้ไม่เกินหนึ่งปี</translation>
+    </message>
 </context>
 <context>
     <name>DateFilterSheet</name>
@@ -2219,6 +2227,283 @@ of the QR Order system.</source>
         <source>Delete</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ลบ</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListScreen</name>
+    <message>
+        <source>All</source>
+        <extracomment>Lao original "ທັງໝົດ"; faithful translation</extracomment>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Call staff</source>
+        <extracomment>Lao original "ເອີ້ນພະນັກງານ"; faithful translation</extracomment>
+        <translation>เรียกพนักงาน</translation>
+    </message>
+    <message>
+        <source>Food follow-up</source>
+        <extracomment>Lao original "ຕາມອາຫານ"; faithful translation</extracomment>
+        <translation>ตามอาหาร</translation>
+    </message>
+    <message>
+        <source>Check bill</source>
+        <extracomment>Lao original "ເຊັກບິນ"; faithful translation</extracomment>
+        <translation>เช็คบิล</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <extracomment>Lao original "ບໍ່ມີ ແຈ້ງເຕືອນ"; faithful translation</extracomment>
+        <translation>ไม่มีการแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original "ກົດຢືນຢັນ"; faithful translation</extracomment>
+        <translation>กดยืนยัน</translation>
+    </message>
+</context>
+<context>
+    <name>KitchenDashboard</name>
+    <message>
+        <source>In queue</source>
+        <extracomment>Thai original "เข้าคิว"; faithful translation</extracomment>
+        <translation>เข้าคิว</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <extracomment>Thai original "กำลังทำ"; faithful translation</extracomment>
+        <translation>กำลังทำ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Thai original "เสร็จแล้ว"; faithful translation</extracomment>
+        <translation>เสร็จแล้ว</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Kitchen Display</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>จอแสดงผลครัว</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Thai original "ทั้งหมด"; faithful translation</extracomment>
+        <translation>ทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationListScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyController</name>
+    <message>
+        <source>Please wait...</source>
+        <extracomment>Thai original "โปรดรอสักครู่..." and "กำลังพีม..."; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>กำลังพีม...</translation>
+    </message>
+    <message>
+        <source>Do you really want to confirm?</source>
+        <extracomment>Lao original "ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?"; faithful translation</extracomment>
+        <translation>คุณต้องการยืนยันจริงหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Confirm it was received</source>
+        <extracomment>Lao original "ຢືນຢັນການ ຮັບແລ້ວ"; faithful translation</extracomment>
+        <translation>ยืนยันว่ารับแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyOrderScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>No new food orders yet</source>
+        <extracomment>Lao original "ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່"; faithful translation</extracomment>
+        <translation>ยังไม่มีรายการสั่งอาหารใหม่</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Lao original "ໂຕ໋ະ %1"; faithful translation. %1: the table</extracomment>
+        <translation>โต๊ะ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptListController</name>
+    <message>
+        <source>An error occurred: %1</source>
+        <extracomment>Thai original "เกิดข้อผิดพลาด: "; faithful translation. %1: the error</extracomment>
+        <translation>เกิดข้อผิดพลาด: %1</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
+        <translation>ยอดบิล %1</translation>
+    </message>
+    <message>
+        <source>Customer: Cash</source>
+        <extracomment>th "ลูกค้า: เงินสด", lo "ລູກຄ້າ: ເງິນສົດ"</extracomment>
+        <translation>ลูกค้า: เงินสด</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <extracomment>Thai original "โปรดรอสักครู่" and "กำลังพิมพ์ใบเสร็จใหม่"; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>Printing the receipt again</source>
+        <translation>กำลังพิมพ์ใบเสร็จใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptScreenDoc</name>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Date: </source>
+        <extracomment>Before the report's range; th "วันที่: ", lo "ວັນທີ່: "</extracomment>
+        <translation>วันที่: </translation>
+    </message>
+    <message>
+        <source>Top products by amount</source>
+        <translation>สินค้าขายดีตามยอดเงิน</translation>
+    </message>
+    <message>
+        <source>Sales per hour</source>
+        <translation>ยอดขายรายชั่วโมง</translation>
+    </message>
+    <message>
+        <source>Sales per day</source>
+        <translation>ยอดขายรายวัน</translation>
+    </message>
+    <message>
+        <source>The server could not send the report. The rows below are the previous ones.</source>
+        <translation>เซิร์ฟเวอร์ส่งรายงานไม่ได้ รายการด้านล่างเป็นรายการก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>No sales in this range</source>
+        <translation>ไม่มียอดขายในช่วงนี้</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่พบข้อมูล</translation>
+    </message>
+    <message>
+        <source>By document</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตามเอกสาร</translation>
+    </message>
+    <message>
+        <source>Report by product</source>
+        <translation>รายงานตามสินค้า</translation>
+    </message>
+    <message>
+        <source>Total amount</source>
+        <extracomment>Thai "รวมยอด", Lao "ລວມຍອດ"</extracomment>
+        <translation>รวมยอด</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
+        <translation>ยอดบิล %1</translation>
+    </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
+        <translation>ID: %1 • ลูกค้า: %2 • วันที่: %3</translation>
+    </message>
+    <message>
+        <source>Quantity %1</source>
+        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
+        <translation>จำนวน %1</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
+        <translation>จำนวนเงิน %1</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>เอกสาร</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>วันที่</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ลูกค้า</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ยอดรวม</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>สินค้า</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <extracomment>%1: the file's path</extracomment>
+        <translation>เขียนไฟล์ %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1: the file's path</extracomment>
+        <translation>บันทึกไว้ที่ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsScreenPage</name>
+    <message>
+        <source>Print refund receipt</source>
+        <extracomment>th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"</extracomment>
+        <translation>พิมพ์ใบเสร็จคืนเงิน</translation>
+    </message>
+    <message>
+        <source>Paid receipts</source>
+        <extracomment>th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"</extracomment>
+        <translation>รายการบิลที่ชำระแล้ว</translation>
+    </message>
+    <message>
+        <source>Open the cash drawer</source>
+        <extracomment>Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation</extracomment>
+        <translation>เปิดลิ้นชักเก็บเงิน</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(emvqr records socketio escpos codescan)
+[ ${#targets[@]} -gt 0 ] || targets=(emvqr records socketio escpos codescan reports)
 
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     echo "fuzz: SECONDS must be a whole number above 0, not '$seconds'" >&2

@@ -11,11 +11,14 @@
 #include "payments/laoqrpagecontroller.h"
 #include "payments/receiptscreencontroller.h"
 #include "reports/datefiltercontroller.h"
+#include "reports/reportcontroller.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/keypadentry.h"
 #include "sale/ordercontroller.h"
 #include "sale/quantitycontroller.h"
 #include "sale/salepagecontroller.h"
+#include "sale/receiptlistcontroller.h"
+#include "sale/notifycontroller.h"
 #include "session/session.h"
 #include "signin/changepasswordcontroller.h"
 #include "signin/logincontroller.h"
@@ -163,6 +166,27 @@ struct DateFilterControllerForeign
     Q_GADGET
     QML_FOREIGN(DateFilterController)
     QML_NAMED_ELEMENT(DateFilterController)
+};
+
+struct NotifyControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NotifyController)
+    QML_NAMED_ELEMENT(NotifyController)
+};
+
+struct ReceiptListControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReceiptListController)
+    QML_NAMED_ELEMENT(ReceiptListController)
+};
+
+struct ReportControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReportController)
+    QML_NAMED_ELEMENT(ReportController)
 };
 
 struct BankQrSheetControllerForeign

@@ -53,6 +53,9 @@ private:
     QCoro::Task<bool> shootAccountAndSettings(QSize size);
     // The printer list, the editor of each model, a refused save and the device sheet.
     QCoro::Task<bool> shootPrinterSetup(QSize size);
+    // The reports of a day and of a month with their date sheet, the sale screen's tools
+    // sheet and the paid receipts list with a receipt's preview.
+    QCoro::Task<bool> shootReports(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;

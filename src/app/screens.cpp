@@ -34,6 +34,15 @@ void registerScreens(Approuter &router)
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/settings/HelpSupportPage.qml")));
     router.registerScreen(QStringLiteral("setprinter"),
                           QUrl(QStringLiteral("qrc:/Rukvad/qml/printers/SetPrinterPage.qml")));
+    router.registerScreen(QStringLiteral("salereceipt"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/sale/ReceiptScreenDoc.qml")));
+    router.registerScreen(QStringLiteral("kitchen"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/notify/KitchenDashboard.qml")));
+    router.registerScreen(
+        QStringLiteral("notifylist"),
+        QUrl(QStringLiteral("qrc:/Rukvad/qml/notify/NotificationListScreen.qml")));
+    router.registerScreen(QStringLiteral("notifyorder"),
+                          QUrl(QStringLiteral("qrc:/Rukvad/qml/notify/NotifyOrderScreen.qml")));
 
     // Screens the navigator opens that are not named routes.
     router.registerPage(QStringLiteral("login"),

@@ -271,6 +271,8 @@ QCoro::Task<int> Walkthrough::run()
         co_return 1;
     if (!m_script.newProduct.isEmpty() && !co_await addProductAndSell())
         co_return 1;
+    if (!co_await receiptsAndReport())
+        co_return 1;
     if (!co_await switchTableModeOffAndOn())
         co_return 1;
     if (!m_script.newPrinter.isEmpty() && !co_await addPrinterAndTest())

@@ -74,6 +74,9 @@ private:
     QCoro::Task<bool> switchTableModeOffAndOn();
     // The printer settings: a network printer added by hand, its test ticket, then saved.
     QCoro::Task<bool> addPrinterAndTest();
+    // After the sales: the paid receipts from the tools sheet, the newest printed again,
+    // then the day's report by document.
+    QCoro::Task<bool> receiptsAndReport();
 
     App &m_app;
     QQuickWindow &m_window;

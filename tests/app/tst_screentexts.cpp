@@ -155,6 +155,9 @@ private Q_SLOTS:
             collectRecords(state.tables, data);
             collectRecords(state.ordersdoc, data);
             collectRecords(state.customers, data);
+            collectRecords(state.saledoc, data);
+            collectRecords(state.receiptdoc, data);
+            collectRecords(state.salebyitem, data);
             QStringList pieces(data.begin(), data.end());
             std::sort(pieces.begin(), pieces.end(),
                       [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -180,7 +183,8 @@ private Q_SLOTS:
         // The signed-in screens were seen in every language.
         for (const QString &language : ScreenCapture::languages()) {
             for (const char *name : {"start", "main-drawer", "sale-order", "payment-methods",
-                                     "table-menu", "dialog-saving", "toast-failed"})
+                                     "table-menu", "dialog-saving", "toast-failed", "report-day",
+                                     "report-month", "report-products", "tools", "receipts"})
                 QVERIFY2(shots.contains(QString::fromLatin1(name) + QLatin1Char('-') + language),
                          name);
         }

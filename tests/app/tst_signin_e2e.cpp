@@ -1,5 +1,6 @@
 #include "../common/apprun.h"
 #include "printing/printworker.h"
+#include "scripting.h"
 
 #include <QQmlExtensionPlugin>
 
@@ -169,10 +170,33 @@ private Q_SLOTS:
             QCOMPARE(pages->property("currentIndex").toInt(), index);
             QTRY_VERIFY(!drawer->property("opened").toBool());
         }
-        // A report entry asks for its rows first and then shows its page.
+        // A report entry asks for its days first, then for its rows, and then shows its page:
+        // the last month's bills with their total.
         QVERIFY(QMetaObject::invokeMethod(controller, "_onDrawerSelect",
                                           Q_ARG(QString, QStringLiteral("saledoc"))));
-        QTRY_COMPARE(pages->property("currentIndex").toInt(), 2);
+        auto *sheet = m_run->window()->findChild<QObject *>(QStringLiteral("reportDateSheet"));
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        auto *dates = sheet->property("controller").value<QObject *>();
+        QVERIFY(dates);
+        bool picked = false;
+        QVERIFY(QMetaObject::invokeMethod(
+            dates, "pickStart", Q_RETURN_ARG(bool, picked),
+            Q_ARG(QDateTime, QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0)))));
+        QVERIFY(picked);
+        auto *report = m_run->window()->findChild<QQuickItem *>(QStringLiteral("dateFilterReport"));
+        QVERIFY(report);
+        QCOMPARE(pages->property("currentIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(report, "clicked"));
+        QTRY_COMPARE_WITH_TIMEOUT(pages->property("currentIndex").toInt(), 2, 8000);
+        QObject *rows = Scripting::findItem(*m_run->window(), QStringLiteral("reportRows"));
+        QVERIFY(rows);
+        QTRY_VERIFY(rows->property("count").toInt() > 0);
+        QCOMPARE(rows->property("count").toInt(),
+                 int(m_run->app().logicBloc().state().saledoc.size()));
+        QObject *total = Scripting::findItem(*m_run->window(), QStringLiteral("reportTotal"));
+        QVERIFY(total);
+        QVERIFY(!total->property("text").toString().isEmpty());
 
         // Logging out in Thai returns to a Lao sign-in screen and empties the sale state.
         m_run->app().setLocale(QStringLiteral("th"));

@@ -487,8 +487,10 @@ private Q_SLOTS:
         const QDateTime to = QDateTime::currentDateTime();
         const qsizetype mark = m_sim.requests().size();
         screen.confirmReportFilter(QStringLiteral("saledoc"), from, to);
-        QCOMPARE(screen.pageIndex(), 2);
+        // The page changes once the rows are in.
+        QCOMPARE(screen.pageIndex(), 0);
         QVERIFY(closed.wait(5000));
+        QCOMPARE(screen.pageIndex(), 2);
         QVERIFY(!t.logic().state().saledoc.isEmpty());
         QCOMPARE(t.logic().state().filter.first().date1, from);
         const QList<Json> all = m_sim.requests();

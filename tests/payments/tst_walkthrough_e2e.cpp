@@ -112,16 +112,22 @@ private Q_SLOTS:
                               "42-payment.png",
                               "43-cash-50000.png",
                               "44-settled.png",
+                              // The paid receipts, the newest printed again, the day's report.
+                              "45-tools.png",
+                              "46-receipts.png",
+                              "47-reprinted.png",
+                              "48-report-sheet.png",
+                              "49-report-day.png",
                               // table mode switched off and on again in the settings
-                              "45-settings.png",
-                              "46-system-settings.png",
-                              "47-table-mode-off.png",
-                              "48-table-mode-on.png",
+                              "50-settings.png",
+                              "51-system-settings.png",
+                              "52-table-mode-off.png",
+                              "53-table-mode-on.png",
                               // The manager adds a network printer by hand and tests it.
-                              "49-printers.png",
-                              "50-printer-new.png",
-                              "51-printer-test.png",
-                              "52-printer-saved.png"}));
+                              "54-printers.png",
+                              "55-printer-new.png",
+                              "56-printer-test.png",
+                              "57-printer-saved.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -199,8 +205,15 @@ private Q_SLOTS:
         QCOMPARE(active.size(), 1);
         QCOMPARE(active.first().code, QStringLiteral("THB"));
 
-        // The till is back on the sale page with table 2 free.
+        // The day's report lists the three sales of the walkthrough.
         const LogicState &state = app.logicBloc().state();
+        QCOMPARE(state.saledoc.size(), 3);
+        double reported = 0;
+        for (const SaleDocModel &d : state.saledoc)
+            reported += d.total;
+        QCOMPARE(reported, 65000.0 + 45000.0 + byQr["total"].get<double>());
+
+        // The till is back on the sale page with table 2 free.
         QVERIFY(state.ordersdoc.isEmpty());
         const auto table = std::find_if(state.tables.cbegin(), state.tables.cend(),
                                         [](const TableModel &t) { return t.id == "2"; });
@@ -209,12 +222,17 @@ private Q_SLOTS:
 
         // On paper, for each sale: a kitchen ticket per line while saving, then the drawer
         // pulse and the receipt while settling, each once.
-        QVERIFY(printer.waitForJob(13, 15000));
+        QVERIFY(printer.waitForJob(14, 15000));
         QTest::qWait(1500);
-        QCOMPARE(printer.jobCount(), 13);
-        // Last, the test ticket of the printer added by hand: a ticket, no drawer pulse.
+        QCOMPARE(printer.jobCount(), 14);
+        // The last sale's receipt printed again from the receipts list: cut, no drawer pulse.
         QVERIFY(printer.jobLog(13).value("cut", false));
         QVERIFY(printer.jobLog(13)["drawerPulses"].empty());
+        const int original = printer.jobLog(11).value("cut", false) ? 11 : 12;
+        QCOMPARE(printer.jobImage(13).size(), printer.jobImage(original).size());
+        // Last, the test ticket of the printer added by hand: a ticket, no drawer pulse.
+        QVERIFY(printer.jobLog(14).value("cut", false));
+        QVERIFY(printer.jobLog(14)["drawerPulses"].empty());
         for (int n : {1, 2, 3, 6, 7, 10}) {
             QVERIFY(printer.jobLog(n).value("cut", false));
             QVERIFY(printer.jobLog(n)["drawerPulses"].empty());

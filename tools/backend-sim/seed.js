@@ -121,6 +121,47 @@ function makeSales(products) {
       remark: '', cashtype: '01', pay: total, change: 0, productorders: lines,
     });
   }
+  return sales.concat(makeMonthOfSales(products));
+}
+
+// A month of trade before today, so the reports' charts have something to show: two to
+// seven bills a day between 09:00 and 21:00, each of one to three products. The numbers come
+// from a fixed sequence, so every seeding gives the same month.
+function makeMonthOfSales(products) {
+  const sales = [];
+  const today = new Date();
+  let seed = 20240601;
+  const next = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  const two = (n) => String(n).padStart(2, '0');
+  for (let back = 1; back <= 30; back += 1) {
+    const day = new Date(today.getFullYear(), today.getMonth(), today.getDate() - back);
+    const ymd = `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}`;
+    const bills = 2 + next(6);
+    for (let b = 0; b < bills; b += 1) {
+      const at = new Date(day.getFullYear(), day.getMonth(), day.getDate(), 9 + next(13), next(60));
+      const count = 1 + next(3);
+      const lines = [];
+      for (let k = 0; k < count; k += 1) {
+        const p = products[next(products.length)];
+        const qty = 1 + next(3);
+        lines.push({
+          uid: `line-m${back}-${b}-${k}`, id: p.sku, name: p.name, unit: p.subunit, qty,
+          coste: p.coste, sale: p.salePrice, total: p.salePrice * qty, printname: p.printer, remark: '', status: '1',
+        });
+      }
+      const total = lines.reduce((a, l) => a + l.total, 0);
+      const id = `sale-m${back}-${b + 1}`;
+      sales.push({
+        _id: id, id, store: DEMO_STORE, table: String(1 + next(8)),
+        docno: `RUK-${ymd}-${String(1001 + b)}`, docdate: at.toISOString(),
+        custcode: '', custname: 'ລູກຄ້າທົ່ວໄປ', amount: total, distext: '0', disamount: 0, total,
+        remark: '', cashtype: '01', pay: total, change: 0, productorders: lines,
+      });
+    }
+  }
   return sales;
 }
 

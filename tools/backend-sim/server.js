@@ -596,6 +596,9 @@ route('POST', '/api/ruksale/reprint', ({ body }) => {
 function localDay(time) {
   const text = String(time ?? '');
   if (/^\d{4}-\d{2}-\d{2}$/.test(text)) return text;
+  // The till writes a sale's "docdate" as its own day, dd/MM/yyyy.
+  const dmy = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(text);
+  if (dmy) return `${dmy[3]}-${dmy[2]}-${dmy[1]}`;
   const d = new Date(text);
   if (Number.isNaN(d.getTime())) return text.slice(0, 10);
   const two = (n) => String(n).padStart(2, '0');
@@ -618,8 +621,12 @@ route('POST', '/api/ruksale/sale-by-product', ({ body }) => {
       rows.set(l.id, r);
     }
   }
-  const summary = [...rows.values()].map((r) => ({ ...r, avgPrice: r.qty ? r.amount / r.qty : 0, profit: r.amount - r.cost }));
-  return [200, { summary }];
+  const items = [...rows.values()].map((r) => ({ ...r, avgPrice: r.qty ? r.amount / r.qty : 0, profit: r.amount - r.cost }));
+  if (items.length === 0) return [200, { summary: [] }];
+  // One report for the range: its totals and its product rows, best sellers first.
+  items.sort((a, b) => b.amount - a.amount);
+  const sum = (k) => items.reduce((a, r) => a + r[k], 0);
+  return [200, { summary: [{ summary: { qty: sum('qty'), amount: sum('amount'), cost: sum('cost'), profit: sum('profit') }, items }] }];
 });
 route('POST', '/api/ruksale/saledoc', ({ body }) => {
   const list = salesInRange(body.values || {});

@@ -396,21 +396,34 @@ void MainScreenController::confirmReportFilter(const QString &key, const QDateTi
     runReport(key, chosen);
 }
 
+void MainScreenController::reportChosenFilter(const QString &key)
+{
+    if (!session())
+        return;
+    const auto &filters = session()->logic().state().filter;
+    if (filters.isEmpty())
+        return;
+    runReport(key, filters.first());
+}
+
 QCoro::Task<> MainScreenController::runReport(QString key, FilterModel chosen)
 {
     QPointer<MainScreenController> self(this);
     const FilterModel filter = loadconfig(chosen);
     showProgressDialog();
     Loadnextpage loader(session()->logic(), session()->network());
-    // The page shows at once and fills in when the rows arrive.
-    select(key);
-    bool stored = false;
+    ReportOutcome outcome = ReportOutcome::Failed;
     if (key == QLatin1String("saledoc"))
-        stored = co_await loader.reportDoc(filter);
+        outcome = co_await loader.reportDoc(filter);
     else
-        stored = co_await loader.reporSalebyItem(filter);
-    if (self && stored)
-        Q_EMIT drawerCloseRequested();
+        outcome = co_await loader.reporSalebyItem(filter);
+    if (!self)
+        co_return;
+    // The page changes once the answer is in, so it never shows a range it has no rows for;
+    // it says itself when there were no sales or the server failed.
+    Q_EMIT self->reportFinished(key, int(outcome));
+    self->select(key);
+    Q_EMIT self->drawerCloseRequested();
 }
 
 QCoro::Task<> MainScreenController::logout()

@@ -67,6 +67,8 @@ public:
     // The report filter sheet was confirmed for "saledoc" or "salebyproduct".
     Q_INVOKABLE void confirmReportFilter(const QString &key, const QDateTime &date1,
                                          const QDateTime &date2);
+    // The date sheet was confirmed: the report for the sale state's filter as the sheet left it.
+    Q_INVOKABLE void reportChosenFilter(const QString &key);
     QCoro::Task<> runReport(QString key, FilterModel chosen);
 
     // Opens a table's order: marks the table open and loads its saved order from the server.
@@ -104,6 +106,8 @@ Q_SIGNALS:
     // The filter sheet should open for a report key.
     void reportFilterRequested(const QString &key);
     void dataLoadFinished();
+    // A report request ended (ReportOutcome as a number), just before its page shows.
+    void reportFinished(const QString &key, int outcome);
 
 protected:
     void sessionBound() override;

@@ -99,9 +99,32 @@ bool DateFilterController::pick(bool start, const QDateTime &value)
     return true;
 }
 
+void DateFilterController::setCheckRange(bool on)
+{
+    if (m_checkRange == on)
+        return;
+    m_checkRange = on;
+    Q_EMIT checkRangeChanged();
+    Q_EMIT filterChanged();
+}
+
+QString DateFilterController::rangeError() const
+{
+    if (!m_checkRange || !hasFilter())
+        return {};
+    const FilterModel f = filter();
+    if (!f.date1.isValid() || !f.date2.isValid())
+        return {};
+    if (f.date2.date() < f.date1.date())
+        return tr("The end date is before the start date.");
+    if (f.date1.date().addYears(1) < f.date2.date())
+        return tr("A report covers at most one year.");
+    return {};
+}
+
 void DateFilterController::accept()
 {
-    if (hasFilter())
+    if (hasFilter() && rangeError().isEmpty())
         Q_EMIT accepted();
 }
 

@@ -18,6 +18,10 @@ class DateFilterController : public SessionController
     Q_PROPERTY(QString endText READ endText NOTIFY filterChanged)
     Q_PROPERTY(QDate minimumDate READ minimumDate CONSTANT)
     Q_PROPERTY(QDate maximumDate READ maximumDate CONSTANT)
+    // The reports set it: "ລາຍງານ" then refuses a range that ends before it starts or spans
+    // more than a year, and rangeError says why.
+    Q_PROPERTY(bool checkRange READ checkRange WRITE setCheckRange NOTIFY checkRangeChanged)
+    Q_PROPERTY(QString rangeError READ rangeError NOTIFY filterChanged)
 
 public:
     explicit DateFilterController(QObject *parent = nullptr);
@@ -26,6 +30,10 @@ public:
     [[nodiscard]] bool hasFilter() const;
     [[nodiscard]] bool withTime() const { return m_withTime; }
     void setWithTime(bool on);
+    [[nodiscard]] bool checkRange() const { return m_checkRange; }
+    void setCheckRange(bool on);
+    // Why the range cannot be reported, or empty (always empty without checkRange).
+    [[nodiscard]] QString rangeError() const;
     // The date in the locale's short format (and the time, with times), or "Select date".
     [[nodiscard]] QString startText() const;
     [[nodiscard]] QString endText() const;
@@ -41,7 +49,7 @@ public:
     Q_INVOKABLE bool pickStart(const QDateTime &value) { return pick(true, value); }
     Q_INVOKABLE bool pickEnd(const QDateTime &value) { return pick(false, value); }
 
-    // "ລາຍງານ": the filter as it stands now; accepted() carries it.
+    // "ລາຍງານ": the filter as it stands now; accepted() carries it (unless rangeError says no).
     [[nodiscard]] FilterModel filter() const;
     Q_INVOKABLE void accept();
     // "ເຄຍ": the stock list opens over the sheet, which stays.
@@ -50,6 +58,7 @@ public:
 Q_SIGNALS:
     void filterChanged();
     void withTimeChanged();
+    void checkRangeChanged();
     void accepted();
 
 protected:
@@ -60,4 +69,5 @@ private:
     [[nodiscard]] QString shown(const QDateTime &value) const;
 
     bool m_withTime = false;
+    bool m_checkRange = false;
 };

@@ -54,30 +54,50 @@ QCoro::Task<> Loadnextpage::datacustomer()
     }
 }
 
-QCoro::Task<bool> Loadnextpage::reportDoc(FilterModel filter)
+QCoro::Task<ReportOutcome> Loadnextpage::reportDoc(FilterModel filter)
 {
     ApiSaleClient client(m_network);
     const Json answer = co_await client.salereportdoc(filter, store());
     co_return storeReport(answer, "items", QStringLiteral("saledoc"));
 }
 
-QCoro::Task<bool> Loadnextpage::reporSalebyItem(FilterModel filter)
+QCoro::Task<ReportOutcome> Loadnextpage::reporSalebyItem(FilterModel filter)
 {
     ApiSaleClient client(m_network);
     const Json answer = co_await client.salereportbyitem(filter, store());
     co_return storeReport(answer, "summary", QStringLiteral("saledocbyitem"));
 }
 
-bool Loadnextpage::storeReport(const Json &answer, const char *listKey, const QString &stateKey)
+ReportOutcome Loadnextpage::storeReport(const Json &answer, const char *listKey,
+                                        const QString &stateKey)
 {
-    const Json rows = listUnder(answer, listKey);
     ToastUi::closeProgressDialog();
+    // An error answer (the transport failed, or the server said no) has no list at all;
+    // the server-error toast has been shown by the client.
+    const bool hasList
+        = answer.is_object() && answer.contains(listKey) && answer[listKey].is_array();
+    if (!hasList)
+        return ReportOutcome::Failed;
+    const Json &rows = answer[listKey];
     if (rows.empty()) {
         showTopCustomToast(ToastUi::noDataText(), QStringLiteral("error"));
-        return false;
+        return ReportOutcome::Empty;
+    }
+    // Rows that do not read (an entry that is no record, a field of the wrong kind) are
+    // refused whole, before they reach the sale state.
+    qsizetype read = 0;
+    try {
+        read = stateKey == QLatin1String("saledocbyitem") ? parseSaleByitemList(rows).size()
+                                                          : parseSaleDocList(rows).size();
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("report rows: ") + QString::fromUtf8(e.what());
+    }
+    if (read != qsizetype(rows.size())) {
+        ToastUi::showCustomToast(ApiBase::serverErrorText());
+        return ReportOutcome::Failed;
     }
     if (!m_logic)
-        return false;
+        return ReportOutcome::Failed;
     m_logic->add(AddValueEventAdd{stateKey, rows});
-    return true;
+    return ReportOutcome::Stored;
 }

@@ -12,6 +12,7 @@ Page {
 
     readonly property alias controller: controller
     readonly property alias drawer: drawer
+    readonly property alias reportSheet: reportSheet
     readonly property bool largeWindow: Math.min(width, height) >= 600
     readonly property int toolbarHeight: 56
 
@@ -24,8 +25,19 @@ Page {
         id: controller
         session: App.session
         onDrawerCloseRequested: drawer.close()
-        // Until the date sheet exists, a report covers today, the filter every day starts with.
-        onReportFilterRequested: (key) => controller.confirmReportFilter(key, new Date(), new Date())
+        onReportFilterRequested: (key) => {
+            reportSheet.reportKey = key
+            reportSheet.open()
+        }
+    }
+
+    // A report asks for its days first; "ລາຍງານ" runs it for them.
+    DateFilterSheet {
+        id: reportSheet
+        objectName: "reportDateSheet"
+        property string reportKey
+        checkRange: true
+        onReported: controller.reportChosenFilter(reportKey)
     }
     Component.onCompleted: controller.start()
 
@@ -59,6 +71,8 @@ Page {
                     required property int index
                     sourceComponent: index === 0 ? salePage
                                      : index === 1 ? productsPage
+                                     : index === 2 ? documentReportPage
+                                     : index === 5 ? productReportPage
                                      : index === 3 ? customersPage
                                      : index === 4 ? settingsPage
                                      : index === 6 ? laoQrPage
@@ -68,6 +82,8 @@ Page {
                     Component { id: productsPage; ProductScreen {} }
                     Component { id: customersPage; CustomerScreen {} }
                     Component { id: settingsPage; SettingScreen { asPage: true } }
+                    Component { id: documentReportPage; ReportScreen { mainController: controller } }
+                    Component { id: productReportPage; ReportSaleByItemScreen { mainController: controller } }
                     Component { id: laoQrPage; GlassLaoQRApp { title: screen.controller.pageTitles[index] } }
                     Component { id: ratesPage; ExchangeRateScreen {} }
                     Component {

@@ -11,6 +11,7 @@ Popup {
     id: sheet
     objectName: "dateFilterSheet"
     property alias withTime: filter.withTime
+    property alias checkRange: filter.checkRange
     readonly property DateFilterController controller: DateFilterController {
         id: filter
         session: App.session
@@ -119,6 +120,18 @@ Popup {
             }
         }
 
+        Text {
+            objectName: "dateFilterRangeError"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: filter.rangeError
+            color: "#FFEBEE"
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.bold: true
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
@@ -134,6 +147,7 @@ Popup {
                 Layout.fillWidth: true
                 //: Lao original; faithful translation
                 text: qsTr("Report")
+                enabled: filter.rangeError.length === 0
                 onClicked: filter.accept()
             }
         }

@@ -8,12 +8,14 @@ Item {
     id: root
     objectName: "salePage"
     readonly property bool large: Breakpoints.isLargeScreen(width, height)
+    readonly property alias toolsSheet: tools
 
     readonly property SalePageController page: SalePageController {
         session: App.session
         onFocusClearRequested: root.forceActiveFocus()
         onScannerRequested: scanner.open()
         onScannerCloseRequested: scanner.close()
+        onToolsRequested: tools.open()
     }
     readonly property CatalogueController catalogue: CatalogueController {
         session: App.session
@@ -45,6 +47,8 @@ Item {
     }
 
     AddToCartAnimator { id: flyLayer }
+
+    ToolsScreenPage { id: tools }
 
     GlassIdDialog { id: quantityPrompt; order: root.order }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/salereport.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The figures a sales report shows besides its rows: the total, the chart's bars and the
+// rows as CSV. Plain functions over the parsed rows, so the pages and the benchmark share them.
+namespace reportsummary {
+
+struct Bar
+{
+    QString label;
+    double value = 0;
+
+    bool operator==(const Bar &) const = default;
+};
+
+// A document's date as the server wrote it ("docdate"), in local time; a day written
+// dd/MM/yyyy (the till's own sales) is that day at 00:00. Invalid when unreadable.
+QDateTime documentTime(const QString &docdate);
+
+// The sum of the bill totals.
+double documentsTotal(const QList<SaleDocModel> &docs);
+// The sum of the product amounts.
+double itemsTotal(const QList<SaleItem> &items);
+
+// Sales over the range: one bar per hour ("00" to "23") when from and to are the same day,
+// else one bar per day ("dd/MM"), at most 366 of them. Documents outside the range or with an
+// unreadable date count in no bar. An invalid end stands for the start and the other way round.
+QList<Bar> salesOverTime(const QList<SaleDocModel> &docs, QDate from, QDate to);
+
+// The count products with the highest amounts, highest first; products of the same name are
+// one bar.
+QList<Bar> topProducts(const QList<SaleItem> &items, int count);
+
+// The highest bar value, 0 without bars.
+double highest(const QList<Bar> &bars);
+
+// The rows as CSV (RFC 4180, comma separated, CRLF line ends, numbers without grouping), with
+// a header line and a final total line.
+QString documentsCsv(const QList<SaleDocModel> &docs, const QStringList &header,
+                     const QString &totalLabel);
+QString itemsCsv(const QList<SaleItem> &items, const QStringList &header,
+                 const QString &totalLabel);
+
+// One CSV field, quoted when it holds a comma, a quote or a line break. A field that a
+// spreadsheet would run as a formula (starting with =, +, -, @, tab or CR) gets a leading
+// apostrophe, so a customer name from the server cannot run a formula in the accountant's
+// spreadsheet.
+QString csvField(const QString &text);
+
+} // namespace reportsummary

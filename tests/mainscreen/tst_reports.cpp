@@ -1,0 +1,475 @@
+#include "feedback/navigatorkey.h"
+#include "feedback/toastui.h"
+#include "mainscreen/mainscreencontroller.h"
+#include "reports/datefiltercontroller.h"
+#include "reports/loadnextpage.h"
+#include "reports/reportcontroller.h"
+#include "signedintill.h"
+#include "simulator.h"
+#include "utils/numberformat.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The sales reports against the simulator's seeded month: rows, totals and charts for a day
+// and a month, the empty range, the server failing, the date sheet's range check, and the
+// CSV and PDF exports.
+class TestReports : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+
+    static QDate today() { return QDate::currentDate(); }
+
+    // Runs a report the way the drawer does once the date sheet is confirmed, and waits until
+    // its page shows. The outcome the page was told.
+    static int runReport(MainScreenController &screen, SignedInTill &t, const QString &key,
+                         QDate from, QDate to)
+    {
+        FilterModel f = t.logic().state().filter.value(0);
+        f.date1 = QDateTime(from, QTime(0, 0));
+        f.date2 = QDateTime(to, QTime(0, 0));
+        t.logic().add(AddDateEventAdd{QStringLiteral("edit"), {f}});
+        QSignalSpy finished(&screen, &MainScreenController::reportFinished);
+        screen.reportChosenFilter(key);
+        if (!finished.wait(15000))
+            return -1;
+        return finished.first().at(1).toInt();
+    }
+
+    static double sumOf(const QList<reportsummary::Bar> &bars)
+    {
+        double sum = 0;
+        for (const auto &b : bars)
+            sum += b.value;
+        return sum;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+    }
+
+    void init() { QVERIFY(m_sim.clearFaults()); }
+
+    // Yesterday by the hour and the last thirty days by the day: every seeded day has bills,
+    // the bars add up to the total, and the total is the sum of the listed bills.
+    void documentsForADayAndAMonth_data()
+    {
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QString>("chartTitle");
+        QTest::newRow("yesterday") << 1 << 24 << QStringLiteral("Sales per hour");
+        QTest::newRow("thirty days") << 30 << 30 << QStringLiteral("Sales per day");
+    }
+    void documentsForADayAndAMonth()
+    {
+        QFETCH(int, daysBack);
+        QFETCH(int, bars);
+        QFETCH(QString, chartTitle);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        MainScreenController screen(t.session());
+        screen.start();
+        ReportController report(t.session(), QStringLiteral("saledoc"));
+
+        const QDate from = today().addDays(-daysBack);
+        const QDate to = today().addDays(-1);
+        QCOMPARE(runReport(screen, t, QStringLiteral("saledoc"), from, to),
+                 int(ReportOutcome::Stored));
+        report.noteOutcome(int(ReportOutcome::Stored));
+        QCOMPARE(screen.pageIndex(), 2);
+
+        const QList<SaleDocModel> &docs = t.logic().state().saledoc;
+        QVERIFY(docs.size() >= 2 * daysBack);
+        QCOMPARE(report.rowCount(), docs.size());
+        QCOMPARE(report.rows()->rowCount(), docs.size());
+        double sum = 0;
+        for (const SaleDocModel &d : docs) {
+            sum += d.total;
+            const QDate day = reportsummary::documentTime(d.date).date();
+            QVERIFY2(day >= from && day <= to, qPrintable(d.date));
+        }
+        QCOMPARE(report.total(), sum);
+        QCOMPARE(report.totalText(), formatNumber(sum));
+        QCOMPARE(report.status(), int(ReportController::Shown));
+        QVERIFY(report.statusText().isEmpty());
+
+        const QList<reportsummary::Bar> chart = report.bars();
+        QCOMPARE(chart.size(), bars);
+        QCOMPARE(sumOf(chart), sum);
+        QCOMPARE(report.chartTitle(), chartTitle);
+        QCOMPARE(report.chartMax(), reportsummary::highest(chart));
+        if (daysBack > 1) {
+            QCOMPARE(chart.first().label, from.toString(QStringLiteral("dd/MM")));
+            QCOMPARE(chart.last().label, to.toString(QStringLiteral("dd/MM")));
+            for (const auto &b : chart)
+                QVERIFY2(b.value > 0, qPrintable(b.label));
+        } else {
+            QCOMPARE(chart.first().label, QStringLiteral("00"));
+            // The month's seeded bills fall between 09:00 and 21:59.
+            QVERIFY(sumOf(chart.mid(9, 13)) > 0);
+        }
+        QCOMPARE(report.rangeText(),
+                 QStringLiteral("Date: ") + from.toString("dd/MM/yyyy") + QStringLiteral("  -  ")
+                     + to.toString("dd/MM/yyyy"));
+        const QModelIndex first = report.rows()->index(0, 0);
+        QCOMPARE(first.data(ReportRowsModel::TitleRole).toString(),
+                 QStringLiteral("Bill total ") + formatNumber(docs.first().total));
+        QCOMPARE(first.data(ReportRowsModel::SubtitleRole).toString(),
+                 QStringLiteral("ID: %1 • Cus: %2 • Date: %3")
+                     .arg(docs.first().docno, docs.first().sale, docs.first().date));
+    }
+
+    // By product: one report's items, the best sellers charted highest first, the total the
+    // sum of the amounts.
+    void productsForAMonth()
+    {
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        MainScreenController screen(t.session());
+        screen.start();
+        ReportController report(t.session(), QStringLiteral("salebyproduct"));
+        QCOMPARE(report.emptyText(), QStringLiteral("Data not found"));
+        QCOMPARE(runReport(screen, t, QStringLiteral("salebyproduct"), today().addDays(-30),
+                           today().addDays(-1)),
+                 int(ReportOutcome::Stored));
+        QCOMPARE(screen.pageIndex(), 5);
+        QCOMPARE(t.logic().state().salebyitem.size(), 1);
+        const QList<SaleItem> items = t.logic().state().salebyitem.first().items;
+        QVERIFY(items.size() > 8);
+        QCOMPARE(report.rowCount(), items.size());
+        double sum = 0;
+        for (const SaleItem &i : items)
+            sum += i.amount;
+        QCOMPARE(report.total(), sum);
+        QCOMPARE(report.chartTitle(), QStringLiteral("Top products by amount"));
+        const auto chart = report.bars();
+        QCOMPARE(chart.size(), 8);
+        for (qsizetype i = 1; i < chart.size(); ++i)
+            QVERIFY(chart.at(i - 1).value >= chart.at(i).value);
+        double best = 0;
+        for (const SaleItem &i : items)
+            best = std::max(best, i.amount);
+        QCOMPARE(chart.first().value, best);
+        const QModelIndex first = report.rows()->index(0, 0);
+        QCOMPARE(first.data(ReportRowsModel::TitleRole).toString(), items.first().prodName);
+        QCOMPARE(first.data(ReportRowsModel::QuantityRole).toString(),
+                 QStringLiteral("Quantity ") + formatNumberQty(items.first().qty));
+        QCOMPARE(first.data(ReportRowsModel::AmountRole).toString(),
+                 QStringLiteral("Amount ") + formatNumberQty(items.first().amount));
+    }
+
+    // A range without sales: the "no data" toast, the page says there were no sales, and
+    // the sale state keeps the rows it had.
+    void emptyRangeSaysNoSales()
+    {
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        MainScreenController screen(t.session());
+        screen.start();
+        ReportController report(t.session(), QStringLiteral("saledoc"));
+        QCOMPARE(runReport(screen, t, QStringLiteral("saledoc"), today().addDays(-3),
+                           today().addDays(-1)),
+                 int(ReportOutcome::Stored));
+        const QList<SaleDocModel> before = t.logic().state().saledoc;
+        QVERIFY(!before.isEmpty());
+
+        QStringList toasts;
+        connect(&t.navigator(), &NavigatorKey::toastRequested, this,
+                [&](const QString &, const QString &message) { toasts << message; });
+        const int outcome = runReport(screen, t, QStringLiteral("saledoc"), QDate(2001, 5, 1),
+                                      QDate(2001, 5, 31));
+        QCOMPARE(outcome, int(ReportOutcome::Empty));
+        report.noteOutcome(outcome);
+        QCOMPARE(t.logic().state().saledoc, before);
+        QCOMPARE(report.status(), int(ReportController::NoSales));
+        QCOMPARE(report.emptyText(), QStringLiteral("No sales in this range"));
+        QCOMPARE(report.rangeText(), QStringLiteral("Date: 01/05/2001  -  31/05/2001"));
+        QVERIFY(toasts.contains(ToastUi::noDataText()));
+        QCOMPARE(screen.pageIndex(), 2);
+    }
+
+    // The server failing or answering rows that do not read: the page says so and keeps
+    // the rows (and their range) it showed; the sale state is unchanged.
+    void serverFaultKeepsThePreviousRows_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fault");
+        const QList<std::pair<const char *, const char *>> faults = {
+            {"500", R"({"status":500})"},
+            {"malformed", R"({"mode":"malformed"})"},
+            {"dropped", R"({"mode":"close","count":3})"},
+            {"rows not records", R"({"status":200,"body":{"items":[5,"x"],"summary":[7]}})"},
+            {"total as text",
+             R"({"status":200,"body":{"items":[{"docno":"A","total":"many"}],"summary":[{"summary":{"qty":"x"},"items":[]}]}})"},
+            {"error object", R"({"status":200,"body":{"status":"error","message":"no"}})"},
+        };
+        for (const char *key : {"saledoc", "salebyproduct"}) {
+            for (const auto &[name, fault] : faults)
+                QTest::addRow("%s %s", key, name)
+                    << QString::fromLatin1(key) << QString::fromLatin1(fault);
+        }
+    }
+    void serverFaultKeepsThePreviousRows()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, fault);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        MainScreenController screen(t.session());
+        screen.start();
+        ReportController report(t.session(), key);
+        const QDate from = today().addDays(-7);
+        const QDate to = today().addDays(-1);
+        int outcome = runReport(screen, t, key, from, to);
+        QCOMPARE(outcome, int(ReportOutcome::Stored));
+        report.noteOutcome(outcome);
+        const LogicState before = t.logic().state();
+        const int rows = report.rowCount();
+        const QString range = report.rangeText();
+        QVERIFY(rows > 0);
+
+        Json f = Json::parse(fault.toStdString());
+        f["path"] = key == QLatin1String("saledoc") ? "/apipos/api/ruksale/saledoc"
+                                                    : "/apipos/api/ruksale/sale-by-product";
+        QVERIFY(m_sim.fault(f));
+        outcome = runReport(screen, t, key, today().addDays(-30), to);
+        QVERIFY(m_sim.clearFaults());
+        QCOMPARE(outcome, int(ReportOutcome::Failed));
+        report.noteOutcome(outcome);
+        QCOMPARE(t.logic().state().saledoc, before.saledoc);
+        QCOMPARE(t.logic().state().salebyitem, before.salebyitem);
+        QCOMPARE(report.status(), int(ReportController::Failed));
+        QVERIFY(!report.statusText().isEmpty());
+        QCOMPARE(report.rowCount(), rows);
+        QCOMPARE(report.rangeText(), range);
+    }
+
+    // The sheet refuses a range that ends before it starts or spans more than a year, and
+    // says why; the Lao QR page's sheet (no range check) takes any range.
+    void dateSheetChecksTheRange_data()
+    {
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("error");
+        const QDate d(2025, 3, 10);
+        QTest::newRow("same day") << true << d << d << QString();
+        QTest::newRow("end before start")
+            << true << d << d.addDays(-1)
+            << QStringLiteral("The end date is before the start date.");
+        QTest::newRow("exactly a year") << true << d << d.addYears(1) << QString();
+        QTest::newRow("a year and a day") << true << d << d.addYears(1).addDays(1)
+                                          << QStringLiteral("A report covers at most one year.");
+        QTest::newRow("unchecked, reversed") << false << d << d.addDays(-5) << QString();
+    }
+    void dateSheetChecksTheRange()
+    {
+        QFETCH(bool, check);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, error);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        t.logic().add(AddDateEventAdd{QStringLiteral("new"), {}});
+        DateFilterController sheet(t.session());
+        sheet.setCheckRange(check);
+        QVERIFY(sheet.pickStart(QDateTime(from, QTime(0, 0))));
+        QVERIFY(sheet.pickEnd(QDateTime(to, QTime(0, 0))));
+        QCOMPARE(sheet.rangeError(), error);
+        QSignalSpy accepted(&sheet, &DateFilterController::accepted);
+        sheet.accept();
+        QCOMPARE(accepted.size(), error.isEmpty() ? 1 : 0);
+    }
+
+    // The drawer's report entry asks for the sheet and runs nothing until it is confirmed;
+    // the page changes only when the answer is in.
+    void drawerOpensTheSheetFirst()
+    {
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        MainScreenController screen(t.session());
+        screen.start();
+        QSignalSpy asked(&screen, &MainScreenController::reportFilterRequested);
+        const qsizetype mark = m_sim.requests().size();
+        screen._onDrawerSelect(QStringLiteral("salebyproduct"));
+        QCOMPARE(asked.size(), 1);
+        QTest::qWait(0);
+        const QList<Json> all = m_sim.requests();
+        for (qsizetype i = mark; i < all.size(); ++i)
+            QVERIFY(all[i].value("path", "").find("ruksale") == std::string::npos);
+        QCOMPARE(screen.pageIndex(), 0);
+
+        QSignalSpy finished(&screen, &MainScreenController::reportFinished);
+        screen.reportChosenFilter(QStringLiteral("salebyproduct"));
+        QCOMPARE(screen.pageIndex(), 0);
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(screen.pageIndex(), 5);
+        QCOMPARE(screen.selectedKey(), QStringLiteral("salebyproduct"));
+    }
+
+    // CSV: UTF-8 with a byte-order mark, a header, one line per row and the total; PDF: a
+    // PDF file. A folder that does not exist is refused.
+    void exportsCsvAndPdf_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("by document") << QStringLiteral("saledoc");
+        QTest::newRow("by product") << QStringLiteral("salebyproduct");
+    }
+    void exportsCsvAndPdf()
+    {
+        QFETCH(QString, key);
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        MainScreenController screen(t.session());
+        screen.start();
+        ReportController report(t.session(), key);
+        const int outcome = runReport(screen, t, key, today().addDays(-30), today().addDays(-1));
+        QCOMPARE(outcome, int(ReportOutcome::Stored));
+        report.noteOutcome(outcome);
+
+        QTemporaryDir dir;
+        const QString csvPath = dir.filePath(QStringLiteral("r.csv"));
+        QVERIFY(report.exportCsv(csvPath));
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines
+            = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), report.rowCount() + 2);
+        QVERIFY(lines.last().startsWith(QStringLiteral("Total amount,")));
+        QVERIFY(lines.last().endsWith(QLatin1Char(',') + QString::number(report.total(), 'f', 0)));
+        if (key == QLatin1String("saledoc")) {
+            QCOMPARE(lines.first(), QStringLiteral("Document,Date,Customer,Total"));
+            const SaleDocModel &d = t.logic().state().saledoc.first();
+            QCOMPARE(
+                lines.at(1),
+                QStringLiteral("%1,%2,%3,%4").arg(d.docno, d.date, d.sale).arg(d.total, 0, 'f', 0));
+        } else {
+            QCOMPARE(lines.first(), QStringLiteral("Product,Quantity,Amount"));
+        }
+
+        const QString pdfPath = dir.filePath(QStringLiteral("r.pdf"));
+        QVERIFY(report.exportPdf(pdfPath));
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 1000);
+
+        QVERIFY(!report.exportCsv(dir.filePath(QStringLiteral("missing/r.csv"))));
+        QVERIFY(!report.exportPdf(dir.filePath(QStringLiteral("missing/r.pdf"))));
+    }
+
+    // A bill's line in each language: Thai has its own words for customer and date, Lao
+    // keeps the English "Cus" and "Date".
+    void documentLineInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("ยอดบิล 45,000")
+                            << QStringLiteral("ID: B-1 • ลูกค้า: ນາງ ແສງ • วันที่: 2025-03-10");
+        QTest::newRow("lo") << QStringLiteral("lo") << QStringLiteral("ຍອດບິນ 45,000")
+                            << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 2025-03-10");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Bill total 45,000")
+                            << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 2025-03-10");
+    }
+    void documentLineInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        SignedInTill t;
+        ReportController report(t.session(), QStringLiteral("saledoc"));
+        t.logic().add(AddValueEventAdd{
+            QStringLiteral("saledoc"),
+            Json::parse(
+                R"([{"_id":"x","docno":"B-1","docdate":"2025-03-10","custname":"ນາງ ແສງ","total":45000}])")});
+        t.session().setLocale(language);
+        QCOMPARE(report.rowCount(), 1);
+        const QModelIndex row = report.rows()->index(0, 0);
+        QCOMPARE(row.data(ReportRowsModel::TitleRole).toString(), title);
+        QCOMPARE(row.data(ReportRowsModel::SubtitleRole).toString(), subtitle);
+    }
+
+    // A field a spreadsheet would run as a formula is written as text; commas, quotes and
+    // line breaks are quoted.
+    void csvFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << QStringLiteral("ລູກຄ້າທົ່ວໄປ") << QStringLiteral("ລູກຄ້າທົ່ວໄປ");
+        QTest::newRow("comma") << QStringLiteral("a,b") << QStringLiteral("\"a,b\"");
+        QTest::newRow("quote") << QStringLiteral("say \"hi\"")
+                               << QStringLiteral("\"say \"\"hi\"\"\"");
+        QTest::newRow("line break") << QStringLiteral("a\nb") << QStringLiteral("\"a\nb\"");
+        QTest::newRow("formula") << QStringLiteral("=1+2") << QStringLiteral("'=1+2");
+        QTest::newRow("formula with comma")
+            << QStringLiteral("=SUM(A1,A2)") << QStringLiteral("\"'=SUM(A1,A2)\"");
+        QTest::newRow("at sign") << QStringLiteral("@cmd") << QStringLiteral("'@cmd");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void csvFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(reportsummary::csvField(text), field);
+    }
+
+    // Bills outside the range or with an unreadable date count in no bar; a reversed range
+    // is charted in order.
+    void chartBuckets()
+    {
+        const auto doc = [](const QString &date, double total) {
+            SaleDocModel d;
+            d.date = date;
+            d.total = total;
+            return d;
+        };
+        const QDate day(2025, 3, 10);
+        const QString at9 = QDateTime(day, QTime(9, 30)).toUTC().toString(Qt::ISODateWithMs);
+        const QString at21 = QDateTime(day, QTime(21, 5)).toUTC().toString(Qt::ISODateWithMs);
+        const QString nextDay
+            = QDateTime(day.addDays(1), QTime(8, 0)).toUTC().toString(Qt::ISODateWithMs);
+        // The till's own sales carry their day as dd/MM/yyyy: they count in the day's first hour.
+        const QList<SaleDocModel> docs{doc(at9, 100),
+                                       doc(at21, 50),
+                                       doc(at9, 25),
+                                       doc(nextDay, 7),
+                                       doc(QStringLiteral("soon"), 1000),
+                                       doc(QStringLiteral("10/03/2025"), 3)};
+        const auto hours = reportsummary::salesOverTime(docs, day, day);
+        QCOMPARE(hours.size(), 24);
+        QCOMPARE(hours.at(9).value, 125.0);
+        QCOMPARE(hours.at(21).value, 50.0);
+        QCOMPARE(hours.at(0).value, 3.0);
+        QCOMPARE(sumOf(hours), 178.0);
+        const auto days = reportsummary::salesOverTime(docs, day.addDays(1), day);
+        QCOMPARE(days.size(), 2);
+        QCOMPARE(days.at(0).value, 178.0);
+        QCOMPARE(days.at(1).value, 7.0);
+        QCOMPARE(reportsummary::salesOverTime(docs, QDate(2000, 1, 1), QDate(2030, 1, 1)).size(),
+                 366);
+        QVERIFY(reportsummary::salesOverTime(docs, {}, {}).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"

@@ -1,0 +1,178 @@
+#include "escpossim.h"
+#include "feedback/navigatorkey.h"
+#include "feedback/toastui.h"
+#include "sale/receiptlistcontroller.h"
+#include "signedintill.h"
+#include "simulator.h"
+#include "state/logicbloc.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The paid receipts of the last days against the simulator's seeded sales, and a receipt
+// printed again on the virtual printer.
+class TestReceiptList : public QObject
+{
+    Q_OBJECT
+
+    BackendSimulator m_sim;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        if (!m_sim.start(&why))
+            QFAIL(qPrintable(why));
+        m_sim.applySettings();
+    }
+
+    void init() { QVERIFY(m_sim.clearFaults()); }
+
+    // Five days of receipts, the newest at the top; the list opens over the sale screen.
+    void loadsTheLastFiveDaysNewestFirst()
+    {
+        SignedInTill t({QStringLiteral("salereceipt")});
+        QVERIFY(t.signIn());
+        t.showScreens({});
+        ReceiptListController tools(t.session());
+        const qsizetype mark = m_sim.requests().size();
+        QVERIFY(syncAwait(tools.loadReceipts()));
+        QCOMPARE(t.pushed(), QStringList{QStringLiteral("salereceipt")});
+
+        const QList<SaleDocModel> &docs = t.logic().state().receiptdoc;
+        QVERIFY(docs.size() >= 4);
+        const QVariantList rows = tools.receipts();
+        QCOMPARE(rows.size(), docs.size());
+        QCOMPARE(rows.first().toMap().value("id").toString(), docs.last().id);
+        QCOMPARE(rows.last().toMap().value("id").toString(), docs.first().id);
+        QCOMPARE(rows.first().toMap().value("subtitle").toString(),
+                 QStringLiteral("ID: %1 • Cus: %2 • Date: %3")
+                     .arg(docs.last().docno, docs.last().sale, docs.last().date));
+
+        const QList<Json> all = m_sim.requests();
+        const auto sent = std::find_if(all.begin() + mark, all.end(), [](const Json &r) {
+            return r.value("path", "") == "/apipos/api/ruksale/saledoc";
+        });
+        QVERIFY(sent != all.end());
+        const QDate today = QDate::currentDate();
+        QCOMPARE(qstr((*sent)["body"]["values"].value("date1", "")),
+                 today.addDays(-5).toString(Qt::ISODate));
+        QCOMPARE(qstr((*sent)["body"]["values"].value("date2", "")), today.toString(Qt::ISODate));
+    }
+
+    // No receipts: the "no data" pop-up, and the list does not open.
+    void noReceiptsOpenNothing()
+    {
+        SignedInTill t({QStringLiteral("salereceipt")});
+        QVERIFY(t.signIn());
+        t.showScreens({});
+        QStringList popups;
+        connect(&t.navigator(), &NavigatorKey::glassPopupRequested, this,
+                [&](const QString &message) { popups << message; });
+        QVERIFY(m_sim.fault({{"path", "/apipos/api/ruksale/saledoc"},
+                             {"status", 200},
+                             {"body", {{"items", Json::array()}}}}));
+        ReceiptListController tools(t.session());
+        QVERIFY(!syncAwait(tools.loadReceipts()));
+        QVERIFY(t.pushed().isEmpty());
+        QCOMPARE(popups, QStringList{ToastUi::noDataText()});
+    }
+
+    // A receipt printed again reaches the paper once, cut as a receipt; a second tap while it
+    // prints does nothing.
+    void reprintReachesThePaperOnce()
+    {
+        EscPosSim printer;
+        QVERIFY(printer.port() != 0);
+        SignedInTill t({QStringLiteral("salereceipt")});
+        QVERIFY(t.signIn());
+        t.logic().add(addPrinterEvent{QStringLiteral("load"), {printer.receiptPrinter()}});
+        ReceiptListController list(t.session());
+        QVERIFY(syncAwait(list.loadReceipts()));
+        const QString id = list.receipts().first().toMap().value("id").toString();
+        const qsizetype mark = m_sim.requests().size();
+
+        QSignalSpy busy(&list, &ReceiptListController::reprintingChanged);
+        auto first = list.reprintReceipt(id);
+        QVERIFY(list.reprinting());
+        QVERIFY(!syncAwait(list.reprintReceipt(id)));
+        QVERIFY(syncAwait(std::move(first)));
+        QVERIFY(!list.reprinting());
+        QCOMPARE(busy.size(), 2);
+
+        QVERIFY(printer.waitForJob(1, 15000));
+        QCOMPARE(printer.jobCount(), 1);
+        QVERIFY(printer.jobLog(1).value("cut", false));
+        const QImage paper = printer.jobImage(1);
+        QVERIFY(!paper.isNull());
+        QCOMPARE(paper.width(), 576);
+        QVERIFY(paper.height() > 300);
+
+        int asked = 0;
+        const QList<Json> all = m_sim.requests();
+        for (qsizetype i = mark; i < all.size(); ++i) {
+            if (all[i].value("path", "") == "/apipos/api/ruksale/reprint") {
+                ++asked;
+                QCOMPARE(qstr(all[i]["body"]["values"].value("id", "")), id);
+            }
+        }
+        QCOMPARE(asked, 1);
+    }
+
+    // Without a receipt printer the error says so and nothing is queued; a receipt the server
+    // no longer has gives the "no data" toast.
+    void reprintFailures_data()
+    {
+        QTest::addColumn<bool>("withPrinter");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("toastStart");
+        QTest::newRow("no receipt printer")
+            << false << QStringLiteral("sale-1") << QStringLiteral("เกิดข้อผิดพลาด: ");
+        QTest::newRow("unknown receipt")
+            << true << QStringLiteral("sale-gone") << QStringLiteral("ไม่พบข้อมูล");
+    }
+    void reprintFailures()
+    {
+        QFETCH(bool, withPrinter);
+        QFETCH(QString, id);
+        QFETCH(QString, toastStart);
+        EscPosSim printer;
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        PrinterConfig kitchen = printer.receiptPrinter();
+        kitchen.printReceipts = withPrinter;
+        kitchen.printkitchen = !withPrinter;
+        t.logic().add(addPrinterEvent{QStringLiteral("load"), {kitchen}});
+        t.session().setLocale(QStringLiteral("th"));
+        QStringList toasts;
+        connect(&t.navigator(), &NavigatorKey::toastRequested, this,
+                [&](const QString &, const QString &message) { toasts << message; });
+        ReceiptListController list(t.session());
+        QVERIFY(!syncAwait(list.reprintReceipt(id)));
+        QVERIFY(!list.reprinting());
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY2(toasts.first().startsWith(toastStart), qPrintable(toasts.first()));
+        QCOMPARE(printer.jobCount(), 0);
+    }
+
+    // The tools sheet's customer row: "Customer: Cash" and "01 : No" for a walk-in sale.
+    void toolsCustomerRow()
+    {
+        SignedInTill t;
+        t.session().setLocale(QStringLiteral("en"));
+        ReceiptListController tools(t.session());
+        QCOMPARE(tools.customerTitle(), QStringLiteral("Customer: Cash"));
+        QCOMPARE(tools.customerSubtitle(), QStringLiteral("01 : No"));
+        QSignalSpy changed(&tools, &ReceiptListController::customerChanged);
+        t.logic().add(gobalStringEvent{
+            QStringLiteral("customerselect"),
+            QStringLiteral(R"({"id":"CU0002","name":"ນາງ ແສງຈັນ","phone":"02055500002"})")});
+        QVERIFY(changed.size() > 0);
+        QCOMPARE(tools.customerTitle(), QStringLiteral("ນາງ ແສງຈັນ"));
+        QCOMPARE(tools.customerSubtitle(), QStringLiteral("id:CU0002 tel:02055500002"));
+    }
+};
+
+QTEST_MAIN(TestReceiptList)
+#include "tst_receiptlist.moc"
