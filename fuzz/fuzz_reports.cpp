@@ -3,6 +3,7 @@
 // them, then totalled, charted over a day and over a month, and written as CSV, as the report
 // pages do. A list that does not fit may throw JsonParseError; anything else escaping is a
 // fault.
+#include "models/jsonfields.h"
 #include "models/listparsers.h"
 #include "models/salereport.h"
 #include "reports/reportsummary.h"

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Printer: %1</source>
-        <extracomment>Thai, Lao and English original. %1: the printer's name</extracomment>
+        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
         <translation>ເຄື່ອງພິມ: %1</translation>
     </message>
     <message>
@@ -139,17 +139,17 @@
     </message>
     <message>
         <source>Table %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Bill %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the bill's (table's) id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the bill&apos;s (table&apos;s) id</extracomment>
         <translation>ບິນ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Product group %1 exists already.</source>
-        <extracomment>Lao original; faithful translation. %1: the product group's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the product group&apos;s id</extracomment>
         <translation>ກຸ່ມສິນຄ້າ %1 ມີແລ້ວ.</translation>
     </message>
 </context>
@@ -199,7 +199,7 @@
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
-        <extracomment>English original; faithful translation. %1: the shop's id</extracomment>
+        <extracomment>English original; faithful translation. %1: the shop&apos;s id</extracomment>
         <translation>ID: %1</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Line %1, column %2 (%3): %4</source>
-        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column's name, %4: what is wrong</extracomment>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
         <translation>ແຖວ %1, ຖັນ %2 (%3): %4</translation>
     </message>
     <message>
@@ -239,17 +239,17 @@
     <message>
         <source>A quote inside a field that is not quoted.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີເຄື່ອງໝາຍ " ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ " ".</translation>
+        <translation>ມີເຄື່ອງໝາຍ &quot; ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ &quot; &quot;.</translation>
     </message>
     <message>
         <source>Text after a closing quote.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ " ປິດ.</translation>
+        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ &quot; ປິດ.</translation>
     </message>
     <message>
         <source>A quote is never closed.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ເຄື່ອງໝາຍ " ບໍ່ໄດ້ປິດ.</translation>
+        <translation>ເຄື່ອງໝາຍ &quot; ບໍ່ໄດ້ປິດ.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -257,9 +257,9 @@
         <translation>ໄຟລ໌ຫວ່າງເປົ່າ.</translation>
     </message>
     <message>
-        <source>Expected the column "%1".</source>
-        <extracomment>English original; faithful translation. %1: the column's expected name</extracomment>
-        <translation>ຕ້ອງເປັນຖັນ "%1".</translation>
+        <source>Expected the column &quot;%1&quot;.</source>
+        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
+        <translation>ຕ້ອງເປັນຖັນ &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Expected 10 columns, found %1.</source>
@@ -381,13 +381,103 @@
     <name>CreateEVQRPopup</name>
     <message>
         <source>BCEL EMV QR Code</source>
-        <extracomment>The bank's name for the code; the same in every language</extracomment>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
         <translation>BCEL EMV QR Code</translation>
     </message>
     <message>
         <source>Amount: %1</source>
         <extracomment>Lao original; faithful translation. %1: the amount to pay, formatted</extracomment>
         <translation>ຍອດເງິນ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterBottomSheet</name>
+    <message>
+        <source>Bluetooth printers</source>
+        <extracomment>The device sheet&apos;s title</extracomment>
+        <translation>ເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB printers</source>
+        <translation>ເຄື່ອງພິມ USB</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterGlassPage</name>
+    <message>
+        <source>Create printer</source>
+        <extracomment>The printer editor&apos;s title in both modes</extracomment>
+        <translation>ສ້າງເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ບັນທຶກ</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>ຄວາມກວ້າງເຈ້ຍ</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຊື່ເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Enter printer name</source>
+        <translation>ປ້ອນຊື່ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Printer type</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ປະເພດເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>Printer IP address</source>
+        <translation>ທີ່ຢູ່ IP ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.50</source>
+        <translation>ຕົວຢ່າງ 192.168.1.50</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ພອດ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ຍົກເລີກ</translation>
+    </message>
+    <message>
+        <source>Find on the network</source>
+        <translation>ຄົ້ນຫາໃນເຄືອຂ່າຍ</translation>
+    </message>
+    <message>
+        <source>Search for printers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຄົ້ນຫາເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>ການຕັ້ງຄ່າຂັ້ນສູງ</translation>
+    </message>
+    <message>
+        <source>Print receipts</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມໃບຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Print receipts automatically</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມໃບຮັບເງິນແບບອັດຕະໂນມັດ</translation>
+    </message>
+    <message>
+        <source>Print to the kitchen</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມເຂົ້າຄົວ</translation>
+    </message>
+    <message>
+        <source>PRINT TEST</source>
+        <translation>ທົດສອບການພິມ</translation>
     </message>
 </context>
 <context>
@@ -438,7 +528,7 @@
         <translation>ເບີໂທລະສັບ</translation>
     </message>
     <message>
-        <source>The customer's phone number</source>
+        <source>The customer&apos;s phone number</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ເບີໂທລະສັບລູກຄ້າ</translation>
     </message>
@@ -464,7 +554,7 @@
         <translation>ກະລຸນາປ້ອນລະຫັດ</translation>
     </message>
     <message>
-        <source>Please enter the customer's name</source>
+        <source>Please enter the customer&apos;s name</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ກະລຸນາປ້ອນຊື່ລູກຄ້າ</translation>
     </message>
@@ -477,6 +567,39 @@
         <source>Upload failed: %1</source>
         <extracomment>Thai original; faithful translation. %1: the reason</extracomment>
         <translation>อัปโหลดล้มเหลว: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListScreen</name>
+    <message>
+        <source>All</source>
+        <extracomment>Lao original &quot;ທັງໝົດ&quot;; faithful translation</extracomment>
+        <translation>ທັງໝົດ</translation>
+    </message>
+    <message>
+        <source>Call staff</source>
+        <extracomment>Lao original &quot;ເອີ້ນພະນັກງານ&quot;; faithful translation</extracomment>
+        <translation>ເອີ້ນພະນັກງານ</translation>
+    </message>
+    <message>
+        <source>Food follow-up</source>
+        <extracomment>Lao original &quot;ຕາມອາຫານ&quot;; faithful translation</extracomment>
+        <translation>ຕາມອາຫານ</translation>
+    </message>
+    <message>
+        <source>Check bill</source>
+        <extracomment>Lao original &quot;ເຊັກບິນ&quot;; faithful translation</extracomment>
+        <translation>ເຊັກບິນ</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <extracomment>Lao original &quot;ບໍ່ມີ ແຈ້ງເຕືອນ&quot;; faithful translation</extracomment>
+        <translation>ບໍ່ມີ ແຈ້ງເຕືອນ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original &quot;ກົດຢືນຢັນ&quot;; faithful translation</extracomment>
+        <translation>ກົດຢືນຢັນ</translation>
     </message>
 </context>
 <context>
@@ -494,7 +617,7 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>Select date</translation>
     </message>
-<message>
+    <message>
         <source>The end date is before the start date.</source>
         <translation>ວັນທີ່ສິ້ນສຸດຢູ່ກ່ອນວັນທີ່ເລີ່ມ.</translation>
     </message>
@@ -747,7 +870,7 @@
 <context>
     <name>GlassLaoQRApp</name>
     <message>
-        <source>Today's total</source>
+        <source>Today&apos;s total</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຍອດວັນນີ້</translation>
     </message>
@@ -826,6 +949,39 @@
     <message>
         <source>View list</source>
         <translation>ເບິ່ງລາຍການ</translation>
+    </message>
+</context>
+<context>
+    <name>KitchenDashboard</name>
+    <message>
+        <source>In queue</source>
+        <extracomment>Thai original &quot;เข้าคิว&quot;; faithful translation</extracomment>
+        <translation>ເຂົ້າຄິວ</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <extracomment>Thai original &quot;กำลังทำ&quot;; faithful translation</extracomment>
+        <translation>ກຳລັງເຮັດ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Thai original &quot;เสร็จแล้ว&quot;; faithful translation</extracomment>
+        <translation>ສຳເລັດແລ້ວ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>Kitchen Display</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໜ້າຈໍຄົວ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Thai original &quot;ทั้งหมด&quot;; faithful translation</extracomment>
+        <translation>ທັງໝົດ</translation>
     </message>
 </context>
 <context>
@@ -951,7 +1107,7 @@
     </message>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Lao original; faithful translation. %1: the error's own text</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the error&apos;s own text</extracomment>
         <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
     </message>
     <message>
@@ -964,7 +1120,7 @@
     <name>MainScreenController</name>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>Could not launch %1</translation>
     </message>
     <message>
@@ -973,7 +1129,7 @@
         <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
     </message>
     <message>
-        <source>The printer's cover is open</source>
+        <source>The printer&apos;s cover is open</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
     </message>
@@ -981,6 +1137,54 @@
         <source>The printer is off-line</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationListScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyController</name>
+    <message>
+        <source>Please wait...</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่...&quot; and &quot;กำลังพีม...&quot;; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າ...</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>ກຳລັງພິມ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to confirm?</source>
+        <extracomment>Lao original &quot;ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?&quot;; faithful translation</extracomment>
+        <translation>ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?</translation>
+    </message>
+    <message>
+        <source>Confirm it was received</source>
+        <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
+        <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyOrderScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>ກັບຄືນ</translation>
+    </message>
+    <message>
+        <source>No new food orders yet</source>
+        <extracomment>Lao original &quot;ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່&quot;; faithful translation</extracomment>
+        <translation>ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Lao original &quot;ໂຕ໋ະ %1&quot;; faithful translation. %1: the table</extracomment>
+        <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1199,7 @@
     <name>OrderController</name>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the open table's code</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the open table&apos;s code</extracomment>
         <translation>ໂຕະ %1</translation>
     </message>
 </context>
@@ -1008,7 +1212,7 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
+        <extracomment>English original; faithful translation. %1: the line&apos;s remark</extracomment>
         <translation>Note: %1</translation>
     </message>
 </context>
@@ -1058,7 +1262,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <extracomment>Lao original; faithful translation. The lines' amount before discount</extracomment>
+        <extracomment>Lao original; faithful translation. The lines&apos; amount before discount</extracomment>
         <translation>ລວມ</translation>
     </message>
     <message>
@@ -1160,10 +1364,111 @@
     </message>
 </context>
 <context>
+    <name>PrinterDeviceSheetController</name>
+    <message>
+        <source>There is no Bluetooth adapter on this device</source>
+        <translation>ອຸປະກອນນີ້ບໍ່ມີ Bluetooth</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>No printer was found</source>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>No printer was found: %1</source>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterEditController</name>
+    <message>
+        <source>Other model (Ethernet)</source>
+        <translation>ລຸ້ນອື່ນ (Ethernet)</translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation>ເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation>ເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>This field cannot be blank</source>
+        <translation>ຊ່ອງນີ້ຫ້າມວ່າງ</translation>
+    </message>
+    <message>
+        <source>This is not an IP address or a host name</source>
+        <translation>ນີ້ບໍ່ແມ່ນທີ່ຢູ່ IP ຫຼື ຊື່ໂຮສ</translation>
+    </message>
+    <message>
+        <source>A port is a number from 1 to 65535</source>
+        <translation>ພອດຕ້ອງເປັນຕົວເລກຈາກ 1 ຫາ 65535</translation>
+    </message>
+    <message>
+        <source>Please choose a Bluetooth printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ Bluetooth</translation>
+    </message>
+    <message>
+        <source>Please choose a USB printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>The printer could not be stored</source>
+        <translation>ບໍ່ສາມາດບັນທຶກເຄື່ອງພິມໄດ້</translation>
+    </message>
+    <message>
+        <source>Testing the printer...</source>
+        <extracomment>Thai original; faithful translation. The printing dialog&apos;s title</extracomment>
+        <translation>ກຳລັງທົດສອບການພິມ...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າຈັກໜ້ອຍ</translation>
+    </message>
+    <message>
+        <source>USB printer not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບເຄື່ອງພິມ USB</translation>
+    </message>
+    <message>
+        <source>Printing failed, please try again</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ພິມບໍ່ສຳເລັດ ກະລຸນາລອງໃໝ່</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມໄດ້</translation>
+    </message>
+    <message>
+        <source>Searching the network: %1 of %2</source>
+        <translation>ກຳລັງຄົ້ນຫາໃນເຄືອຂ່າຍ: %1 ຈາກ %2</translation>
+    </message>
+    <message>
+        <source>No printer answered on port %1</source>
+        <translation>ບໍ່ມີເຄື່ອງພິມຕອບຮັບທີ່ພອດ %1</translation>
+    </message>
+    <message>
+        <source>Printers found: %1</source>
+        <translation>ພົບເຄື່ອງພິມ: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
-        <extracomment>Lao original; faithful translation. The chooser's entry for no kitchen printer</extracomment>
+        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
         <translation>ບໍ່ກຳໜົດປີ້ນເຕີ້</translation>
     </message>
 </context>
@@ -1274,7 +1579,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ຮູບພາບ</translation>
     </message>
 </context>
@@ -1315,12 +1620,12 @@
     </message>
     <message>
         <source>Please enter Product name</source>
-        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>ກະລຸນາປ້ອນ ຊື່ສິນຄ້າ</translation>
     </message>
     <message>
         <source>Please enter Product code</source>
-        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>ກະລຸນາປ້ອນ ລະຫັດສິນຄ້າ</translation>
     </message>
     <message>
@@ -1330,7 +1635,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
@@ -1376,7 +1681,7 @@
     </message>
     <message>
         <source>Spreadsheet</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ຕາຕະລາງ</translation>
     </message>
 </context>
@@ -1384,7 +1689,7 @@
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
-        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
         <translation>ລຶບສິນຄ້າ %1 ບໍ?</translation>
     </message>
     <message>
@@ -1414,7 +1719,7 @@
     </message>
     <message>
         <source>%1 products saved; %2 was not: %3</source>
-        <extracomment>English original; faithful translation. %1: saved so far, %2: the product's code, %3: the reason</extracomment>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
         <translation>ບັນທຶກແລ້ວ %1 ສິນຄ້າ; %2 ບໍ່ສຳເລັດ: %3</translation>
     </message>
     <message>
@@ -1448,7 +1753,7 @@
     <name>QRGenerateTablePage</name>
     <message>
         <source>ORDER QR</source>
-        <extracomment>English original; faithful translation. The page's title</extracomment>
+        <extracomment>English original; faithful translation. The page&apos;s title</extracomment>
         <translation>ORDER QR</translation>
     </message>
     <message>
@@ -1473,7 +1778,7 @@
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
@@ -1508,10 +1813,37 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptListController</name>
+    <message>
+        <source>An error occurred: %1</source>
+        <extracomment>Thai original &quot;เกิดข้อผิดพลาด: &quot;; faithful translation. %1: the error</extracomment>
+        <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ຍອດບິນ %1</translation>
+    </message>
+    <message>
+        <source>Customer: Cash</source>
+        <extracomment>th &quot;ลูกค้า: เงินสด&quot;, lo &quot;ລູກຄ້າ: ເງິນສົດ&quot;</extracomment>
+        <translation>ລູກຄ້າ: ເງິນສົດ</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่&quot; and &quot;กำลังพิมพ์ใบเสร็จใหม่&quot;; faithful translation</extracomment>
+        <translation>ກະລຸນາລໍຖ້າ</translation>
+    </message>
+    <message>
+        <source>Printing the receipt again</source>
+        <translation>ກຳລັງພິມໃບບິນຄືນໃໝ່</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
-        <extracomment>Lao original; faithful translation. The order's total</extracomment>
+        <extracomment>Lao original; faithful translation. The order&apos;s total</extracomment>
         <translation>ຍອດຂາຍ</translation>
     </message>
     <message>
@@ -1531,10 +1863,18 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptScreenDoc</name>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ປິດ</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptSettingsController</name>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -1562,7 +1902,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Register failed: %1</source>
-        <extracomment>English original; faithful translation. %1: the error's own text</extracomment>
+        <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
         <translation>Register failed: %1</translation>
     </message>
 </context>
@@ -1608,12 +1948,117 @@ of the QR Order system.</source>
     <name>ReorderableImageGrid</name>
     <message>
         <source>Cover</source>
-        <extracomment>Lao original; faithful translation. %1: the picture's place, from 1</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
         <translation>ໜ້າປົກ</translation>
     </message>
     <message>
         <source>Picture %1</source>
         <translation>ຮູບທີ່ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Date: </source>
+        <extracomment>Before the report&apos;s range; th &quot;วันที่: &quot;, lo &quot;ວັນທີ່: &quot;</extracomment>
+        <translation>ວັນທີ່: </translation>
+    </message>
+    <message>
+        <source>Top products by amount</source>
+        <translation>ສິນຄ້າຂາຍດີຕາມຍອດເງິນ</translation>
+    </message>
+    <message>
+        <source>Sales per hour</source>
+        <translation>ຍອດຂາຍລາຍຊົ່ວໂມງ</translation>
+    </message>
+    <message>
+        <source>Sales per day</source>
+        <translation>ຍອດຂາຍລາຍວັນ</translation>
+    </message>
+    <message>
+        <source>The server could not send the report. The rows below are the previous ones.</source>
+        <translation>ເຊີບເວີສົ່ງລາຍງານບໍ່ໄດ້. ລາຍການລຸ່ມນີ້ແມ່ນລາຍການກ່ອນໜ້າ.</translation>
+    </message>
+    <message>
+        <source>No sales in this range</source>
+        <translation>ບໍ່ມີຍອດຂາຍໃນຊ່ວງນີ້</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
+    </message>
+    <message>
+        <source>By document</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕາມ ເອກະສານ</translation>
+    </message>
+    <message>
+        <source>Report by product</source>
+        <translation>ລາຍງານຕາມສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Total amount</source>
+        <extracomment>Thai &quot;รวมยอด&quot;, Lao &quot;ລວມຍອດ&quot;</extracomment>
+        <translation>ລວມຍອດ</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ຍອດບິນ %1</translation>
+    </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English &quot;Cus&quot; and &quot;Date&quot;.</extracomment>
+        <translation>ID: %1 • Cus: %2 • Date: %3</translation>
+    </message>
+    <message>
+        <source>Quantity %1</source>
+        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
+        <translation>ຈຳນວນ %1</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
+        <translation>ຈຳນວນເງິນ %1</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ເອກະສານ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>ວັນທີ່</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ລູກຄ້າ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ຍອດລວມ</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>ສິນຄ້າ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>ຈຳນວນ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>ຈຳນວນເງິນ</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>ຂຽນໄຟລ໌ %1 ບໍ່ໄດ້</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +2072,7 @@ of the QR Order system.</source>
     <name>SaveUX</name>
     <message>
         <source>Saving...</source>
-        <extracomment>Thai original; faithful translation. The saving dialog's title</extracomment>
+        <extracomment>Thai original; faithful translation. The saving dialog&apos;s title</extracomment>
         <translation>กำลังบันทึก...</translation>
     </message>
     <message>
@@ -1690,6 +2135,27 @@ of the QR Order system.</source>
         <source>Upload failed!</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ອັບໂຫລດຂໍ້ມູນບໍ່ສຳເລັດ !</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterPage</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄື່ອງພີມ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>ໃບຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>ພິມອັດຕະໂນມັດ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ລົບ</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +2271,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>Could not launch %1</translation>
     </message>
     <message>
@@ -1844,7 +2310,7 @@ of the QR Order system.</source>
     <name>TableCard</name>
     <message>
         <source>Table:%1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ:%1</translation>
     </message>
     <message>
@@ -1918,7 +2384,7 @@ of the QR Order system.</source>
     <name>TableMenuSheet</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -1926,7 +2392,7 @@ of the QR Order system.</source>
     <name>TableMoveToTable</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -1934,17 +2400,17 @@ of the QR Order system.</source>
     <name>TablesController</name>
     <message>
         <source>Free</source>
-        <extracomment>Lao original; faithful translation. A table's state</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state</extracomment>
         <translation>ວ່າງ</translation>
     </message>
     <message>
         <source>Seated</source>
-        <extracomment>Lao original; faithful translation. A table's state: guests are eating</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state: guests are eating</extracomment>
         <translation>ນັ່ງທານ</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original; faithful translation. A table's state: the bill was asked for</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state: the bill was asked for</extracomment>
         <translation>ເຊັກບິນ</translation>
     </message>
     <message>
@@ -1964,7 +2430,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Do you really want to cancel table %1?</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ %1 ແທ້ບໍ່?</translation>
     </message>
     <message>
@@ -1982,6 +2448,29 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ToolsScreenPage</name>
+    <message>
+        <source>Print refund receipt</source>
+        <extracomment>th &quot;พิมพ์ใบเสร็จคืนเงิน&quot;, lo &quot;ພິມບິນຮັບເງິນຄືນ&quot;</extracomment>
+        <translation>ພິມບິນຮັບເງິນຄືນ</translation>
+    </message>
+    <message>
+        <source>Paid receipts</source>
+        <extracomment>th &quot;รายการบิลที่ชำระแล้ว&quot;, lo &quot;ລາຍການບິນທີ່ຮັບເງິນ&quot;</extracomment>
+        <translation>ລາຍການບິນທີ່ຮັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Open the cash drawer</source>
+        <extracomment>Lao original &quot;ເປິດລີ້ນຊັບເກັບເງິນ&quot;; faithful translation</extracomment>
+        <translation>ເປິດລີ້ນຊັບເກັບເງິນ</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original &quot;ຕັ້ງຄ່າເຄືອງພິມ&quot;; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
+    </message>
+</context>
+<context>
     <name>UpdateUserController</name>
     <message>
         <source>Too long: at most %1 characters</source>
@@ -1995,7 +2484,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -2015,495 +2504,6 @@ of the QR Order system.</source>
         <source>Enter the information</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ປ້ອນຂໍ້ມູນ</translation>
-    </message>
-</context>
-<context>
-    <name>CreatePrinterBottomSheet</name>
-    <message>
-        <source>Bluetooth printers</source>
-        <extracomment>The device sheet's title</extracomment>
-        <translation>ເຄື່ອງພິມ Bluetooth</translation>
-    </message>
-    <message>
-        <source>USB printers</source>
-        <translation>ເຄື່ອງພິມ USB</translation>
-    </message>
-</context>
-<context>
-    <name>CreatePrinterGlassPage</name>
-    <message>
-        <source>Create printer</source>
-        <extracomment>The printer editor's title in both modes</extracomment>
-        <translation>ສ້າງເຄື່ອງພິມ</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>ບັນທຶກ</translation>
-    </message>
-    <message>
-        <source>Paper width</source>
-        <translation>ຄວາມກວ້າງເຈ້ຍ</translation>
-    </message>
-    <message>
-        <source>Printer name</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ຊື່ເຄື່ອງພີມ</translation>
-    </message>
-    <message>
-        <source>Enter printer name</source>
-        <translation>ປ້ອນຊື່ເຄື່ອງພິມ</translation>
-    </message>
-    <message>
-        <source>Printer type</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ປະເພດເຄື່ອງພິມ</translation>
-    </message>
-    <message>
-        <source>Printer IP address</source>
-        <translation>ທີ່ຢູ່ IP ເຄື່ອງພິມ</translation>
-    </message>
-    <message>
-        <source>e.g. 192.168.1.50</source>
-        <translation>ຕົວຢ່າງ 192.168.1.50</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>ພອດ</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ຍົກເລີກ</translation>
-    </message>
-    <message>
-        <source>Find on the network</source>
-        <translation>ຄົ້ນຫາໃນເຄືອຂ່າຍ</translation>
-    </message>
-    <message>
-        <source>Search for printers</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ຄົ້ນຫາເຄື່ອງພີມ</translation>
-    </message>
-    <message>
-        <source>Advanced settings</source>
-        <translation>ການຕັ້ງຄ່າຂັ້ນສູງ</translation>
-    </message>
-    <message>
-        <source>Print receipts</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ພິມໃບຮັບເງິນ</translation>
-    </message>
-    <message>
-        <source>Print receipts automatically</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ພິມໃບຮັບເງິນແບບອັດຕະໂນມັດ</translation>
-    </message>
-    <message>
-        <source>Print to the kitchen</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ພິມເຂົ້າຄົວ</translation>
-    </message>
-    <message>
-        <source>PRINT TEST</source>
-        <translation>ທົດສອບການພິມ</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterDeviceSheetController</name>
-    <message>
-        <source>There is no Bluetooth adapter on this device</source>
-        <translation>ອຸປະກອນນີ້ບໍ່ມີ Bluetooth</translation>
-    </message>
-    <message>
-        <source>The SUNMI built-in printer is not available on this device</source>
-        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
-    </message>
-    <message>
-        <source>No printer was found</source>
-        <translation>ບໍ່ພົບເຄື່ອງພິມ</translation>
-    </message>
-    <message>
-        <source>No printer was found: %1</source>
-        <translation>ບໍ່ພົບເຄື່ອງພິມ: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterEditController</name>
-    <message>
-        <source>Other model (Ethernet)</source>
-        <translation>ລຸ້ນອື່ນ (Ethernet)</translation>
-    </message>
-    <message>
-        <source>Bluetooth printer</source>
-        <translation>ເຄື່ອງພິມ Bluetooth</translation>
-    </message>
-    <message>
-        <source>USB printer</source>
-        <translation>ເຄື່ອງພິມ USB</translation>
-    </message>
-    <message>
-        <source>This field cannot be blank</source>
-        <translation>ຊ່ອງນີ້ຫ້າມວ່າງ</translation>
-    </message>
-    <message>
-        <source>This is not an IP address or a host name</source>
-        <translation>ນີ້ບໍ່ແມ່ນທີ່ຢູ່ IP ຫຼື ຊື່ໂຮສ</translation>
-    </message>
-    <message>
-        <source>A port is a number from 1 to 65535</source>
-        <translation>ພອດຕ້ອງເປັນຕົວເລກຈາກ 1 ຫາ 65535</translation>
-    </message>
-    <message>
-        <source>Please choose a Bluetooth printer</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ Bluetooth</translation>
-    </message>
-    <message>
-        <source>Please choose a USB printer</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>ກະລຸນາເລືອກເຄື່ອງພິມ USB</translation>
-    </message>
-    <message>
-        <source>The printer could not be stored</source>
-        <translation>ບໍ່ສາມາດບັນທຶກເຄື່ອງພິມໄດ້</translation>
-    </message>
-    <message>
-        <source>Testing the printer...</source>
-        <extracomment>Thai original; faithful translation. The printing dialog's title</extracomment>
-        <translation>ກຳລັງທົດສອບການພິມ...</translation>
-    </message>
-    <message>
-        <source>Please wait a moment</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>ກະລຸນາລໍຖ້າຈັກໜ້ອຍ</translation>
-    </message>
-    <message>
-        <source>USB printer not found</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ບໍ່ພົບເຄື່ອງພິມ USB</translation>
-    </message>
-    <message>
-        <source>Printing failed, please try again</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ພິມບໍ່ສຳເລັດ ກະລຸນາລອງໃໝ່</translation>
-    </message>
-    <message>
-        <source>The SUNMI built-in printer is not available on this device</source>
-        <translation>ເຄື່ອງພິມໃນຕົວ SUNMI ບໍ່ມີໃນອຸປະກອນນີ້</translation>
-    </message>
-    <message>
-        <source>Cannot connect to the printer</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມໄດ້</translation>
-    </message>
-    <message>
-        <source>Searching the network: %1 of %2</source>
-        <translation>ກຳລັງຄົ້ນຫາໃນເຄືອຂ່າຍ: %1 ຈາກ %2</translation>
-    </message>
-    <message>
-        <source>No printer answered on port %1</source>
-        <translation>ບໍ່ມີເຄື່ອງພິມຕອບຮັບທີ່ພອດ %1</translation>
-    </message>
-    <message>
-        <source>Printers found: %1</source>
-        <translation>ພົບເຄື່ອງພິມ: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SetPrinterPage</name>
-    <message>
-        <source>Printer settings</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ຕັ້ງຄ່າເຄື່ອງພີມ</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>ໃບຮັບເງິນ</translation>
-    </message>
-    <message>
-        <source>Auto Print</source>
-        <translation>ພິມອັດຕະໂນມັດ</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ລົບ</translation>
-    </message>
-</context>
-<context>
-    <name>CustomerListScreen</name>
-    <message>
-        <source>All</source>
-        <extracomment>Lao original "ທັງໝົດ"; faithful translation</extracomment>
-        <translation>ທັງໝົດ</translation>
-    </message>
-    <message>
-        <source>Call staff</source>
-        <extracomment>Lao original "ເອີ້ນພະນັກງານ"; faithful translation</extracomment>
-        <translation>ເອີ້ນພະນັກງານ</translation>
-    </message>
-    <message>
-        <source>Food follow-up</source>
-        <extracomment>Lao original "ຕາມອາຫານ"; faithful translation</extracomment>
-        <translation>ຕາມອາຫານ</translation>
-    </message>
-    <message>
-        <source>Check bill</source>
-        <extracomment>Lao original "ເຊັກບິນ"; faithful translation</extracomment>
-        <translation>ເຊັກບິນ</translation>
-    </message>
-    <message>
-        <source>No notifications</source>
-        <extracomment>Lao original "ບໍ່ມີ ແຈ້ງເຕືອນ"; faithful translation</extracomment>
-        <translation>ບໍ່ມີ ແຈ້ງເຕືອນ</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <extracomment>Lao original "ກົດຢືນຢັນ"; faithful translation</extracomment>
-        <translation>ກົດຢືນຢັນ</translation>
-    </message>
-</context>
-<context>
-    <name>KitchenDashboard</name>
-    <message>
-        <source>In queue</source>
-        <extracomment>Thai original "เข้าคิว"; faithful translation</extracomment>
-        <translation>ເຂົ້າຄິວ</translation>
-    </message>
-    <message>
-        <source>Cooking</source>
-        <extracomment>Thai original "กำลังทำ"; faithful translation</extracomment>
-        <translation>ກຳລັງເຮັດ</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <extracomment>Thai original "เสร็จแล้ว"; faithful translation</extracomment>
-        <translation>ສຳເລັດແລ້ວ</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
-        <translation>ກັບຄືນ</translation>
-    </message>
-    <message>
-        <source>Kitchen Display</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ໜ້າຈໍຄົວ</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <extracomment>Thai original "ทั้งหมด"; faithful translation</extracomment>
-        <translation>ທັງໝົດ</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationListScreen</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
-        <translation>ກັບຄືນ</translation>
-    </message>
-</context>
-<context>
-    <name>NotifyController</name>
-    <message>
-        <source>Please wait...</source>
-        <extracomment>Thai original "โปรดรอสักครู่..." and "กำลังพีม..."; faithful translation</extracomment>
-        <translation>ກະລຸນາລໍຖ້າ...</translation>
-    </message>
-    <message>
-        <source>Printing...</source>
-        <translation>ກຳລັງພິມ...</translation>
-    </message>
-    <message>
-        <source>Do you really want to confirm?</source>
-        <extracomment>Lao original "ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?"; faithful translation</extracomment>
-        <translation>ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?</translation>
-    </message>
-    <message>
-        <source>Confirm it was received</source>
-        <extracomment>Lao original "ຢືນຢັນການ ຮັບແລ້ວ"; faithful translation</extracomment>
-        <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
-    </message>
-</context>
-<context>
-    <name>NotifyOrderScreen</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
-        <translation>ກັບຄືນ</translation>
-    </message>
-    <message>
-        <source>No new food orders yet</source>
-        <extracomment>Lao original "ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່"; faithful translation</extracomment>
-        <translation>ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່</translation>
-    </message>
-    <message>
-        <source>Table %1</source>
-        <extracomment>Lao original "ໂຕ໋ະ %1"; faithful translation. %1: the table</extracomment>
-        <translation>ໂຕ໋ະ %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiptListController</name>
-    <message>
-        <source>An error occurred: %1</source>
-        <extracomment>Thai original "เกิดข้อผิดพลาด: "; faithful translation. %1: the error</extracomment>
-        <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
-    </message>
-    <message>
-        <source>Bill total %1</source>
-        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
-        <translation>ຍອດບິນ %1</translation>
-    </message>
-    <message>
-        <source>Customer: Cash</source>
-        <extracomment>th "ลูกค้า: เงินสด", lo "ລູກຄ້າ: ເງິນສົດ"</extracomment>
-        <translation>ລູກຄ້າ: ເງິນສົດ</translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <extracomment>Thai original "โปรดรอสักครู่" and "กำลังพิมพ์ใบเสร็จใหม่"; faithful translation</extracomment>
-        <translation>ກະລຸນາລໍຖ້າ</translation>
-    </message>
-    <message>
-        <source>Printing the receipt again</source>
-        <translation>ກຳລັງພິມໃບບິນຄືນໃໝ່</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiptScreenDoc</name>
-    <message>
-        <source>Close</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ປິດ</translation>
-    </message>
-</context>
-<context>
-    <name>ReportController</name>
-    <message>
-        <source>Date: </source>
-        <extracomment>Before the report's range; th "วันที่: ", lo "ວັນທີ່: "</extracomment>
-        <translation>ວັນທີ່: </translation>
-    </message>
-    <message>
-        <source>Top products by amount</source>
-        <translation>ສິນຄ້າຂາຍດີຕາມຍອດເງິນ</translation>
-    </message>
-    <message>
-        <source>Sales per hour</source>
-        <translation>ຍອດຂາຍລາຍຊົ່ວໂມງ</translation>
-    </message>
-    <message>
-        <source>Sales per day</source>
-        <translation>ຍອດຂາຍລາຍວັນ</translation>
-    </message>
-    <message>
-        <source>The server could not send the report. The rows below are the previous ones.</source>
-        <translation>ເຊີບເວີສົ່ງລາຍງານບໍ່ໄດ້. ລາຍການລຸ່ມນີ້ແມ່ນລາຍການກ່ອນໜ້າ.</translation>
-    </message>
-    <message>
-        <source>No sales in this range</source>
-        <translation>ບໍ່ມີຍອດຂາຍໃນຊ່ວງນີ້</translation>
-    </message>
-    <message>
-        <source>Data not found</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ບໍ່ພົບຂໍ້ມູນ</translation>
-    </message>
-    <message>
-        <source>By document</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ຕາມ ເອກະສານ</translation>
-    </message>
-    <message>
-        <source>Report by product</source>
-        <translation>ລາຍງານຕາມສິນຄ້າ</translation>
-    </message>
-    <message>
-        <source>Total amount</source>
-        <extracomment>Thai "รวมยอด", Lao "ລວມຍອດ"</extracomment>
-        <translation>ລວມຍອດ</translation>
-    </message>
-    <message>
-        <source>Bill total %1</source>
-        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
-        <translation>ຍອດບິນ %1</translation>
-    </message>
-    <message>
-        <source>ID: %1 • Cus: %2 • Date: %3</source>
-        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
-        <translation>ID: %1 • Cus: %2 • Date: %3</translation>
-    </message>
-    <message>
-        <source>Quantity %1</source>
-        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
-        <translation>ຈຳນວນ %1</translation>
-    </message>
-    <message>
-        <source>Amount %1</source>
-        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
-        <translation>ຈຳນວນເງິນ %1</translation>
-    </message>
-    <message>
-        <source>Document</source>
-        <translation>ເອກະສານ</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>ວັນທີ່</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>ລູກຄ້າ</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>ຍອດລວມ</translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation>ສິນຄ້າ</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>ຈຳນວນ</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>ຈຳນວນເງິນ</translation>
-    </message>
-    <message>
-        <source>Could not write %1</source>
-        <extracomment>%1: the file's path</extracomment>
-        <translation>ຂຽນໄຟລ໌ %1 ບໍ່ໄດ້</translation>
-    </message>
-    <message>
-        <source>Saved to %1</source>
-        <extracomment>%1: the file's path</extracomment>
-        <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
-    </message>
-</context>
-<context>
-    <name>ToolsScreenPage</name>
-    <message>
-        <source>Print refund receipt</source>
-        <extracomment>th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"</extracomment>
-        <translation>ພິມບິນຮັບເງິນຄືນ</translation>
-    </message>
-    <message>
-        <source>Paid receipts</source>
-        <extracomment>th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"</extracomment>
-        <translation>ລາຍການບິນທີ່ຮັບເງິນ</translation>
-    </message>
-    <message>
-        <source>Open the cash drawer</source>
-        <extracomment>Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation</extracomment>
-        <translation>ເປິດລີ້ນຊັບເກັບເງິນ</translation>
-    </message>
-    <message>
-        <source>Printer settings</source>
-        <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
-        <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
     </message>
 </context>
 </TS>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Printer: %1</source>
-        <extracomment>Thai, Lao and English original. %1: the printer's name</extracomment>
+        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
         <translation>เครื่องพิมพ์: %1</translation>
     </message>
     <message>
@@ -139,17 +139,17 @@
     </message>
     <message>
         <source>Table %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>โต๊ะ %1 มีแล้ว เลือกโต๊ะใหม่</translation>
     </message>
     <message>
         <source>Bill %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the bill's (table's) id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the bill&apos;s (table&apos;s) id</extracomment>
         <translation>บิล %1 มีแล้ว เลือกโต๊ะใหม่</translation>
     </message>
     <message>
         <source>Product group %1 exists already.</source>
-        <extracomment>Lao original; faithful translation. %1: the product group's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the product group&apos;s id</extracomment>
         <translation>กลุ่มสินค้า %1 มีแล้ว</translation>
     </message>
 </context>
@@ -199,7 +199,7 @@
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
-        <extracomment>English original; faithful translation. %1: the shop's id</extracomment>
+        <extracomment>English original; faithful translation. %1: the shop&apos;s id</extracomment>
         <translation>ID: %1</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Line %1, column %2 (%3): %4</source>
-        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column's name, %4: what is wrong</extracomment>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
         <translation>บรรทัด %1 คอลัมน์ %2 (%3): %4</translation>
     </message>
     <message>
@@ -239,17 +239,17 @@
     <message>
         <source>A quote inside a field that is not quoted.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>มีเครื่องหมาย " ในช่องที่ไม่ได้อยู่ใน " "</translation>
+        <translation>มีเครื่องหมาย &quot; ในช่องที่ไม่ได้อยู่ใน &quot; &quot;</translation>
     </message>
     <message>
         <source>Text after a closing quote.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>มีข้อความหลังเครื่องหมาย " ปิด</translation>
+        <translation>มีข้อความหลังเครื่องหมาย &quot; ปิด</translation>
     </message>
     <message>
         <source>A quote is never closed.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>เครื่องหมาย " ไม่ได้ปิด</translation>
+        <translation>เครื่องหมาย &quot; ไม่ได้ปิด</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -257,9 +257,9 @@
         <translation>ไฟล์ว่างเปล่า</translation>
     </message>
     <message>
-        <source>Expected the column "%1".</source>
-        <extracomment>English original; faithful translation. %1: the column's expected name</extracomment>
-        <translation>ต้องเป็นคอลัมน์ "%1"</translation>
+        <source>Expected the column &quot;%1&quot;.</source>
+        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
+        <translation>ต้องเป็นคอลัมน์ &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Expected 10 columns, found %1.</source>
@@ -381,13 +381,103 @@
     <name>CreateEVQRPopup</name>
     <message>
         <source>BCEL EMV QR Code</source>
-        <extracomment>The bank's name for the code; the same in every language</extracomment>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
         <translation>BCEL EMV QR Code</translation>
     </message>
     <message>
         <source>Amount: %1</source>
         <extracomment>Lao original; faithful translation. %1: the amount to pay, formatted</extracomment>
         <translation>ยอดเงิน: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterBottomSheet</name>
+    <message>
+        <source>Bluetooth printers</source>
+        <extracomment>The device sheet&apos;s title</extracomment>
+        <translation>เครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>USB printers</source>
+        <translation>เครื่องพิมพ์ USB</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePrinterGlassPage</name>
+    <message>
+        <source>Create printer</source>
+        <extracomment>The printer editor&apos;s title in both modes</extracomment>
+        <translation>สร้างเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>ความกว้างกระดาษ</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ชื่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Enter printer name</source>
+        <translation>ป้อนชื่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Printer type</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ประเภทเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Printer IP address</source>
+        <translation>ที่อยู่ IP เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>e.g. 192.168.1.50</source>
+        <translation>เช่น 192.168.1.50</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Find on the network</source>
+        <translation>ค้นหาในเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Search for printers</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ค้นหาเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Print receipts</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>Print receipts automatically</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ใบเสร็จอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Print to the kitchen</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์เข้าครัว</translation>
+    </message>
+    <message>
+        <source>PRINT TEST</source>
+        <translation>ทดสอบการพิมพ์</translation>
     </message>
 </context>
 <context>
@@ -438,7 +528,7 @@
         <translation>เบอร์โทรศัพท์</translation>
     </message>
     <message>
-        <source>The customer's phone number</source>
+        <source>The customer&apos;s phone number</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>เบอร์โทรศัพท์ลูกค้า</translation>
     </message>
@@ -464,7 +554,7 @@
         <translation>กรุณาป้อนรหัส</translation>
     </message>
     <message>
-        <source>Please enter the customer's name</source>
+        <source>Please enter the customer&apos;s name</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>กรุณาป้อนชื่อลูกค้า</translation>
     </message>
@@ -477,6 +567,39 @@
         <source>Upload failed: %1</source>
         <extracomment>Thai original; faithful translation. %1: the reason</extracomment>
         <translation>อัปโหลดล้มเหลว: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListScreen</name>
+    <message>
+        <source>All</source>
+        <extracomment>Lao original &quot;ທັງໝົດ&quot;; faithful translation</extracomment>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Call staff</source>
+        <extracomment>Lao original &quot;ເອີ້ນພະນັກງານ&quot;; faithful translation</extracomment>
+        <translation>เรียกพนักงาน</translation>
+    </message>
+    <message>
+        <source>Food follow-up</source>
+        <extracomment>Lao original &quot;ຕາມອາຫານ&quot;; faithful translation</extracomment>
+        <translation>ตามอาหาร</translation>
+    </message>
+    <message>
+        <source>Check bill</source>
+        <extracomment>Lao original &quot;ເຊັກບິນ&quot;; faithful translation</extracomment>
+        <translation>เช็คบิล</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <extracomment>Lao original &quot;ບໍ່ມີ ແຈ້ງເຕືອນ&quot;; faithful translation</extracomment>
+        <translation>ไม่มีการแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>Lao original &quot;ກົດຢືນຢັນ&quot;; faithful translation</extracomment>
+        <translation>กดยืนยัน</translation>
     </message>
 </context>
 <context>
@@ -494,7 +617,7 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>เลือกวันที่</translation>
     </message>
-<message>
+    <message>
         <source>The end date is before the start date.</source>
         <translation>วันที่สิ้นสุดอยู่ก่อนวันที่เริ่ม</translation>
     </message>
@@ -747,7 +870,7 @@
 <context>
     <name>GlassLaoQRApp</name>
     <message>
-        <source>Today's total</source>
+        <source>Today&apos;s total</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ยอดวันนี้</translation>
     </message>
@@ -826,6 +949,39 @@
     <message>
         <source>View list</source>
         <translation>ดูรายการ</translation>
+    </message>
+</context>
+<context>
+    <name>KitchenDashboard</name>
+    <message>
+        <source>In queue</source>
+        <extracomment>Thai original &quot;เข้าคิว&quot;; faithful translation</extracomment>
+        <translation>เข้าคิว</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <extracomment>Thai original &quot;กำลังทำ&quot;; faithful translation</extracomment>
+        <translation>กำลังทำ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Thai original &quot;เสร็จแล้ว&quot;; faithful translation</extracomment>
+        <translation>เสร็จแล้ว</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Kitchen Display</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>จอแสดงผลครัว</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Thai original &quot;ทั้งหมด&quot;; faithful translation</extracomment>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -951,7 +1107,7 @@
     </message>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Lao original; faithful translation. %1: the error's own text</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the error&apos;s own text</extracomment>
         <translation>เกิดข้อผิดพลาด: %1</translation>
     </message>
     <message>
@@ -964,7 +1120,7 @@
     <name>MainScreenController</name>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>เปิด %1 ไม่ได้</translation>
     </message>
     <message>
@@ -973,7 +1129,7 @@
         <translation>เครื่องพิมพ์กระดาษหมด</translation>
     </message>
     <message>
-        <source>The printer's cover is open</source>
+        <source>The printer&apos;s cover is open</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ฝาเครื่องพิมพ์เปิดอยู่</translation>
     </message>
@@ -981,6 +1137,54 @@
         <source>The printer is off-line</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>เครื่องพิมพ์ไม่พร้อมใช้งาน</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationListScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyController</name>
+    <message>
+        <source>Please wait...</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่...&quot; and &quot;กำลังพีม...&quot;; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>กำลังพีม...</translation>
+    </message>
+    <message>
+        <source>Do you really want to confirm?</source>
+        <extracomment>Lao original &quot;ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?&quot;; faithful translation</extracomment>
+        <translation>คุณต้องการยืนยันจริงหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Confirm it was received</source>
+        <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
+        <translation>ยืนยันว่ารับแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyOrderScreen</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>No new food orders yet</source>
+        <extracomment>Lao original &quot;ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່&quot;; faithful translation</extracomment>
+        <translation>ยังไม่มีรายการสั่งอาหารใหม่</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Lao original &quot;ໂຕ໋ະ %1&quot;; faithful translation. %1: the table</extracomment>
+        <translation>โต๊ะ %1</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1199,7 @@
     <name>OrderController</name>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the open table's code</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the open table&apos;s code</extracomment>
         <translation>โต๊ะ %1</translation>
     </message>
 </context>
@@ -1008,7 +1212,7 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
+        <extracomment>English original; faithful translation. %1: the line&apos;s remark</extracomment>
         <translation>หมายเหตุ: %1</translation>
     </message>
 </context>
@@ -1058,7 +1262,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <extracomment>Lao original; faithful translation. The lines' amount before discount</extracomment>
+        <extracomment>Lao original; faithful translation. The lines&apos; amount before discount</extracomment>
         <translation>รวม</translation>
     </message>
     <message>
@@ -1160,10 +1364,111 @@
     </message>
 </context>
 <context>
+    <name>PrinterDeviceSheetController</name>
+    <message>
+        <source>There is no Bluetooth adapter on this device</source>
+        <translation>อุปกรณ์นี้ไม่มีบลูทูธ</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>No printer was found</source>
+        <translation>ไม่พบเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>No printer was found: %1</source>
+        <translation>ไม่พบเครื่องพิมพ์: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterEditController</name>
+    <message>
+        <source>Other model (Ethernet)</source>
+        <translation>รุ่นอื่น (Ethernet)</translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation>เครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation>เครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>This field cannot be blank</source>
+        <translation>ช่องนี้ห้ามว่าง</translation>
+    </message>
+    <message>
+        <source>This is not an IP address or a host name</source>
+        <translation>นี่ไม่ใช่ที่อยู่ IP หรือชื่อโฮสต์</translation>
+    </message>
+    <message>
+        <source>A port is a number from 1 to 65535</source>
+        <translation>พอร์ตต้องเป็นตัวเลขตั้งแต่ 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <source>Please choose a Bluetooth printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดเลือกเครื่องพิมพ์บลูทูธ</translation>
+    </message>
+    <message>
+        <source>Please choose a USB printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดเลือกเครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>The printer could not be stored</source>
+        <translation>ไม่สามารถบันทึกเครื่องพิมพ์ได้</translation>
+    </message>
+    <message>
+        <source>Testing the printer...</source>
+        <extracomment>Thai original; faithful translation. The printing dialog&apos;s title</extracomment>
+        <translation>กำลังทดสอบการพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>USB printer not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่พบเครื่องพิมพ์ USB</translation>
+    </message>
+    <message>
+        <source>Printing failed, please try again</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>พิมพ์ไม่สำเร็จ กรุณาลองใหม่</translation>
+    </message>
+    <message>
+        <source>The SUNMI built-in printer is not available on this device</source>
+        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer</source>
+        <extracomment>Thai original; faithful translation</extracomment>
+        <translation>ไม่สามารถเชื่อมต่อเครื่องพิมพ์ได้</translation>
+    </message>
+    <message>
+        <source>Searching the network: %1 of %2</source>
+        <translation>กำลังค้นหาในเครือข่าย: %1 จาก %2</translation>
+    </message>
+    <message>
+        <source>No printer answered on port %1</source>
+        <translation>ไม่มีเครื่องพิมพ์ตอบรับที่พอร์ต %1</translation>
+    </message>
+    <message>
+        <source>Printers found: %1</source>
+        <translation>พบเครื่องพิมพ์: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
-        <extracomment>Lao original; faithful translation. The chooser's entry for no kitchen printer</extracomment>
+        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
         <translation>ไม่กำหนดเครื่องพิมพ์</translation>
     </message>
 </context>
@@ -1274,7 +1579,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>รูปภาพ</translation>
     </message>
 </context>
@@ -1315,12 +1620,12 @@
     </message>
     <message>
         <source>Please enter Product name</source>
-        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>กรุณาป้อน ชื่อสินค้า</translation>
     </message>
     <message>
         <source>Please enter Product code</source>
-        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>กรุณาป้อน รหัสสินค้า</translation>
     </message>
     <message>
@@ -1330,7 +1635,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
     <message>
@@ -1376,7 +1681,7 @@
     </message>
     <message>
         <source>Spreadsheet</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ตารางข้อมูล</translation>
     </message>
 </context>
@@ -1384,7 +1689,7 @@
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
-        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
         <translation>ลบสินค้า %1 หรือไม่?</translation>
     </message>
     <message>
@@ -1414,7 +1719,7 @@
     </message>
     <message>
         <source>%1 products saved; %2 was not: %3</source>
-        <extracomment>English original; faithful translation. %1: saved so far, %2: the product's code, %3: the reason</extracomment>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
         <translation>บันทึกแล้ว %1 รายการ; %2 ไม่สำเร็จ: %3</translation>
     </message>
     <message>
@@ -1448,7 +1753,7 @@
     <name>QRGenerateTablePage</name>
     <message>
         <source>ORDER QR</source>
-        <extracomment>English original; faithful translation. The page's title</extracomment>
+        <extracomment>English original; faithful translation. The page&apos;s title</extracomment>
         <translation>QR สั่งอาหาร</translation>
     </message>
     <message>
@@ -1473,7 +1778,7 @@
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>โต๊ะ %1</translation>
     </message>
 </context>
@@ -1508,10 +1813,37 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptListController</name>
+    <message>
+        <source>An error occurred: %1</source>
+        <extracomment>Thai original &quot;เกิดข้อผิดพลาด: &quot;; faithful translation. %1: the error</extracomment>
+        <translation>เกิดข้อผิดพลาด: %1</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ยอดบิล %1</translation>
+    </message>
+    <message>
+        <source>Customer: Cash</source>
+        <extracomment>th &quot;ลูกค้า: เงินสด&quot;, lo &quot;ລູກຄ້າ: ເງິນສົດ&quot;</extracomment>
+        <translation>ลูกค้า: เงินสด</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <extracomment>Thai original &quot;โปรดรอสักครู่&quot; and &quot;กำลังพิมพ์ใบเสร็จใหม่&quot;; faithful translation</extracomment>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>Printing the receipt again</source>
+        <translation>กำลังพิมพ์ใบเสร็จใหม่</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
-        <extracomment>Lao original; faithful translation. The order's total</extracomment>
+        <extracomment>Lao original; faithful translation. The order&apos;s total</extracomment>
         <translation>ยอดขาย</translation>
     </message>
     <message>
@@ -1531,10 +1863,18 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ReceiptScreenDoc</name>
+    <message>
+        <source>Close</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptSettingsController</name>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
 </context>
@@ -1562,7 +1902,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Register failed: %1</source>
-        <extracomment>English original; faithful translation. %1: the error's own text</extracomment>
+        <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
         <translation>สมัครสมาชิกไม่สำเร็จ: %1</translation>
     </message>
 </context>
@@ -1608,12 +1948,117 @@ of the QR Order system.</source>
     <name>ReorderableImageGrid</name>
     <message>
         <source>Cover</source>
-        <extracomment>Lao original; faithful translation. %1: the picture's place, from 1</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
         <translation>หน้าปก</translation>
     </message>
     <message>
         <source>Picture %1</source>
         <translation>รูปที่ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Date: </source>
+        <extracomment>Before the report&apos;s range; th &quot;วันที่: &quot;, lo &quot;ວັນທີ່: &quot;</extracomment>
+        <translation>วันที่: </translation>
+    </message>
+    <message>
+        <source>Top products by amount</source>
+        <translation>สินค้าขายดีตามยอดเงิน</translation>
+    </message>
+    <message>
+        <source>Sales per hour</source>
+        <translation>ยอดขายรายชั่วโมง</translation>
+    </message>
+    <message>
+        <source>Sales per day</source>
+        <translation>ยอดขายรายวัน</translation>
+    </message>
+    <message>
+        <source>The server could not send the report. The rows below are the previous ones.</source>
+        <translation>เซิร์ฟเวอร์ส่งรายงานไม่ได้ รายการด้านล่างเป็นรายการก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>No sales in this range</source>
+        <translation>ไม่มียอดขายในช่วงนี้</translation>
+    </message>
+    <message>
+        <source>Data not found</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่พบข้อมูล</translation>
+    </message>
+    <message>
+        <source>By document</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตามเอกสาร</translation>
+    </message>
+    <message>
+        <source>Report by product</source>
+        <translation>รายงานตามสินค้า</translation>
+    </message>
+    <message>
+        <source>Total amount</source>
+        <extracomment>Thai &quot;รวมยอด&quot;, Lao &quot;ລວມຍອດ&quot;</extracomment>
+        <translation>รวมยอด</translation>
+    </message>
+    <message>
+        <source>Bill total %1</source>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <translation>ยอดบิล %1</translation>
+    </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English &quot;Cus&quot; and &quot;Date&quot;.</extracomment>
+        <translation>ID: %1 • ลูกค้า: %2 • วันที่: %3</translation>
+    </message>
+    <message>
+        <source>Quantity %1</source>
+        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
+        <translation>จำนวน %1</translation>
+    </message>
+    <message>
+        <source>Amount %1</source>
+        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
+        <translation>จำนวนเงิน %1</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>เอกสาร</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>วันที่</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ลูกค้า</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ยอดรวม</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>สินค้า</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>เขียนไฟล์ %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>บันทึกไว้ที่ %1</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +2072,7 @@ of the QR Order system.</source>
     <name>SaveUX</name>
     <message>
         <source>Saving...</source>
-        <extracomment>Thai original; faithful translation. The saving dialog's title</extracomment>
+        <extracomment>Thai original; faithful translation. The saving dialog&apos;s title</extracomment>
         <translation>กำลังบันทึก...</translation>
     </message>
     <message>
@@ -1690,6 +2135,27 @@ of the QR Order system.</source>
         <source>Upload failed!</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>อัปโหลดข้อมูลไม่สำเร็จ !</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterPage</name>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>ใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>พิมพ์อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ลบ</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +2271,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>เปิด %1 ไม่ได้</translation>
     </message>
     <message>
@@ -1844,7 +2310,7 @@ of the QR Order system.</source>
     <name>TableCard</name>
     <message>
         <source>Table:%1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>โต๊ะ:%1</translation>
     </message>
     <message>
@@ -1918,7 +2384,7 @@ of the QR Order system.</source>
     <name>TableMenuSheet</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>จัดการโต๊ะ %1</translation>
     </message>
 </context>
@@ -1926,7 +2392,7 @@ of the QR Order system.</source>
     <name>TableMoveToTable</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>จัดการโต๊ะ %1</translation>
     </message>
 </context>
@@ -1934,17 +2400,17 @@ of the QR Order system.</source>
     <name>TablesController</name>
     <message>
         <source>Free</source>
-        <extracomment>Lao original; faithful translation. A table's state</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state</extracomment>
         <translation>ว่าง</translation>
     </message>
     <message>
         <source>Seated</source>
-        <extracomment>Lao original; faithful translation. A table's state: guests are eating</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state: guests are eating</extracomment>
         <translation>นั่งทาน</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original; faithful translation. A table's state: the bill was asked for</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state: the bill was asked for</extracomment>
         <translation>เช็คบิล</translation>
     </message>
     <message>
@@ -1964,7 +2430,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Do you really want to cancel table %1?</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>คุณต้องการยกเลิกโต๊ะ %1 จริงหรือไม่?</translation>
     </message>
     <message>
@@ -1982,6 +2448,29 @@ of the QR Order system.</source>
     </message>
 </context>
 <context>
+    <name>ToolsScreenPage</name>
+    <message>
+        <source>Print refund receipt</source>
+        <extracomment>th &quot;พิมพ์ใบเสร็จคืนเงิน&quot;, lo &quot;ພິມບິນຮັບເງິນຄືນ&quot;</extracomment>
+        <translation>พิมพ์ใบเสร็จคืนเงิน</translation>
+    </message>
+    <message>
+        <source>Paid receipts</source>
+        <extracomment>th &quot;รายการบิลที่ชำระแล้ว&quot;, lo &quot;ລາຍການບິນທີ່ຮັບເງິນ&quot;</extracomment>
+        <translation>รายการบิลที่ชำระแล้ว</translation>
+    </message>
+    <message>
+        <source>Open the cash drawer</source>
+        <extracomment>Lao original &quot;ເປິດລີ້ນຊັບເກັບເງິນ&quot;; faithful translation</extracomment>
+        <translation>เปิดลิ้นชักเก็บเงิน</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <extracomment>Lao original &quot;ຕັ້ງຄ່າເຄືອງພິມ&quot;; faithful translation</extracomment>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
+    </message>
+</context>
+<context>
     <name>UpdateUserController</name>
     <message>
         <source>Too long: at most %1 characters</source>
@@ -1995,7 +2484,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
 </context>
@@ -2015,495 +2504,6 @@ of the QR Order system.</source>
         <source>Enter the information</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ป้อนข้อมูล</translation>
-    </message>
-</context>
-<context>
-    <name>CreatePrinterBottomSheet</name>
-    <message>
-        <source>Bluetooth printers</source>
-        <extracomment>The device sheet's title</extracomment>
-        <translation>เครื่องพิมพ์บลูทูธ</translation>
-    </message>
-    <message>
-        <source>USB printers</source>
-        <translation>เครื่องพิมพ์ USB</translation>
-    </message>
-</context>
-<context>
-    <name>CreatePrinterGlassPage</name>
-    <message>
-        <source>Create printer</source>
-        <extracomment>The printer editor's title in both modes</extracomment>
-        <translation>สร้างเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>บันทึก</translation>
-    </message>
-    <message>
-        <source>Paper width</source>
-        <translation>ความกว้างกระดาษ</translation>
-    </message>
-    <message>
-        <source>Printer name</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ชื่อเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>Enter printer name</source>
-        <translation>ป้อนชื่อเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>Printer type</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ประเภทเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>Printer IP address</source>
-        <translation>ที่อยู่ IP เครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>e.g. 192.168.1.50</source>
-        <translation>เช่น 192.168.1.50</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>พอร์ต</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-    <message>
-        <source>Find on the network</source>
-        <translation>ค้นหาในเครือข่าย</translation>
-    </message>
-    <message>
-        <source>Search for printers</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ค้นหาเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>Advanced settings</source>
-        <translation>การตั้งค่าขั้นสูง</translation>
-    </message>
-    <message>
-        <source>Print receipts</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>พิมพ์ใบเสร็จ</translation>
-    </message>
-    <message>
-        <source>Print receipts automatically</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>พิมพ์ใบเสร็จอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Print to the kitchen</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>พิมพ์เข้าครัว</translation>
-    </message>
-    <message>
-        <source>PRINT TEST</source>
-        <translation>ทดสอบการพิมพ์</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterDeviceSheetController</name>
-    <message>
-        <source>There is no Bluetooth adapter on this device</source>
-        <translation>อุปกรณ์นี้ไม่มีบลูทูธ</translation>
-    </message>
-    <message>
-        <source>The SUNMI built-in printer is not available on this device</source>
-        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
-    </message>
-    <message>
-        <source>No printer was found</source>
-        <translation>ไม่พบเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>No printer was found: %1</source>
-        <translation>ไม่พบเครื่องพิมพ์: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterEditController</name>
-    <message>
-        <source>Other model (Ethernet)</source>
-        <translation>รุ่นอื่น (Ethernet)</translation>
-    </message>
-    <message>
-        <source>Bluetooth printer</source>
-        <translation>เครื่องพิมพ์บลูทูธ</translation>
-    </message>
-    <message>
-        <source>USB printer</source>
-        <translation>เครื่องพิมพ์ USB</translation>
-    </message>
-    <message>
-        <source>This field cannot be blank</source>
-        <translation>ช่องนี้ห้ามว่าง</translation>
-    </message>
-    <message>
-        <source>This is not an IP address or a host name</source>
-        <translation>นี่ไม่ใช่ที่อยู่ IP หรือชื่อโฮสต์</translation>
-    </message>
-    <message>
-        <source>A port is a number from 1 to 65535</source>
-        <translation>พอร์ตต้องเป็นตัวเลขตั้งแต่ 1 ถึง 65535</translation>
-    </message>
-    <message>
-        <source>Please choose a Bluetooth printer</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>โปรดเลือกเครื่องพิมพ์บลูทูธ</translation>
-    </message>
-    <message>
-        <source>Please choose a USB printer</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>โปรดเลือกเครื่องพิมพ์ USB</translation>
-    </message>
-    <message>
-        <source>The printer could not be stored</source>
-        <translation>ไม่สามารถบันทึกเครื่องพิมพ์ได้</translation>
-    </message>
-    <message>
-        <source>Testing the printer...</source>
-        <extracomment>Thai original; faithful translation. The printing dialog's title</extracomment>
-        <translation>กำลังทดสอบการพิมพ์...</translation>
-    </message>
-    <message>
-        <source>Please wait a moment</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>โปรดรอสักครู่</translation>
-    </message>
-    <message>
-        <source>USB printer not found</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ไม่พบเครื่องพิมพ์ USB</translation>
-    </message>
-    <message>
-        <source>Printing failed, please try again</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>พิมพ์ไม่สำเร็จ กรุณาลองใหม่</translation>
-    </message>
-    <message>
-        <source>The SUNMI built-in printer is not available on this device</source>
-        <translation>เครื่องพิมพ์ในตัว SUNMI ไม่มีในอุปกรณ์นี้</translation>
-    </message>
-    <message>
-        <source>Cannot connect to the printer</source>
-        <extracomment>Thai original; faithful translation</extracomment>
-        <translation>ไม่สามารถเชื่อมต่อเครื่องพิมพ์ได้</translation>
-    </message>
-    <message>
-        <source>Searching the network: %1 of %2</source>
-        <translation>กำลังค้นหาในเครือข่าย: %1 จาก %2</translation>
-    </message>
-    <message>
-        <source>No printer answered on port %1</source>
-        <translation>ไม่มีเครื่องพิมพ์ตอบรับที่พอร์ต %1</translation>
-    </message>
-    <message>
-        <source>Printers found: %1</source>
-        <translation>พบเครื่องพิมพ์: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SetPrinterPage</name>
-    <message>
-        <source>Printer settings</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ตั้งค่าเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>ใบเสร็จ</translation>
-    </message>
-    <message>
-        <source>Auto Print</source>
-        <translation>พิมพ์อัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ลบ</translation>
-    </message>
-</context>
-<context>
-    <name>CustomerListScreen</name>
-    <message>
-        <source>All</source>
-        <extracomment>Lao original "ທັງໝົດ"; faithful translation</extracomment>
-        <translation>ทั้งหมด</translation>
-    </message>
-    <message>
-        <source>Call staff</source>
-        <extracomment>Lao original "ເອີ້ນພະນັກງານ"; faithful translation</extracomment>
-        <translation>เรียกพนักงาน</translation>
-    </message>
-    <message>
-        <source>Food follow-up</source>
-        <extracomment>Lao original "ຕາມອາຫານ"; faithful translation</extracomment>
-        <translation>ตามอาหาร</translation>
-    </message>
-    <message>
-        <source>Check bill</source>
-        <extracomment>Lao original "ເຊັກບິນ"; faithful translation</extracomment>
-        <translation>เช็คบิล</translation>
-    </message>
-    <message>
-        <source>No notifications</source>
-        <extracomment>Lao original "ບໍ່ມີ ແຈ້ງເຕືອນ"; faithful translation</extracomment>
-        <translation>ไม่มีการแจ้งเตือน</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <extracomment>Lao original "ກົດຢືນຢັນ"; faithful translation</extracomment>
-        <translation>กดยืนยัน</translation>
-    </message>
-</context>
-<context>
-    <name>KitchenDashboard</name>
-    <message>
-        <source>In queue</source>
-        <extracomment>Thai original "เข้าคิว"; faithful translation</extracomment>
-        <translation>เข้าคิว</translation>
-    </message>
-    <message>
-        <source>Cooking</source>
-        <extracomment>Thai original "กำลังทำ"; faithful translation</extracomment>
-        <translation>กำลังทำ</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <extracomment>Thai original "เสร็จแล้ว"; faithful translation</extracomment>
-        <translation>เสร็จแล้ว</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>Kitchen Display</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>จอแสดงผลครัว</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <extracomment>Thai original "ทั้งหมด"; faithful translation</extracomment>
-        <translation>ทั้งหมด</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationListScreen</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>NotifyController</name>
-    <message>
-        <source>Please wait...</source>
-        <extracomment>Thai original "โปรดรอสักครู่..." and "กำลังพีม..."; faithful translation</extracomment>
-        <translation>โปรดรอสักครู่...</translation>
-    </message>
-    <message>
-        <source>Printing...</source>
-        <translation>กำลังพีม...</translation>
-    </message>
-    <message>
-        <source>Do you really want to confirm?</source>
-        <extracomment>Lao original "ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?"; faithful translation</extracomment>
-        <translation>คุณต้องการยืนยันจริงหรือไม่?</translation>
-    </message>
-    <message>
-        <source>Confirm it was received</source>
-        <extracomment>Lao original "ຢືນຢັນການ ຮັບແລ້ວ"; faithful translation</extracomment>
-        <translation>ยืนยันว่ารับแล้ว</translation>
-    </message>
-</context>
-<context>
-    <name>NotifyOrderScreen</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>No new food orders yet</source>
-        <extracomment>Lao original "ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່"; faithful translation</extracomment>
-        <translation>ยังไม่มีรายการสั่งอาหารใหม่</translation>
-    </message>
-    <message>
-        <source>Table %1</source>
-        <extracomment>Lao original "ໂຕ໋ະ %1"; faithful translation. %1: the table</extracomment>
-        <translation>โต๊ะ %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiptListController</name>
-    <message>
-        <source>An error occurred: %1</source>
-        <extracomment>Thai original "เกิดข้อผิดพลาด: "; faithful translation. %1: the error</extracomment>
-        <translation>เกิดข้อผิดพลาด: %1</translation>
-    </message>
-    <message>
-        <source>Bill total %1</source>
-        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
-        <translation>ยอดบิล %1</translation>
-    </message>
-    <message>
-        <source>Customer: Cash</source>
-        <extracomment>th "ลูกค้า: เงินสด", lo "ລູກຄ້າ: ເງິນສົດ"</extracomment>
-        <translation>ลูกค้า: เงินสด</translation>
-    </message>
-    <message>
-        <source>Please wait</source>
-        <extracomment>Thai original "โปรดรอสักครู่" and "กำลังพิมพ์ใบเสร็จใหม่"; faithful translation</extracomment>
-        <translation>โปรดรอสักครู่</translation>
-    </message>
-    <message>
-        <source>Printing the receipt again</source>
-        <translation>กำลังพิมพ์ใบเสร็จใหม่</translation>
-    </message>
-</context>
-<context>
-    <name>ReceiptScreenDoc</name>
-    <message>
-        <source>Close</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ปิด</translation>
-    </message>
-</context>
-<context>
-    <name>ReportController</name>
-    <message>
-        <source>Date: </source>
-        <extracomment>Before the report's range; th "วันที่: ", lo "ວັນທີ່: "</extracomment>
-        <translation>วันที่: </translation>
-    </message>
-    <message>
-        <source>Top products by amount</source>
-        <translation>สินค้าขายดีตามยอดเงิน</translation>
-    </message>
-    <message>
-        <source>Sales per hour</source>
-        <translation>ยอดขายรายชั่วโมง</translation>
-    </message>
-    <message>
-        <source>Sales per day</source>
-        <translation>ยอดขายรายวัน</translation>
-    </message>
-    <message>
-        <source>The server could not send the report. The rows below are the previous ones.</source>
-        <translation>เซิร์ฟเวอร์ส่งรายงานไม่ได้ รายการด้านล่างเป็นรายการก่อนหน้า</translation>
-    </message>
-    <message>
-        <source>No sales in this range</source>
-        <translation>ไม่มียอดขายในช่วงนี้</translation>
-    </message>
-    <message>
-        <source>Data not found</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ไม่พบข้อมูล</translation>
-    </message>
-    <message>
-        <source>By document</source>
-        <extracomment>Lao original; faithful translation</extracomment>
-        <translation>ตามเอกสาร</translation>
-    </message>
-    <message>
-        <source>Report by product</source>
-        <translation>รายงานตามสินค้า</translation>
-    </message>
-    <message>
-        <source>Total amount</source>
-        <extracomment>Thai "รวมยอด", Lao "ລວມຍອດ"</extracomment>
-        <translation>รวมยอด</translation>
-    </message>
-    <message>
-        <source>Bill total %1</source>
-        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
-        <translation>ยอดบิล %1</translation>
-    </message>
-    <message>
-        <source>ID: %1 • Cus: %2 • Date: %3</source>
-        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
-        <translation>ID: %1 • ลูกค้า: %2 • วันที่: %3</translation>
-    </message>
-    <message>
-        <source>Quantity %1</source>
-        <extracomment>Lao original; faithful translation. %1: the quantity</extracomment>
-        <translation>จำนวน %1</translation>
-    </message>
-    <message>
-        <source>Amount %1</source>
-        <extracomment>Lao original; faithful translation. %1: the amount</extracomment>
-        <translation>จำนวนเงิน %1</translation>
-    </message>
-    <message>
-        <source>Document</source>
-        <translation>เอกสาร</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>วันที่</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>ลูกค้า</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>ยอดรวม</translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation>สินค้า</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>จำนวน</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>จำนวนเงิน</translation>
-    </message>
-    <message>
-        <source>Could not write %1</source>
-        <extracomment>%1: the file's path</extracomment>
-        <translation>เขียนไฟล์ %1 ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Saved to %1</source>
-        <extracomment>%1: the file's path</extracomment>
-        <translation>บันทึกไว้ที่ %1</translation>
-    </message>
-</context>
-<context>
-    <name>ToolsScreenPage</name>
-    <message>
-        <source>Print refund receipt</source>
-        <extracomment>th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"</extracomment>
-        <translation>พิมพ์ใบเสร็จคืนเงิน</translation>
-    </message>
-    <message>
-        <source>Paid receipts</source>
-        <extracomment>th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"</extracomment>
-        <translation>รายการบิลที่ชำระแล้ว</translation>
-    </message>
-    <message>
-        <source>Open the cash drawer</source>
-        <extracomment>Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation</extracomment>
-        <translation>เปิดลิ้นชักเก็บเงิน</translation>
-    </message>
-    <message>
-        <source>Printer settings</source>
-        <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
-        <translation>ตั้งค่าเครื่องพิมพ์</translation>
     </message>
 </context>
 </TS>
