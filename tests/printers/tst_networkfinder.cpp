@@ -163,7 +163,8 @@ private Q_SLOTS:
         QCOMPARE(one, QStringList{QStringLiteral("127.0.0.5")});
         QCOMPARE(form.ipAddress(), QStringLiteral("127.0.0.5"));
         QCOMPARE(form.port(), QString::number(m_port));
-        QCOMPARE(form.findStatus(), QStringLiteral("Printers found: 1"));
+        QCOMPARE(form.findStatus(),
+                 QCoreApplication::translate("PrinterEditController", "Printers found: %1").arg(1));
 
         form.setIpAddress(QString());
         form.setProbeRange(QStringLiteral("127.0.0.1-127.0.0.254"));
@@ -176,7 +177,10 @@ private Q_SLOTS:
 
         form.setProbeRange(QStringLiteral("127.0.0.20-127.0.0.30"));
         QVERIFY(syncAwait(form.find()).isEmpty());
-        QCOMPARE(form.findStatus(), QStringLiteral("No printer answered on port %1").arg(m_port));
+        QCOMPARE(form.findStatus(),
+                 QCoreApplication::translate("PrinterEditController",
+                                             "No printer answered on port %1")
+                     .arg(m_port));
     }
 };
 

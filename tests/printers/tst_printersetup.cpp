@@ -248,7 +248,8 @@ private Q_SLOTS:
         c->setModel(model);
         QVERIFY(!syncAwait(c->savePrinterConfig()));
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().first().toString(), message);
+        QCOMPARE(shown.first().first().toString(),
+                 QCoreApplication::translate("PrinterEditController", message.toUtf8().constData()));
         QVERIFY(stored(till).isEmpty());
 
         c->chooseDevice({{"name", "POS-80"},
@@ -353,16 +354,25 @@ private Q_SLOTS:
         sheet.setModel(QStringLiteral("Bluetooth"));
         syncAwait(sheet.search());
         QVERIFY(sheet.devices().isEmpty());
-        QCOMPARE(sheet.notice(), QStringLiteral("There is no Bluetooth adapter on this device"));
+        QCOMPARE(sheet.notice(), QCoreApplication::translate(
+                                     "PrinterDeviceSheetController",
+                                     "There is no Bluetooth adapter on this device"));
         sheet.setModel(QStringLiteral("SUNMI"));
         syncAwait(sheet.search());
         QCOMPARE(sheet.notice(),
-                 QStringLiteral("The SUNMI built-in printer is not available on this device"));
+                 QCoreApplication::translate(
+                     "PrinterDeviceSheetController",
+                     "The SUNMI built-in printer is not available on this device"));
         // No CUPS answers at the address this suite gave: the sheet says nothing was found.
         sheet.setModel(QStringLiteral("USB"));
         syncAwait(sheet.search());
         QVERIFY(sheet.devices().isEmpty());
-        QVERIFY2(sheet.notice().startsWith(QStringLiteral("No printer was found")),
+        const QString none
+            = QCoreApplication::translate("PrinterDeviceSheetController", "No printer was found");
+        const QString noneBecause = QCoreApplication::translate("PrinterDeviceSheetController",
+                                                                "No printer was found: %1");
+        QVERIFY2(sheet.notice() == none
+                     || sheet.notice().startsWith(noneBecause.left(noneBecause.indexOf("%1"))),
                  qPrintable(sheet.notice()));
 
         auto c = editor(till, QStringLiteral("add"));
@@ -376,9 +386,14 @@ private Q_SLOTS:
         syncAwait(c->testprint());
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown.at(0).first().toString(),
-                 QStringLiteral("The SUNMI built-in printer is not available on this device"));
-        QCOMPARE(shown.at(1).first().toString(), QStringLiteral("Cannot connect to the printer"));
-        QCOMPARE(shown.at(2).first().toString(), QStringLiteral("USB printer not found"));
+                 QCoreApplication::translate(
+                     "PrinterEditController",
+                     "The SUNMI built-in printer is not available on this device"));
+        QCOMPARE(shown.at(1).first().toString(),
+                 QCoreApplication::translate("PrinterEditController",
+                                             "Cannot connect to the printer"));
+        QCOMPARE(shown.at(2).first().toString(),
+                 QCoreApplication::translate("PrinterEditController", "USB printer not found"));
         QVERIFY(till.session().kitchenLines().getOldestAll().isEmpty());
     }
 };
