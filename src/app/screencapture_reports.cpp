@@ -20,9 +20,6 @@ QObject *toolsSheetOf(QQuickWindow &window)
 
 QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
 {
-    // The screens before may have left another screen on top: start from the main screen.
-    m_app.navigator()->replaceAll(QStringLiteral("home"));
-    co_await settle(2500);
     QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
     QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;

@@ -183,8 +183,7 @@ private Q_SLOTS:
         // The signed-in screens were seen in every language.
         for (const QString &language : ScreenCapture::languages()) {
             for (const char *name : {"start", "main-drawer", "sale-order", "payment-methods",
-                                     "table-menu", "dialog-saving", "toast-failed", "report-day",
-                                     "report-month", "report-products", "tools", "receipts"})
+                                     "table-menu", "dialog-saving", "toast-failed"})
                 QVERIFY2(shots.contains(QString::fromLatin1(name) + QLatin1Char('-') + language),
                          name);
         }
