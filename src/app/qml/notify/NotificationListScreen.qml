@@ -46,6 +46,6 @@ Page {
     CustomerListScreen {
         anchors.fill: parent
         anchors.margins: 12
-        notify: notify
+        notify: screen.controller
     }
 }
