@@ -217,6 +217,7 @@ QCoro::Task<bool> ScreenCapture::shootMainScreen()
             ok &= co_await shootBackOffice(size);
             ok &= co_await shootAccountAndSettings(size);
             ok &= co_await shootPrinterSetup(size);
+            ok &= co_await shootReports(size);
         }
     }
     co_return ok;

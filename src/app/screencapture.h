@@ -55,8 +55,6 @@ private:
     QCoro::Task<bool> shootPrinterSetup(QSize size);
     // The reports of a day and of a month with their date sheet, the sale screen's tools
     // sheet and the paid receipts list with a receipt's preview.
-    // Not in run() yet: resizing the window for the next size after it crashed inside a
-    // popup's layout (Qt Quick Layouts), so the report shots wait for that fix.
     QCoro::Task<bool> shootReports(QSize size);
     QCoro::Task<> settle(int ms = 350);
     // The controller of the screen on top of the stack, or null.

@@ -5,17 +5,6 @@
 
 #include <QQuickWindow>
 
-namespace {
-
-// The sale page's tools sheet (the page comes from a loader, so it is found by the visual tree).
-QObject *toolsSheetOf(QQuickWindow &window)
-{
-    QObject *salePage = Scripting::findItem(window, QStringLiteral("salePage"));
-    return salePage ? salePage->property("toolsSheet").value<QObject *>() : nullptr;
-}
-
-} // namespace
-
 #include <cstdio>
 
 QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
@@ -64,7 +53,7 @@ QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
     QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
 
     // The sale screen's tools, then the paid receipts and a receipt's preview.
-    QObject *tools = toolsSheetOf(m_window);
+    QObject *tools = Scripting::toolsSheet(m_window);
     if (!tools) {
         std::fprintf(stderr, "tools sheet not captured\n");
         co_return false;
@@ -82,6 +71,10 @@ QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
                                   Q_ARG(QString, rows.first().toMap().value("id").toString()));
         co_await settle(1500);
         ok &= co_await shoot(QStringLiteral("receipt-preview"), size);
+        QObject *screen = Scripting::topScreen(m_window);
+        if (auto *preview = screen ? screen->property("previewPopup").value<QObject *>() : nullptr)
+            QMetaObject::invokeMethod(preview, "close");
+        co_await settle();
     }
     popToStart();
     co_return ok;

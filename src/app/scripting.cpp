@@ -69,4 +69,10 @@ QObject *findItem(QQuickWindow &window, const QString &name)
     return findIn(root, name);
 }
 
+QObject *toolsSheet(QQuickWindow &window)
+{
+    QObject *salePage = findItem(window, QStringLiteral("salePage"));
+    return salePage ? salePage->property("toolsSheet").value<QObject *>() : nullptr;
+}
+
 } // namespace Scripting

@@ -21,5 +21,8 @@ QObject *topScreen(QQuickWindow &window);
 QObject *topController(QQuickWindow &window);
 // An item of the window's visual tree (overlay included) by its object name; null when none.
 QObject *findItem(QQuickWindow &window, const QString &name);
+// The sale page's tools sheet (the page comes from a loader, so it is found by the visual
+// tree); null when the sale page is not shown.
+QObject *toolsSheet(QQuickWindow &window);
 
 } // namespace Scripting

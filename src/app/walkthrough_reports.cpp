@@ -5,17 +5,6 @@
 
 #include <QQuickWindow>
 
-namespace {
-
-// The sale page's tools sheet (the page comes from a loader, so it is found by the visual tree).
-QObject *toolsSheetOf(QQuickWindow &window)
-{
-    QObject *salePage = Scripting::findItem(window, QStringLiteral("salePage"));
-    return salePage ? salePage->property("toolsSheet").value<QObject *>() : nullptr;
-}
-
-} // namespace
-
 #include <cstdio>
 
 QCoro::Task<bool> Walkthrough::receiptsAndReport()
@@ -23,7 +12,7 @@ QCoro::Task<bool> Walkthrough::receiptsAndReport()
     LogicBloc &logic = m_app.logicBloc();
     QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
-    QObject *tools = toolsSheetOf(m_window);
+    QObject *tools = Scripting::toolsSheet(m_window);
     QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;
     if (!main || !tools || !sheet) {
         std::fprintf(stderr, "walkthrough: no tools sheet or report sheet\n");

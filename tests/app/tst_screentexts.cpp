@@ -2,7 +2,9 @@
 #include "../common/syncawait.h"
 #include "screencapture.h"
 #include "state/logicbloc.h"
+#include "state/onlinebloc.h"
 
+#include <QJSValue>
 #include <QQmlExtensionPlugin>
 #include <QRegularExpression>
 #include <QSet>
@@ -26,6 +28,24 @@ void collectStrings(const Json &value, QSet<QString> &out)
     }
 }
 
+// The strings of a QML value, such as the kitchen board's sample orders.
+void collectVariantStrings(const QVariant &value, QSet<QString> &out)
+{
+    if (value.canConvert<QJSValue>() && value.typeId() == qMetaTypeId<QJSValue>()) {
+        collectVariantStrings(value.value<QJSValue>().toVariant(), out);
+    } else if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        if (text.size() > 1)
+            out.insert(text);
+    } else if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant &item : value.toList())
+            collectVariantStrings(item, out);
+    } else if (value.typeId() == QMetaType::QVariantMap) {
+        for (const QVariant &item : value.toMap())
+            collectVariantStrings(item, out);
+    }
+}
+
 template<typename Record> void collectRecords(const QList<Record> &records, QSet<QString> &out)
 {
     for (const Record &record : records)
@@ -46,6 +66,15 @@ bool hasLao(const QString &text)
 bool hasThai(const QString &text)
 {
     return hasScript(text, 0x0E00, 0x0E7F);
+}
+
+// The kitchen board shows sample orders written as a Lao kitchen would write them.
+void collectBoardOrders(QQuickItem *item, QSet<QString> &out)
+{
+    if (item->objectName() == QLatin1String("kitchenDashboard"))
+        collectVariantStrings(item->property("orders"), out);
+    for (QQuickItem *child : item->childItems())
+        collectBoardOrders(child, out);
 }
 
 void collectTexts(QQuickItem *item, QStringList &out)
@@ -158,12 +187,16 @@ private Q_SLOTS:
             collectRecords(state.saledoc, data);
             collectRecords(state.receiptdoc, data);
             collectRecords(state.salebyitem, data);
-            QStringList pieces(data.begin(), data.end());
-            std::sort(pieces.begin(), pieces.end(),
-                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
+            const OnlineState &online = run.app().onlineBloc().state();
+            collectRecords(online.notify, data);
+            collectRecords(online.orderoflineitem, data);
             QQuickItem *root = run.window()->contentItem();
             while (root->parentItem())
                 root = root->parentItem();
+            collectBoardOrders(root, data);
+            QStringList pieces(data.begin(), data.end());
+            std::sort(pieces.begin(), pieces.end(),
+                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
             QStringList texts;
             collectTexts(root, texts);
             for (const QString &shown : texts) {
@@ -183,7 +216,8 @@ private Q_SLOTS:
         // The signed-in screens were seen in every language.
         for (const QString &language : ScreenCapture::languages()) {
             for (const char *name : {"start", "main-drawer", "sale-order", "payment-methods",
-                                     "table-menu", "dialog-saving", "toast-failed"})
+                                     "table-menu", "dialog-saving", "toast-failed", "report-day",
+                                     "report-month", "report-products", "tools", "receipts"})
                 QVERIFY2(shots.contains(QString::fromLatin1(name) + QLatin1Char('-') + language),
                          name);
         }

@@ -8,6 +8,10 @@ Page {
     id: screen
     objectName: "receiptListScreen"
     readonly property alias controller: receipts
+    readonly property alias previewPopup: preview
+
+    // A preview left open must not outlive its screen in the window's overlay.
+    StackView.onRemoved: preview.close()
 
     ReceiptListController {
         id: receipts
