@@ -9,9 +9,12 @@
 #include "utils/numberformat.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 // The sales reports against the simulator's seeded month: rows, totals and charts for a day
 // and a month, the empty range, the server failing, the date sheet's range check, and the
@@ -468,6 +471,49 @@ private Q_SLOTS:
         QCOMPARE(reportsummary::salesOverTime(docs, QDate(2000, 1, 1), QDate(2030, 1, 1)).size(),
                  366);
         QVERIFY(reportsummary::salesOverTime(docs, {}, {}).isEmpty());
+    }
+
+    // A document's time reads as the general ISO parser reads it, in zones whose offset is
+    // not whole hours and across summer-time changes (2025-03-30 and 2025-10-26 in Berlin).
+    void documentTimesReadAsTheIsoParserDoes_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Vientiane") << QByteArray("Asia/Vientiane");
+        QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu");
+        QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+    }
+    void documentTimesReadAsTheIsoParserDoes()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const auto restore = qScopeGuard([&before] {
+            if (before.isEmpty())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", before);
+            tzset();
+        });
+        for (const char *form :
+             {"2025-03-30T00:59:59.999Z", "2025-03-30T01:00:00Z", "2025-03-30T01:30:00.5Z",
+              "2025-10-26T00:30:00.123Z", "2025-10-26T01:30:00.12Z", "2024-02-29T23:15:00.000Z",
+              "2025-03-30T03:00:00+02:00", "2025-01-01T00:00:00", "2025-13-01T00:00:00Z",
+              "2025-02-30T00:00:00Z", "x025-01-01T00:00:00Z", "2025-01-01T00:00:00.Z",
+              "2025-01-01T25:00:00Z", "2025-01-01 00:00:00Z"}) {
+            const QString text = QString::fromLatin1(form);
+            QDateTime expected = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (!expected.isValid())
+                expected = QDateTime::fromString(text, Qt::ISODate);
+            expected = expected.toLocalTime();
+            const QDateTime read = reportsummary::documentTime(text);
+            QCOMPARE(read.isValid(), expected.isValid());
+            if (!expected.isValid())
+                continue;
+            QCOMPARE(read, expected);
+            QCOMPARE(read.date(), expected.date());
+            QCOMPARE(read.time(), expected.time());
+        }
     }
 };
 

@@ -85,10 +85,16 @@ ReportOutcome Loadnextpage::storeReport(const Json &answer, const char *listKey,
     }
     // Rows that do not read (an entry that is no record, a field of the wrong kind) are
     // refused whole, before they reach the sale state.
+    AddValueEventAdd store{stateKey, Json()};
     qsizetype read = 0;
     try {
-        read = stateKey == QLatin1String("saledocbyitem") ? parseSaleByitemList(rows).size()
-                                                          : parseSaleDocList(rows).size();
+        if (stateKey == QLatin1String("saledocbyitem")) {
+            store.items = parseSaleByitemList(rows);
+            read = store.items->size();
+        } else {
+            store.documents = parseSaleDocList(rows);
+            read = store.documents->size();
+        }
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("report rows: ") + QString::fromUtf8(e.what());
     }
@@ -98,6 +104,6 @@ ReportOutcome Loadnextpage::storeReport(const Json &answer, const char *listKey,
     }
     if (!m_logic)
         return ReportOutcome::Failed;
-    m_logic->add(AddValueEventAdd{stateKey, rows});
+    m_logic->add(std::move(store));
     return ReportOutcome::Stored;
 }

@@ -10,8 +10,76 @@
 
 namespace reportsummary {
 
-QDateTime documentTime(const QString &docdate)
+namespace {
+
+int digits(QStringView s, qsizetype at, qsizetype count)
 {
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + int(c - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-ddTHH:mm:ss[.fff…]Z", the form the server writes its dates in, read without the
+// general ISO parser (a report reads thousands of them). Anything else gives an invalid time.
+QDateTime readServerUtc(QStringView s)
+{
+    if (s.size() < 20 || s.back() != u'Z' || s[4] != u'-' || s[7] != u'-' || s[10] != u'T'
+        || s[13] != u':' || s[16] != u':')
+        return {};
+    int ms = 0;
+    if (s.size() > 20) {
+        if (s[19] != u'.' || s.size() < 22)
+            return {};
+        const QStringView fraction = s.sliced(20, s.size() - 21);
+        for (const QChar c : fraction) {
+            if (c < u'0' || c > u'9')
+                return {};
+        }
+        ms = digits(fraction, 0, std::min<qsizetype>(fraction.size(), 3));
+        for (qsizetype n = fraction.size(); n < 3; ++n)
+            ms *= 10;
+    }
+    const int year = digits(s, 0, 4);
+    if (year < 0)
+        return {};
+    const QDate day(year, digits(s, 5, 2), digits(s, 8, 2));
+    const QTime time(digits(s, 11, 2), digits(s, 14, 2), digits(s, 17, 2), ms);
+    if (!day.isValid() || !time.isValid())
+        return {};
+    return QDateTime(day, time, Qt::UTC);
+}
+
+// Local wall-clock times of UTC instants. The offset is looked up once per hour of UTC time:
+// the system's time-zone lookup is what makes a month of documents slow otherwise.
+class LocalHours
+{
+public:
+    QDateTime toLocal(const QDateTime &utc)
+    {
+        const qint64 ms = utc.toMSecsSinceEpoch();
+        const qint64 hour = ms >= 0 ? ms / 3600000 : (ms - 3599999) / 3600000;
+        auto found = m_offsets.constFind(hour);
+        if (found == m_offsets.cend())
+            found = m_offsets.insert(
+                hour,
+                QDateTime::fromMSecsSinceEpoch(hour * 3600000, Qt::LocalTime).offsetFromUtc());
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, *found);
+    }
+
+private:
+    QHash<qint64, int> m_offsets;
+};
+
+QDateTime documentTimeIn(const QString &docdate, LocalHours &hours)
+{
+    const QDateTime utc = readServerUtc(docdate);
+    if (utc.isValid())
+        return hours.toLocal(utc);
     QDateTime t = QDateTime::fromString(docdate, Qt::ISODateWithMs);
     if (!t.isValid())
         t = QDateTime::fromString(docdate, Qt::ISODate);
@@ -21,6 +89,14 @@ QDateTime documentTime(const QString &docdate)
         return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
     }
     return t.toLocalTime();
+}
+
+} // namespace
+
+QDateTime documentTime(const QString &docdate)
+{
+    LocalHours hours;
+    return documentTimeIn(docdate, hours);
 }
 
 double documentsTotal(const QList<SaleDocModel> &docs)
@@ -51,12 +127,13 @@ QList<Bar> salesOverTime(const QList<SaleDocModel> &docs, QDate from, QDate to)
         std::swap(from, to);
 
     QList<Bar> bars;
+    LocalHours hours;
     if (from == to) {
         bars.reserve(24);
         for (int h = 0; h < 24; ++h)
             bars.append({QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), 0});
         for (const SaleDocModel &d : docs) {
-            const QDateTime t = documentTime(d.date);
+            const QDateTime t = documentTimeIn(d.date, hours);
             if (t.isValid() && t.date() == from)
                 bars[t.time().hour()].value += d.total;
         }
@@ -68,7 +145,7 @@ QList<Bar> salesOverTime(const QList<SaleDocModel> &docs, QDate from, QDate to)
     for (qint64 i = 0; i < days; ++i)
         bars.append({from.addDays(i).toString(QStringLiteral("dd/MM")), 0});
     for (const SaleDocModel &d : docs) {
-        const QDateTime t = documentTime(d.date);
+        const QDateTime t = documentTimeIn(d.date, hours);
         if (!t.isValid())
             continue;
         const qint64 at = from.daysTo(t.date());

@@ -698,12 +698,15 @@ void LogicBloc::handle(const AddValueEventAdd &event)
 {
     LogicState next = m_state;
     try {
+        const auto documents = [&event] {
+            return event.documents ? *event.documents : parseSaleDocList(event.value);
+        };
         if (event.key == QLatin1String("saledoc"))
-            next.saledoc = parseSaleDocList(event.value);
+            next.saledoc = documents();
         else if (event.key == QLatin1String("saledocbyitem"))
-            next.salebyitem = parseSaleByitemList(event.value);
+            next.salebyitem = event.items ? *event.items : parseSaleByitemList(event.value);
         else if (event.key == QLatin1String("receiptdoc"))
-            next.receiptdoc = parseSaleDocList(event.value);
+            next.receiptdoc = documents();
         else
             return;
     } catch (const JsonParseError &e) {

@@ -7,12 +7,15 @@
 #include "models/paymentmethod.h"
 #include "models/printerconfig.h"
 #include "models/productmodel.h"
+#include "models/salereport.h"
 #include "models/tablemodel.h"
 #include "models/usermodels.h"
 #include "utils/json.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 #include <variant>
 
@@ -108,6 +111,10 @@ struct AddValueEventAdd
 {
     QString key; // "saledoc", "saledocbyitem", "receiptdoc"
     Json value;
+    // The rows of value, when the sender has read them already (a report checks its rows
+    // before it stores them): they are taken as they are instead of being read again.
+    std::optional<QList<SaleDocModel>> documents = std::nullopt;
+    std::optional<QList<SaleByProductReportModel>> items = std::nullopt;
 };
 
 struct ClearData
