@@ -34,7 +34,7 @@ start_peer() {
 
 # A fresh key for this demo run, in the shape of a real one.
 api_key="$(head -c 256 /dev/urandom | base64 -w0 | tr -d '+/=' | head -c 171)=$(date +%Y%m%d)"
-start_peer sim_line "$out/sim.log" node "$root/tools/backend-sim/server.js" --port 0 --data "$out/sim" --api-key "$api_key" --laoqr-confirm-after 4
+start_peer sim_line "$out/sim.log" node "$root/tools/backend-sim/server.js" --port 0 --data "$out/sim" --api-key "$api_key" --laoqr-confirm-after 4 --table-call-after 6
 base_url=$(grep -o 'http://[^ ]*' <<<"$sim_line")
 start_peer printer_line "$out/printer.log" "$root/build/tools/escpos-sim/escpos-sim" --port 0 --out "$out/printer"
 

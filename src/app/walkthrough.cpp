@@ -277,6 +277,8 @@ QCoro::Task<int> Walkthrough::run()
         co_return 1;
     if (!m_script.newPrinter.isEmpty() && !co_await addPrinterAndTest())
         co_return 1;
+    if (m_script.tableCall && !co_await answerTableCall())
+        co_return 1;
     co_return 0;
 }
 

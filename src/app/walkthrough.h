@@ -18,8 +18,9 @@ class QQuickWindow;
 // the server (the simulator does it by itself when started with --laoqr-confirm-after) and the
 // bill settles with its receipt; then, as a manager, adds a product with a picture, switches the
 // baht on for receipts and sells the product on another table; then switches table mode off
-// and on again in the system settings; last, adds a network printer by hand and prints its
-// test ticket. A screenshot of every step is
+// and on again in the system settings; then adds a network printer by hand and prints its
+// test ticket; last, answers a customer's call from a table (the simulator sends one a few
+// seconds after sign-in when started with --table-call-after). A screenshot of every step is
 // written as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
 class Walkthrough
 {
@@ -44,6 +45,8 @@ public:
         // The network printer the manager adds by hand (at the kitchen printer's address) and
         // tests; an empty name leaves that part out.
         QString newPrinter = QStringLiteral("Counter");
+        // Whether a customer's call from a table is awaited and answered at the end.
+        bool tableCall = true;
     };
 
     Walkthrough(App &app, QQuickWindow &window, QString dir, Script script);
@@ -74,6 +77,8 @@ private:
     QCoro::Task<bool> switchTableModeOffAndOn();
     // The printer settings: a network printer added by hand, its test ticket, then saved.
     QCoro::Task<bool> addPrinterAndTest();
+    // Waits for a customer's call from a table, opens it from the bell and confirms it.
+    QCoro::Task<bool> answerTableCall();
     // After the sales: the paid receipts from the tools sheet, the newest printed again,
     // then the day's report by document.
     QCoro::Task<bool> receiptsAndReport();

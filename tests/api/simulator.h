@@ -26,7 +26,6 @@
 
 #include "../common/syncawait.h"
 
-
 class BackendSimulator
 {
 public:
@@ -166,6 +165,12 @@ public:
     bool autoConfirmLaoQr(double seconds)
     {
         return hook(QStringLiteral("/__sim/laoqr-auto"), Json{{"seconds", seconds}});
+    }
+    // A customer at table 4 calls the staff this many seconds after a till first registers on
+    // the socket; 0: never.
+    bool autoTableCall(double seconds)
+    {
+        return hook(QStringLiteral("/__sim/table-call-auto"), Json{{"seconds", seconds}});
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "../common/apprun.h"
+#include "../common/cuelog.h"
 #include "escpossim.h"
 #include "qrscan.h"
 #include "state/logicbloc.h"
@@ -20,6 +21,7 @@ class TestWalkthrough : public QObject
 
     QTemporaryDir m_dir;
     BackendSimulator m_sim;
+    QStringList m_cues;
 
     static QString text(const Json &value) { return qstr(value.get<std::string>()); }
 
@@ -35,6 +37,9 @@ private Q_SLOTS:
         AppRun::prepare(m_sim);
         // The customer's bank pays each Lao QR code a moment after it shows, as in the demo.
         QVERIFY(m_sim.autoConfirmLaoQr(1.5));
+        // A customer at table 4 calls the staff a moment after the till signs in.
+        QVERIFY(m_sim.autoTableCall(2));
+        PosSound::init(std::make_unique<CueLog>(m_cues));
     }
 
     void cashierSession()
@@ -127,7 +132,12 @@ private Q_SLOTS:
                               "54-printers.png",
                               "55-printer-new.png",
                               "56-printer-test.png",
-                              "57-printer-saved.png"}));
+                              "57-printer-saved.png",
+                              // A customer's call from table 4, answered from the bell.
+                              "58-table-call.png",
+                              "59-notifications.png",
+                              "60-notification-confirm.png",
+                              "61-notification-answered.png"}));
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -212,6 +222,16 @@ private Q_SLOTS:
         for (const SaleDocModel &d : state.saledoc)
             reported += d.total;
         QCOMPARE(reported, 65000.0 + 45000.0 + byQr["total"].get<double>());
+
+        // The call came over the socket with its sound, and once answered it is gone from the
+        // till's store too.
+        QVERIFY(m_cues.contains(QStringLiteral("notify.wav")));
+        QVERIFY(app.onlineBloc().state().notify.isEmpty());
+        QVERIFY(app.session()->notifications().loadMessages().isEmpty());
+        bool called = false;
+        for (const Json &r : m_sim.requests())
+            called |= r.value("event", "") == "rukprivateNotify" && r.value("delivered", 0) == 1;
+        QVERIFY(called);
 
         // The till is back on the sale page with table 2 free.
         QVERIFY(state.ordersdoc.isEmpty());

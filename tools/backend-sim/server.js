@@ -18,7 +18,7 @@ const DEMO_API_KEY = `${'UnVrdmFkRGVtb1NpbXVsYXRvcktleQ'.repeat(6).slice(0, 171)
 const BASE = '/apipos';
 
 function parseArgs(argv) {
-  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY, logSecrets: false, laoqrConfirmAfter: Number(process.env.SIM_LAOQR_CONFIRM_AFTER || 0) };
+  const out = { port: 0, data: path.join(process.cwd(), 'sim-data'), host: '127.0.0.1', apiKey: process.env.SIM_API_KEY || DEMO_API_KEY, logSecrets: false, laoqrConfirmAfter: Number(process.env.SIM_LAOQR_CONFIRM_AFTER || 0), tableCallAfter: 0 };
   for (let i = 2; i < argv.length; i += 1) {
     const next = () => argv[++i];
     switch (argv[i]) {
@@ -28,6 +28,7 @@ function parseArgs(argv) {
       case '--api-key': out.apiKey = next(); break;
       case '--log-secrets': out.logSecrets = true; break;
       case '--laoqr-confirm-after': out.laoqrConfirmAfter = Number(next()); break;
+      case '--table-call-after': out.tableCallAfter = Number(next()); break;
       default: console.error(`unknown option ${argv[i]}`); process.exit(2);
     }
   }
@@ -811,6 +812,22 @@ async function confirmLaoQr(record, what) {
   return { delivered: sockets.length, message };
 }
 
+// A customer at table 4 scans its QR code and calls the staff a few seconds after a till of
+// the shop first comes online (demo only: off unless --table-call-after or the hook sets it).
+let tableCallAfter = opts.tableCallAfter;
+const tableCalled = new Set();
+function scheduleTableCall(room) {
+  if (!(tableCallAfter > 0) || tableCalled.has(room)) return;
+  tableCalled.add(room);
+  setTimeout(async () => {
+    const timestamp = Date.now();
+    const message = { sender: `${room}-T4`, message: 'ເອີ້ນພະນັກງານ', id: `call-${timestamp}`, timestamp: String(timestamp), source: 'ruk-qrcode-callstaff' };
+    const sockets = await io.in(room).fetchSockets();
+    io.to(room).emit('rukprivateNotify', message);
+    logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'rukprivateNotify', room, message, delivered: sockets.length });
+  }, tableCallAfter * 1000);
+}
+
 // ---- server --------------------------------------------------------------------------------
 
 let io;
@@ -871,6 +888,11 @@ async function handleHook(req, res, pathname, bodyText) {
   if (pathname === '/__sim/laoqr-auto') {
     laoqrConfirmAfter = Number(body.seconds ?? 0);
     return send(res, 200, { ok: true, seconds: laoqrConfirmAfter });
+  }
+  if (pathname === '/__sim/table-call-auto') {
+    tableCallAfter = Number(body.seconds ?? 0);
+    tableCalled.clear();
+    return send(res, 200, { ok: true, seconds: tableCallAfter });
   }
   if (pathname === '/__sim/laoqr-records') {
     return send(res, 200, { ok: true, records: state.laoqrRecords });
@@ -1001,6 +1023,7 @@ io.on('connection', (socket) => {
     if (!id) { socket.emit('registerError', { message: 'user id required' }); return; }
     socket.join(id);
     io.emit('userStatus', { username: id, online: true });
+    scheduleTableCall(id);
   });
   socket.on('disconnect', () => logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'disconnect', socket: socket.id }));
 });
