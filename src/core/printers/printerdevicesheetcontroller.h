@@ -46,6 +46,8 @@ Q_SIGNALS:
 
 private:
     void setNotice(const QString &notice);
+    // The Bluetooth devices, the remembered one marked.
+    QCoro::Task<> searchBluetooth();
 
     QString m_model = QStringLiteral("USB");
     QVariantList m_devices;
