@@ -1381,6 +1381,18 @@
         <source>No printer was found: %1</source>
         <translation>ບໍ່ພົບເຄື່ອງພິມ: %1</translation>
     </message>
+    <message>
+        <source>Bluetooth is turned off on this device</source>
+        <translation>Bluetooth ຂອງອຸປະກອນນີ້ປິດຢູ່</translation>
+    </message>
+    <message>
+        <source>Connect error: %1</source>
+        <translation>ເຊື່ອມຕໍ່ຜິດພາດ: %1</translation>
+    </message>
+    <message>
+        <source>the printer did not answer</source>
+        <translation>ເຄື່ອງພິມບໍ່ຕອບສະໜອງ</translation>
+    </message>
 </context>
 <context>
     <name>PrinterEditController</name>

@@ -1381,6 +1381,18 @@
         <source>No printer was found: %1</source>
         <translation>ไม่พบเครื่องพิมพ์: %1</translation>
     </message>
+    <message>
+        <source>Bluetooth is turned off on this device</source>
+        <translation>บลูทูธของอุปกรณ์นี้ปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Connect error: %1</source>
+        <translation>เชื่อมต่อผิดพลาด: %1</translation>
+    </message>
+    <message>
+        <source>the printer did not answer</source>
+        <translation>เครื่องพิมพ์ไม่ตอบสนอง</translation>
+    </message>
 </context>
 <context>
     <name>PrinterEditController</name>

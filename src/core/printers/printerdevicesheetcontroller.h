@@ -6,9 +6,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-// The device search sheet of the printer editor: the spooler's printers ("USB") or the paired
-// Bluetooth printers, searched at once and again on refresh; picking one readies it and hands
-// it back as {"name", "macAdress", "vendorId", "productId"}.
+// The device search sheet of the printer editor: the spooler's printers ("USB") or the
+// Bluetooth devices the radio knows and finds nearby (the paired ones first), searched at once
+// and again on refresh; picking one readies it and hands it back as {"name", "macAdress",
+// "vendorId", "productId"}. A Bluetooth device that does not connect is still handed back.
 class PrinterDeviceSheetController : public SessionController
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ Q_SIGNALS:
 
 private:
     void setNotice(const QString &notice);
+    // The Bluetooth devices, the remembered one marked.
+    QCoro::Task<> searchBluetooth();
 
     QString m_model = QStringLiteral("USB");
     QVariantList m_devices;

@@ -1,9 +1,10 @@
 #include "printworker.h"
 
+#include "bluetoothprinter.h"
 #include "lanprinter.h"
-#include "usbprinter.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "usbprinter.h"
 #include "utils/helpers.h"
 
 #include <QCoro/QCoroTimer>
@@ -32,6 +33,12 @@ QString failureReason(const PrinterConfig &config)
     // The spooler's own words: a queue that is gone, a CUPS that is not running.
     if (config.model == QLatin1String("USB")) {
         const QString reason = UsbPrinter::I().lastError();
+        if (!reason.isEmpty())
+            return reason;
+    }
+    // A device that is off, out of range or refused the connection.
+    if (config.model == QLatin1String("Bluetooth")) {
+        const QString reason = BluetoothPrinter::I().lastError();
         if (!reason.isEmpty())
             return reason;
     }

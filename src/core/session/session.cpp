@@ -2,6 +2,7 @@
 
 #include "api/httpcore.h"
 #include "api/servicelogin.h"
+#include "printing/bluetoothdrivers.h"
 #include "printing/printworker.h"
 #include "printing/usbdrivers.h"
 #include "shell/languagerules.h"
@@ -59,6 +60,13 @@ Session::Session(Options options, QObject *parent)
         PrintWorker::registerDriver(QStringLiteral("USB"), &usbKitchen);
     if (!receiptDriverFor(QStringLiteral("USB")))
         PrintJobDomain::registerDriver(QStringLiteral("USB"), &usbReceipts);
+    // Printers paired over Bluetooth; a driver a test put in place stands.
+    static BluetoothKitchenDriver bluetoothKitchen(BluetoothPrinter::I());
+    static BluetoothReceiptDriver bluetoothReceipts(BluetoothPrinter::I());
+    if (!PrintWorker::driverFor(QStringLiteral("Bluetooth")))
+        PrintWorker::registerDriver(QStringLiteral("Bluetooth"), &bluetoothKitchen);
+    if (!receiptDriverFor(QStringLiteral("Bluetooth")))
+        PrintJobDomain::registerDriver(QStringLiteral("Bluetooth"), &bluetoothReceipts);
     PrintJobDomain::install(&m_printJobs);
     HttpCore::setDefaultManager(&m_network);
     // A forced logout from the server forgets the session and returns to sign-in; the
