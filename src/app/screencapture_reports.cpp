@@ -9,6 +9,8 @@
 
 QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
 {
+    m_app.navigator()->push(QStringLiteral("home"));
+    co_await settle(2500);
     QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
     QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;

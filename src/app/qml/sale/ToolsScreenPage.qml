@@ -14,6 +14,18 @@ Popup {
         onCloseRequested: sheet.close()
     }
 
+    readonly property var rows: [
+        { name: "toolsCustomer", icon: "👤", title: tools.customerTitle, subtitle: tools.customerSubtitle },
+        //: th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"
+        { name: "toolsReceipts", icon: "🧾", title: qsTr("Print refund receipt"),
+          //: th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"
+          subtitle: qsTr("Paid receipts") },
+        //: Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation
+        { name: "toolsDrawer", icon: "🗄", title: qsTr("Open the cash drawer"), subtitle: "Open Cash drawer" },
+        //: Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation
+        { name: "toolsPrinters", icon: "🖨", title: qsTr("Printer settings"), subtitle: "Setting Printer" }
+    ]
+
     parent: Overlay.overlay
     x: 0
     y: parent ? parent.height - height : 0
@@ -39,20 +51,13 @@ Popup {
         Rectangle { Layout.alignment: Qt.AlignHCenter; width: 44; height: 5; radius: 3; color: "#BDBDBD" }
 
         Repeater {
-            model: [
-                { name: "toolsCustomer", icon: "👤", title: tools.customerTitle, subtitle: tools.customerSubtitle },
-                //: th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"
-                { name: "toolsReceipts", icon: "🧾", title: qsTr("Print refund receipt"),
-                  //: th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"
-                  subtitle: qsTr("Paid receipts") },
-                //: Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation
-                { name: "toolsDrawer", icon: "🗄", title: qsTr("Open the cash drawer"), subtitle: "Open Cash drawer" },
-                //: Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation
-                { name: "toolsPrinters", icon: "🖨", title: qsTr("Printer settings"), subtitle: "Setting Printer" }
-            ]
+            // A fixed model: the rows' texts change (the language, the customer) without the
+            // delegates being made again while the sheet is closed, which Qt Quick Layouts
+            // does not survive at the next resize.
+            model: 4 // the rows of sheet.rows
             delegate: Rectangle {
-                required property var modelData
                 required property int index
+                readonly property var modelData: sheet.rows[index]
                 objectName: modelData.name
                 Layout.fillWidth: true
                 height: 64
