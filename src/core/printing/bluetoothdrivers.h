@@ -15,6 +15,8 @@ public:
     QCoro::Task<bool> printLine(NotiOrderOneItem line) override;
     // The printer's device and paper width, then the connection.
     QCoro::Task<bool> init(PrinterConfig config) override;
+    // A device that is off, out of range or refused the connection.
+    [[nodiscard]] QString lastError() const override { return m_printer.lastError(); }
 
 private:
     BluetoothPrinter &m_printer;

@@ -19,6 +19,9 @@ public:
     virtual QCoro::Task<bool> openDrawer(PrinterConfig printer) = 0;
 };
 
+// The receipt driver registered for a model, or null.
+ReceiptDriver *receiptDriverFor(const QString &model);
+
 // Receipts go straight to the first printer that prints receipts: rendered on demand, sent
 // at once, no queue. Each throws std::runtime_error when no printer prints receipts.
 class PrintJobDomain

@@ -1,10 +1,8 @@
 #include "printworker.h"
 
-#include "bluetoothprinter.h"
 #include "lanprinter.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
-#include "usbprinter.h"
 #include "utils/helpers.h"
 
 #include <QCoro/QCoroTimer>
@@ -30,15 +28,8 @@ QString failureReason(const PrinterConfig &config)
         if (!reason.isEmpty())
             return reason;
     }
-    // The spooler's own words: a queue that is gone, a CUPS that is not running.
-    if (config.model == QLatin1String("USB")) {
-        const QString reason = UsbPrinter::I().lastError();
-        if (!reason.isEmpty())
-            return reason;
-    }
-    // A device that is off, out of range or refused the connection.
-    if (config.model == QLatin1String("Bluetooth")) {
-        const QString reason = BluetoothPrinter::I().lastError();
+    if (const KitchenDriver *driver = PrintWorker::driverFor(config.model)) {
+        const QString reason = driver->lastError();
         if (!reason.isEmpty())
             return reason;
     }

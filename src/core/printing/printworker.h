@@ -25,6 +25,9 @@ public:
     // Readies the device of one configured printer when the main screen starts; false when
     // it cannot be reached or selected.
     virtual QCoro::Task<bool> init(PrinterConfig config) = 0;
+    // Why the device's last line failed in its own words (a queue that is gone, a device
+    // that refused the connection); empty when it gave none.
+    [[nodiscard]] virtual QString lastError() const { return {}; }
 };
 
 // The one consumer of the kitchen-line queue: wakes on every new online state, prints the

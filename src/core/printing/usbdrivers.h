@@ -4,9 +4,6 @@
 #include "printworker.h"
 #include "usbprinter.h"
 
-// The receipt driver registered for a model, or null.
-ReceiptDriver *receiptDriverFor(const QString &model);
-
 // The USB printer as the print worker and the receipt printing reach it.
 class UsbKitchenDriver : public KitchenDriver
 {
@@ -19,6 +16,8 @@ public:
     // Paper width, then the spooler printer chosen in the setup (its name, else the
     // printer's own name).
     QCoro::Task<bool> init(PrinterConfig config) override;
+    // The spooler's own words: a queue that is gone, a CUPS that is not running.
+    [[nodiscard]] QString lastError() const override { return m_printer.lastError(); }
 
 private:
     UsbPrinter &m_printer;
