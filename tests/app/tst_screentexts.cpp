@@ -31,7 +31,7 @@ void collectStrings(const Json &value, QSet<QString> &out)
 // The strings of a QML value, such as the kitchen board's sample orders.
 void collectVariantStrings(const QVariant &value, QSet<QString> &out)
 {
-    if (value.canConvert<QJSValue>() && value.typeId() == qMetaTypeId<QJSValue>()) {
+    if (value.typeId() == qMetaTypeId<QJSValue>()) {
         collectVariantStrings(value.value<QJSValue>().toVariant(), out);
     } else if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
