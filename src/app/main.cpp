@@ -1,6 +1,7 @@
 #include "app.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
+#include "qmlwarnings.h"
 #include "screencapture.h"
 #include "screens.h"
 #include "session/session.h"
@@ -54,6 +55,9 @@ int main(int argc, char *argv[])
 
     // 1. The toolkit.
     QGuiApplication app(argc, argv);
+    // Every QML warning is a defect: kept from the first line on, named when the app ends,
+    // and a failure of a capture or a walkthrough.
+    QmlWarnings qmlWarnings;
     QCoreApplication::setApplicationName(QStringLiteral("Rukvad"));
     QCoreApplication::setOrganizationName(QStringLiteral("Rukvad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUKVAD_VERSION));
@@ -103,17 +107,19 @@ int main(int argc, char *argv[])
         || parser.isSet(firstFrameOption);
     root.startSession(!scripted);
 
-    QQmlApplicationEngine engine;
+    auto engine = std::make_unique<QQmlApplicationEngine>();
     // The module is linked in statically; its qmldir lives in the resources.
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    root.setEngine(&engine);
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    root.setEngine(engine.get());
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    engine->load(QUrl(QStringLiteral("qrc:/Rukvad/qml/Main.qml")));
+    if (engine->rootObjects().isEmpty()) {
+        std::fputs(qPrintable(qmlWarnings.report()), stderr);
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     if (!window)
         return 1;
     NavigatorKey &navigator = session.navigator();
@@ -155,5 +161,16 @@ int main(int argc, char *argv[])
         });
     }
 
-    return app.exec();
+    const int status = app.exec();
+    // The scene goes first, so that what its screens say on their way out is counted too.
+    const bool scriptedRun = capture || walkthrough;
+    walkthrough.reset();
+    capture.reset();
+    engine.reset();
+    const QString warnings = qmlWarnings.report();
+    if (warnings.isEmpty())
+        return status;
+    std::fputs(qPrintable(warnings), stderr);
+    std::fflush(stderr);
+    return scriptedRun && status == 0 ? 3 : status;
 }
