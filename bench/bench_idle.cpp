@@ -29,20 +29,33 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The CPU the process uses while the event loop runs untouched for the given seconds.
-double idleCpu(int seconds)
+struct Idle
+{
+    double cpu = 0; // seconds
+    int frames = 0; // drawn while nothing changed
+};
+
+// The CPU the process uses, and the frames the window draws, while the event loop runs
+// untouched for the given seconds. A screen at rest draws no frame: one that does runs an
+// animation, and on a desktop without a GPU each frame costs a good part of a core.
+Idle idle(QQuickWindow &window, int seconds)
 {
     // Whatever the last step started (a page's fade, a dialog's opening) finishes first.
     QTest::qWait(2000);
+    Idle measured;
+    const QMetaObject::Connection counting = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&measured] { ++measured.frames; });
     const double before = cpuSeconds();
     QTest::qWait(seconds * 1000);
-    return cpuSeconds() - before;
+    measured.cpu = cpuSeconds() - before;
+    QObject::disconnect(counting);
+    return measured;
 }
 
-void report(const char *screen, double cpu, int seconds)
+void report(const char *screen, const Idle &measured, int seconds)
 {
-    std::printf("idle CPU, %s: %.2f s over %d s (%.1f %% of a core)\n", screen, cpu, seconds,
-                100.0 * cpu / seconds);
+    std::printf("idle CPU, %s: %.2f s over %d s (%.1f %% of a core), %d frames drawn\n", screen,
+                measured.cpu, seconds, 100.0 * measured.cpu / seconds, measured.frames);
     std::fflush(stdout);
 }
 
@@ -50,8 +63,12 @@ void report(const char *screen, double cpu, int seconds)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Offscreen by default; bench.sh runs it in a real X window too (xvfb-run, QT_QPA_PLATFORM
+    // set to xcb), where every frame is drawn by the GPU driver, in software on a till without one.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("RukvadBench"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -75,7 +92,7 @@ int main(int argc, char *argv[])
     }
     LogicBloc &logic = run.session().logic();
     QTest::qWaitFor([&] { return !logic.state().products.isEmpty(); }, 10000);
-    report("sale screen", idleCpu(seconds), seconds);
+    report("sale screen", idle(*run.window(), seconds), seconds);
 
     run.session().navigator().push(QStringLiteral("productadd"),
                                    {{QStringLiteral("mode"), QStringLiteral("add")}});
@@ -84,7 +101,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "idle: the product editor did not open\n");
         return 2;
     }
-    report("product editor", idleCpu(seconds), seconds);
+    report("product editor", idle(*run.window(), seconds), seconds);
 
     // The gallery's file dialog, opened as a manager opens it.
     InputDriver input(*run.window());
@@ -94,6 +111,6 @@ int main(int argc, char *argv[])
                      qPrintable(clicked));
         return 2;
     }
-    report("product editor with its file dialog open", idleCpu(seconds), seconds);
+    report("product editor with its file dialog open", idle(*run.window(), seconds), seconds);
     return 0;
 }

@@ -32,8 +32,10 @@ echo "start-up to the first frame of the sign-in screen: median ${sorted[5]} ms 
 # Peak memory of a signed-in till with 10,000 products.
 "$root/build-bench/bench/rukvad_bench_memory"
 
-# CPU of a till left alone for 30 s: the sale screen, the product editor, its file dialog.
-"$root/build-bench/bench/rukvad_bench_idle"
+# CPU of a till left alone for 30 s: the sale screen, the product editor, its file dialog; in a
+# real X window (Xvfb: every frame drawn in software, as on a till without a GPU).
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+    "$root/build-bench/bench/rukvad_bench_idle"
 
 compare="$root/bench/encoder-compare"
 if [ ! -d "$compare/node_modules" ]; then

@@ -103,6 +103,34 @@ QQuickItem *InputDriver::findText(const QString &text, QQuickItem *from) const
     return nullptr;
 }
 
+bool InputDriver::popupsAtRest() const
+{
+    QQuickItem *root = sceneRoot(m_window);
+    if (!root)
+        return true;
+    for (QQuickItem *layer : root->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem *child : layer->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const qreal opacity = child->opacity();
+            if (opacity > 0.001 && opacity < 0.999)
+                return false;
+        }
+    }
+    // A drawer slides rather than fades: its position says whether it moves.
+    const QList<QObject *> objects = m_window.findChildren<QObject *>();
+    for (const QObject *object : objects) {
+        if (object->inherits("QQuickDrawer") && object->property("visible").toBool()) {
+            const qreal position = object->property("position").toReal();
+            if (position > 0.001 && position < 0.999)
+                return false;
+        }
+    }
+    return true;
+}
+
 QRectF InputDriver::visibleRect(const QQuickItem *item) const
 {
     if (!item || !item->window())
@@ -167,13 +195,6 @@ QString InputDriver::describe(const QObject *object)
     return text;
 }
 
-bool InputDriver::related(const QQuickItem *a, const QQuickItem *b)
-{
-    if (!a || !b)
-        return false;
-    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
-}
-
 QQuickItem *InputDriver::itemOf(QObject *grabber)
 {
     if (auto *item = qobject_cast<QQuickItem *>(grabber))
@@ -219,16 +240,24 @@ QString InputDriver::pressAndCheck(QQuickItem *target, QPointF pos)
                               .arg(describe(target));
     if (grabs.isEmpty())
         return QStringLiteral("nothing took the click") + where;
+    // The target takes the click when it, or something inside it, grabs the press, or when an
+    // item around it takes the press for itself (a card whose words were clicked). An item
+    // around it that only watches (a screen that drops the keyboard focus on any tap) does not
+    // count either way; anything else that grabs is a click gone astray.
     bool targetTook = false;
     for (const Grab &grab : std::as_const(grabs)) {
         if (!grab.grabber)
             continue;
-        if (related(itemOf(grab.grabber), target))
+        QQuickItem *taker = itemOf(grab.grabber);
+        if (taker && (taker == target || target->isAncestorOf(taker))) {
             targetTook = true;
-        else
+        } else if (taker && taker->isAncestorOf(target)) {
+            targetTook = targetTook || grab.exclusive;
+        } else {
             return QStringLiteral("the click was taken by %1").arg(describe(grab.grabber))
                 + (grab.exclusive ? QString() : QStringLiteral(", which watches it beside the target"))
                 + where;
+        }
     }
     return targetTook ? QString() : QStringLiteral("nothing took the click") + where;
 }

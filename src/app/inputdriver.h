@@ -35,6 +35,9 @@ public:
     // The part of the item a person sees, in window coordinates: its rectangle cut by the
     // window and by every clipping item around it; empty when nothing of it shows.
     [[nodiscard]] QRectF visibleRect(const QQuickItem *item) const;
+    // Whether no popup is opening or closing: every sheet, dialog, drawer and dimmer in the
+    // window's overlay is either shown whole or gone. A click while one fades lands on it.
+    [[nodiscard]] bool popupsAtRest() const;
     // Why a person could not click the item now; empty when they could.
     [[nodiscard]] QString whyUnreachable(const QQuickItem *item) const;
 
@@ -69,7 +72,6 @@ private:
     QString pressAndCheck(QQuickItem *target, QPointF pos);
     void release(QPointF pos);
     void move(QPointF pos, Qt::MouseButtons held);
-    [[nodiscard]] static bool related(const QQuickItem *a, const QQuickItem *b);
     [[nodiscard]] static QQuickItem *itemOf(QObject *grabber);
     void settleEvents();
 

@@ -21,6 +21,7 @@
 
 #include <QCoroTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickWindow>
 #include <QTimer>
@@ -50,7 +51,31 @@ bool ScreenCapture::checksLayout(QSize size)
 
 QCoro::Task<> ScreenCapture::settle(int ms)
 {
-    co_await Scripting::pause(ms);
+    // A short settle ends once the scene has drawn no frame for a while (an opening sheet or a
+    // page's slide has come to rest); a long one waits for the server and stays as long.
+    if (ms > 400) {
+        co_await Scripting::pause(ms);
+        co_return;
+    }
+    co_await Scripting::restFrames(m_window, 90, ms);
+}
+
+QCoro::Task<> ScreenCapture::openMainScreen()
+{
+    m_app.navigator()->push(QStringLiteral("home"));
+    // The catalogue arrives and the loading view gives way after its one-second wait.
+    const LogicBloc &logic = m_app.logicBloc();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 8000) {
+        QObject *main = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
+        QObject *controller = main ? main->property("controller").value<QObject *>() : nullptr;
+        if (controller && !controller->property("loading").toBool()
+            && !logic.state().products.isEmpty())
+            break;
+        co_await Scripting::pause(50);
+    }
+    co_await Scripting::restFrames(m_window, 150, 1500);
 }
 
 QObject *ScreenCapture::screenController() const
@@ -95,6 +120,8 @@ QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
     }
     const QString path = QDir(m_dir).absoluteFilePath(
         QStringLiteral("%1%2-%3x%4.png").arg(name, m_suffix).arg(size.width()).arg(size.height()));
+    if (!m_writePictures)
+        co_return true;
     co_return Scripting::writeShot(m_window, path);
 }
 
@@ -298,9 +325,7 @@ QCoro::Task<bool> ScreenCapture::shootLaoQrPage(QSize size)
 QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
 {
     bool ok = true;
-    m_app.navigator()->push(QStringLiteral("home"));
-    // The catalogue arrives and the loading view gives way after its one-second wait.
-    co_await settle(2500);
+    co_await openMainScreen();
     ok &= co_await shoot(QStringLiteral("main"), size);
     callRoot("setMainDrawerOpen", true);
     ok &= co_await shoot(QStringLiteral("main-drawer"), size);
@@ -393,8 +418,7 @@ QCoro::Task<bool> ScreenCapture::shootSignedIn(QSize size)
 QCoro::Task<bool> ScreenCapture::shootBackOffice(QSize size)
 {
     bool ok = true;
-    m_app.navigator()->push(QStringLiteral("home"));
-    co_await settle(2500);
+    co_await openMainScreen();
     QObject *main = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *controller = main ? main->property("controller").value<QObject *>() : nullptr;
     if (!controller) {

@@ -29,6 +29,8 @@ public:
     // outside the window (see LayoutCheck); a fault fails the capture.
     static bool checksLayout(QSize size);
     [[nodiscard]] const QStringList &layoutFaults() const { return m_layoutFaults; }
+    // Whether the shots are written as pictures (a test that only reads what shows does not).
+    void setWritePictures(bool write) { m_writePictures = write; }
     // The languages shot, the first without a suffix in the file names.
     static const QStringList &languages();
 
@@ -61,6 +63,8 @@ private:
     // sheet and the paid receipts list with a receipt's preview.
     QCoro::Task<bool> shootReports(QSize size);
     QCoro::Task<> settle(int ms = 350);
+    // The main screen pushed and shown with its catalogue, the loading view gone.
+    QCoro::Task<> openMainScreen();
     // The controller of the screen on top of the stack, or null.
     [[nodiscard]] QObject *screenController() const;
     bool callRoot(const char *function, const QVariant &arg = {}, const QVariant &second = {});
@@ -73,5 +77,6 @@ private:
     QString m_suffix;
     QString m_language;
     QStringList m_layoutFaults;
+    bool m_writePictures = true;
     Inspect m_inspect;
 };

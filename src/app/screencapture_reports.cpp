@@ -9,8 +9,7 @@
 
 QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
 {
-    m_app.navigator()->push(QStringLiteral("home"));
-    co_await settle(2500);
+    co_await openMainScreen();
     QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
     QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;

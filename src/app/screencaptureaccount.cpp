@@ -10,8 +10,7 @@ QCoro::Task<bool> ScreenCapture::shootAccountAndSettings(QSize size)
 {
     bool ok = true;
     QVariant none;
-    m_app.navigator()->push(QStringLiteral("home"));
-    co_await settle(2500);
+    co_await openMainScreen();
     QObject *main = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
     QObject *controller = main ? main->property("controller").value<QObject *>() : nullptr;
     if (!controller) {
@@ -48,8 +47,7 @@ QCoro::Task<bool> ScreenCapture::shootAccountAndSettings(QSize size)
     popToStart();
 
     // The settings pages as their routes open them.
-    m_app.navigator()->push(QStringLiteral("home"));
-    co_await settle(1500);
+    co_await openMainScreen();
     m_app.navigator()->push(QStringLiteral("stystem"));
     co_await settle();
     ok &= co_await shoot(QStringLiteral("system-settings"), size);

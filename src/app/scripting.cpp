@@ -1,6 +1,7 @@
 #include "scripting.h"
 
 #include <QCoroTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +17,19 @@ QCoro::Task<> pause(int ms)
     timer.setSingleShot(true);
     timer.start(ms);
     co_await timer;
+}
+
+QCoro::Task<> restFrames(QQuickWindow &window, int quietMs, int maxMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    const QMetaObject::Connection frames = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&sinceFrame] { sinceFrame.restart(); });
+    while (clock.elapsed() < maxMs && sinceFrame.elapsed() < quietMs)
+        co_await pause(20);
+    QObject::disconnect(frames);
 }
 
 bool writeShot(QQuickWindow &window, const QString &path, const char *prefix)

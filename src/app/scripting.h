@@ -11,6 +11,8 @@ class QQuickWindow;
 namespace Scripting {
 
 QCoro::Task<> pause(int ms);
+// Waits until the window has drawn no frame for quietMs (the scene is at rest), at most maxMs.
+QCoro::Task<> restFrames(QQuickWindow &window, int quietMs, int maxMs);
 
 // Grabs the window into path; prints the path, or on failure a line on stderr starting
 // with prefix.

@@ -96,6 +96,9 @@ QCoro::Task<QQuickItem *> Walkthrough::shown(QString name, int ms)
                    : QStringLiteral("there is no item \"%1\" in the window").arg(name);
         if (why.isEmpty() && InputDriver::effectiveOpacity(item) < 0.99)
             why = InputDriver::describe(item) + QStringLiteral(" is still fading in");
+        if (why.isEmpty() && !m_input.popupsAtRest())
+            why = QStringLiteral("a popup is still opening or closing over ")
+                + InputDriver::describe(item);
         if (why.isEmpty()) {
             // At rest: the same place on two looks in a row.
             const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -122,7 +125,7 @@ QCoro::Task<QQuickItem *> Walkthrough::shownText(QString text, QString within, i
         if (within.isEmpty() || from) {
             QQuickItem *item = m_input.findText(text, from);
             if (item && m_input.whyUnreachable(item).isEmpty()
-                && InputDriver::effectiveOpacity(item) >= 0.99)
+                && InputDriver::effectiveOpacity(item) >= 0.99 && m_input.popupsAtRest())
                 co_return item;
         }
         co_await settle(40);

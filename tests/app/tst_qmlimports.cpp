@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -40,6 +41,22 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
+        QFile source(QStringLiteral(":") + QUrl(url).path());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        if (source.readAll().contains("pragma Singleton")) {
+            // A singleton is not a component of its own: it is reached through its module.
+            const QString name = QFileInfo(url).baseName();
+            QQmlComponent user(&engine);
+            user.setData(QStringLiteral("import QtQml\nimport Rukvad\n"
+                                        "QtObject { readonly property var used: %1 }\n")
+                             .arg(name)
+                             .toUtf8(),
+                         QUrl(QStringLiteral("qrc:/singletonuser.qml")));
+            std::unique_ptr<QObject> made(user.create());
+            QVERIFY2(made && made->property("used").value<QObject *>(),
+                     qPrintable(user.errorString()));
+            return;
+        }
         QQmlComponent component(&engine, QUrl(url));
         QTRY_VERIFY(!component.isLoading());
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));

@@ -74,7 +74,7 @@ class TestRealWindow : public QObject
             [&] {
                 item = look.find(name);
                 if (!item || !look.whyUnreachable(item).isEmpty()
-                    || InputDriver::effectiveOpacity(item) < 0.99)
+                    || InputDriver::effectiveOpacity(item) < 0.99 || !look.popupsAtRest())
                     return false;
                 const QRectF now = look.visibleRect(item);
                 const bool still = now == last;
@@ -92,7 +92,8 @@ class TestRealWindow : public QObject
         QTest::qWaitFor(
             [&] {
                 item = look.findText(text);
-                return item && InputDriver::effectiveOpacity(item) >= 0.99;
+                return item && InputDriver::effectiveOpacity(item) >= 0.99
+                    && look.popupsAtRest();
             },
             8000);
         return item;
@@ -182,9 +183,10 @@ private Q_SLOTS:
     {
         const int before = orderLines();
         clickOn(shown(QStringLiteral("menuButton")));
-        auto *drawer = m_run->item(QStringLiteral("beautifulDrawer"));
+        auto *drawer = window()->findChild<QObject *>(QStringLiteral("beautifulDrawer"));
         QVERIFY(drawer);
-        QTRY_VERIFY(shown(QStringLiteral("drawerTile-home")));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QVERIFY(shown(QStringLiteral("drawerTile-home")));
         // A click on the drawer's empty lower part, over the product cards beneath it.
         const QRectF panel = InputDriver(*window()).visibleRect(
             m_run->item(QStringLiteral("drawerTile-help")));
@@ -208,13 +210,16 @@ private Q_SLOTS:
         window()->resize(1024, 420);
         QTRY_COMPARE(window()->height(), 420);
         clickOn(shown(QStringLiteral("menuButton")));
+        QQuickItem *list = m_run->item(QStringLiteral("drawerEntries"));
+        QVERIFY(list);
+        // The groups near the top open until the entries no longer fit.
         for (const char *group : {"drawerTile-reports", "drawerTile-proby1"}) {
+            if (list->property("contentHeight").toReal() > list->height())
+                break;
             QQuickItem *tile = shown(QString::fromLatin1(group));
             QVERIFY2(tile, group);
             clickOn(tile);
         }
-        QQuickItem *list = m_run->item(QStringLiteral("drawerEntries"));
-        QVERIFY(list);
         QVERIFY2(list->property("contentHeight").toReal() > list->height(),
                  "the entries fit; the wheel has nothing to scroll");
         const qreal top = list->property("contentY").toReal();
@@ -223,9 +228,16 @@ private Q_SLOTS:
                      QString::number(at.y())}));
         QVERIFY(xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
                      QStringLiteral("5")}));
-        QTRY_VERIFY(list->property("contentY").toReal() > top);
+        QTRY_VERIFY2(list->property("contentY").toReal() > top,
+                     qPrintable(QStringLiteral("entries %1 high at %2, content %3, window %4")
+                                    .arg(list->height())
+                                    .arg(InputDriver(*window()).visibleRect(list).y())
+                                    .arg(list->property("contentHeight").toReal())
+                                    .arg(window()->height())));
         key(QStringLiteral("Escape"));
-        QTRY_VERIFY(!m_run->item(QStringLiteral("beautifulDrawer"))->property("opened").toBool());
+        QTRY_VERIFY(!window()->findChild<QObject *>(QStringLiteral("beautifulDrawer"))
+                         ->property("visible")
+                         .toBool());
         window()->resize(1280, 800);
         QTRY_COMPARE(window()->height(), 800);
     }
@@ -244,6 +256,20 @@ private Q_SLOTS:
         }
     }
 
+    // A screen left alone draws nothing: an animation running unseen (a hidden busy indicator
+    // once kept the sale screen drawing frames) costs a till without a GPU most of a core.
+    void screenAtRestDrawsNoFrame()
+    {
+        int frames = 0;
+        const QMetaObject::Connection counting = connect(
+            window(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+        QTest::qWait(1500);
+        frames = 0;
+        QTest::qWait(2000);
+        disconnect(counting);
+        QCOMPARE(frames, 0);
+    }
+
     // The product editor's gallery: the file dialog opens, a picture is chosen in it with the
     // keyboard, and the form keeps what was typed before.
     void fileDialogPicksAPicture()
@@ -254,6 +280,7 @@ private Q_SLOTS:
         QVERIFY(image.save(picture));
 
         clickOn(shown(QStringLiteral("menuButton")));
+        clickOn(shown(QStringLiteral("drawerTile-berupload")));
         clickOn(shown(QStringLiteral("drawerTile-dataproduct")));
         clickOn(shown(QStringLiteral("productAdd")));
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("productAddScreen"));
@@ -269,6 +296,11 @@ private Q_SLOTS:
         QTRY_COMPARE(editor->property("pictures").toList().size(), 1);
         QCOMPARE(editor->property("name").toString(), QStringLiteral("Khao piak"));
         QCOMPARE(m_run->currentScreen(), QStringLiteral("productAddScreen"));
+        // The editor with its dialog open again, left alone, draws nothing.
+        clickOn(shown(QStringLiteral("pickPictures")));
+        QVERIFY(shown(QStringLiteral("fileDialogListView")));
+        screenAtRestDrawsNoFrame();
+        key(QStringLiteral("Escape"));
     }
 };
 

@@ -172,6 +172,8 @@ private Q_SLOTS:
         QStringList problems;
         QSet<QString> shots;
         ScreenCapture capture(run.app(), *run.window(), m_dir.filePath(QStringLiteral("shots")));
+        // Only what shows is read here; the pictures are the demo's and app_capture's.
+        capture.setWritePictures(false);
         capture.setInspect([&](const QString &name, const QString &language) {
             shots.insert(name + QLatin1Char('-') + language);
             if (language == QLatin1String("lo"))

@@ -76,12 +76,15 @@ ApplicationWindow {
         function onReplaceAllRequested(route, screen) { stack.replace(null, screen) }
     }
 
-    // Toasts float above pages and dialogs and never take input.
+    // Toasts float above pages and dialogs and never take input: the layer is disabled, so
+    // the overlay does not count it as what lies under the pointer (while it did, the wheel
+    // over an open drawer or sheet was taken for the screen beneath and dropped).
     Item {
         id: toastLayer
         parent: window.Overlay.overlay
         anchors.fill: parent
         z: 1000
+        enabled: false
     }
     Component { id: toastComponent; Toast {} }
 

@@ -41,7 +41,8 @@ Popup {
         Rectangle { anchors.fill: parent; anchors.topMargin: parent.radius; color: Theme.seed; opacity: 0.55; z: -1 }
     }
 
-    BusyIndicator { anchors.centerIn: parent; running: !filter.hasFilter; visible: running }
+    // Spins only while the sheet shows: an indicator left running unseen keeps the till drawing.
+    BusyIndicator { anchors.centerIn: parent; running: sheet.visible && !filter.hasFilter; visible: running }
 
     ColumnLayout {
         id: content

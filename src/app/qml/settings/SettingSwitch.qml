@@ -13,6 +13,13 @@ Item {
 
     implicitHeight: Math.max(toggle.implicitHeight, texts.implicitHeight) + 12
 
+    // The whole row is the switch's: a click on its words toggles it as a click on the knob.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        enabled: row.enabled
+        onTapped: row.toggled()
+    }
+
     Column {
         id: texts
         anchors.left: parent.left
