@@ -67,6 +67,7 @@ echo "Virtual printer: ${printer_line#*listening on } (jobs in $out/printer)"
 
 app="$root/build/src/app/rukvad"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # The app lists every QML warning it logged when it ends (each one is a defect).
     "$app"
     exit 0
 fi
@@ -83,6 +84,11 @@ fi
     echo "demo: the capture failed; see $out/capture.log" >&2
     status=1
 }
+# Every QML warning either run logged, as the app listed it when it ended (each is a defect,
+# and fails the run).
+for log in "$out/walkthrough.log" "$out/capture.log"; do
+    awk '/QML warning\(s\), each a defect/ { on = 1; print; next } on && /^  / { print; next } { on = 0 }' "$log"
+done
 # The printer writes a job's files once the app has hung up.
 sleep 1
 echo "Steps: $out/walkthrough ($(ls "$out/walkthrough" | wc -l) screenshots)"

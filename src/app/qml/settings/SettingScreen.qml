@@ -43,6 +43,9 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // On the main screen the drawer's menu button hangs below the bar: the list starts
+        // under it.
+        anchors.topMargin: screen.asPage ? 48 : 16
         contentHeight: items.implicitHeight
         clip: true
         SettingsList {
