@@ -989,7 +989,7 @@
     <message>
         <source>Change language</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Change language</translation>
+        <translation>ປ່ຽນພາສາ</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1023,7 @@
     <message>
         <source>Cancel...</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Cancel...</translation>
+        <translation>ຍົກເລີກ...</translation>
     </message>
 </context>
 <context>
@@ -1048,22 +1048,22 @@
     <message>
         <source>Email</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Email</translation>
+        <translation>ອີເມວ</translation>
     </message>
     <message>
         <source>Password</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Password</translation>
+        <translation>ລະຫັດຜ່ານ</translation>
     </message>
     <message>
         <source>Show password</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Show password</translation>
+        <translation>ສະແດງລະຫັດຜ່ານ</translation>
     </message>
     <message>
         <source>Hide password</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Hide password</translation>
+        <translation>ເຊື່ອງລະຫັດຜ່ານ</translation>
     </message>
     <message>
         <source>Forgot password?</source>
@@ -1121,7 +1121,7 @@
     <message>
         <source>Could not launch %1</source>
         <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
-        <translation>Could not launch %1</translation>
+        <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
         <source>The printer is out of paper</source>
@@ -1137,6 +1137,11 @@
         <source>The printer is off-line</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
+    </message>
+    <message>
+        <source>This report is not available on this till yet</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ລາຍງານນີ້ຍັງບໍ່ມີໃນເຄື່ອງນີ້</translation>
     </message>
 </context>
 <context>
@@ -1296,12 +1301,12 @@
     <message>
         <source>Show password</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Show password</translation>
+        <translation>ສະແດງລະຫັດຜ່ານ</translation>
     </message>
     <message>
         <source>Hide password</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Hide password</translation>
+        <translation>ເຊື່ອງລະຫັດຜ່ານ</translation>
     </message>
 </context>
 <context>
@@ -1915,7 +1920,7 @@ of the QR Order system.</source>
     <message>
         <source>Register failed: %1</source>
         <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
-        <translation>Register failed: %1</translation>
+        <translation>ລົງທະບຽນບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
 <context>
@@ -2284,7 +2289,7 @@ of the QR Order system.</source>
     <message>
         <source>Could not launch %1</source>
         <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
-        <translation>Could not launch %1</translation>
+        <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
         <source>Do you want to remove the account from the system?</source>
@@ -2302,7 +2307,7 @@ of the QR Order system.</source>
     <message>
         <source>Table: %1</source>
         <extracomment>English original; faithful translation. %1: the table the customer sits at</extracomment>
-        <translation>Table: %1</translation>
+        <translation>ໂຕະ: %1</translation>
     </message>
 </context>
 <context>

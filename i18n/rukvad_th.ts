@@ -1138,6 +1138,11 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>เครื่องพิมพ์ไม่พร้อมใช้งาน</translation>
     </message>
+    <message>
+        <source>This report is not available on this till yet</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>รายงานนี้ยังไม่มีในเครื่องนี้</translation>
+    </message>
 </context>
 <context>
     <name>NotificationListScreen</name>
