@@ -47,6 +47,7 @@ GridView {
             }
             TapHandler {
                 enabled: cell.addTile
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: grid.addRequested()
             }
             SafeNetworkImage {

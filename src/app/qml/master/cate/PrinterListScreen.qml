@@ -52,6 +52,7 @@ Popup {
         delegate: GlassCard {
             required property var modelData
             required property int index
+            objectName: "printerRow_" + index
             width: ListView.view.width
             height: 64
             Row {
@@ -70,7 +71,7 @@ Popup {
                 }
                 Icon { visible: modelData.highlighted; name: "check"; anchors.verticalCenter: parent.verticalCenter }
             }
-            TapHandler { onTapped: sheet.controller.pick(index) }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.controller.pick(index) }
         }
     }
 }
