@@ -65,6 +65,6 @@ Item {
             font.pixelSize: 32
             font.bold: true
         }
-        TapHandler { id: addTap; onTapped: page.controller.addCustomer() }
+        TapHandler { id: addTap; gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.controller.addCustomer() }
     }
 }
