@@ -738,17 +738,27 @@ private Q_SLOTS:
                 QTRY_VERIFY2(shown(), chip);
         }
 
-        // The long message and the button stay inside the card.
-        const QRectF box = card()->mapRectToScene(QRectF(0, 0, card()->width(), card()->height()));
-        for (const QString &part :
-             {QStringLiteral("notifyMessage"), QStringLiteral("notifyConfirm_") + key,
-              QStringLiteral("notifyTable")}) {
-            QQuickItem *inside = childNamed(card(), part);
-            QVERIFY2(inside, qPrintable(part));
-            const QRectF drawn = inside->mapRectToScene(QRectF(
-                0, 0, inside->width(), std::max(inside->height(), inside->implicitHeight())));
-            QVERIFY2(box.contains(drawn), qPrintable(part));
-        }
+        // The long message and the button stay inside the card, once it is laid out.
+        const auto outside = [&]() -> QString {
+            QQuickItem *shownCard = card();
+            if (!shownCard)
+                return QStringLiteral("no card");
+            const QRectF box
+                = shownCard->mapRectToScene(QRectF(0, 0, shownCard->width(), shownCard->height()));
+            for (const QString &part :
+                 {QStringLiteral("notifyMessage"), QStringLiteral("notifyConfirm_") + key,
+                  QStringLiteral("notifyTable")}) {
+                QQuickItem *inside = childNamed(shownCard, part);
+                if (!inside)
+                    return part + QStringLiteral(" missing");
+                const QRectF drawn = inside->mapRectToScene(QRectF(
+                    0, 0, inside->width(), std::max(inside->height(), inside->implicitHeight())));
+                if (!box.contains(drawn))
+                    return part;
+            }
+            return {};
+        };
+        QTRY_COMPARE(outside(), QString());
         QQuickItem *text = childNamed(card(), QStringLiteral("notifyMessage"));
         QVERIFY(text->property("lineCount").toInt() > 1);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.report()));
