@@ -21,6 +21,7 @@
 #include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
 #include "scanner/camerastill.h"
+#include "shell/translations.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -1063,6 +1064,42 @@ private Q_SLOTS:
     }
 
     // ---- exchange rates -----------------------------------------------------------------
+
+    // The exchange-rate screen and the customers' card speak Lao and Thai: none of their texts
+    // is left in English in either catalogue.
+    void ratesAndCustomerCardsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const QList<QPair<const char *, const char *>> texts{
+            {"ExchangeRateScreen", "Updated: %1"}, {"ExchangeRateScreen", "Base: LAK"},
+            {"ExchangeRateScreen", "Active"},      {"ExchangeRateScreen", "Off"},
+            {"ExchangeRateScreen", "Sell %1"},     {"ExchangeRateScreen", "Enable currency"},
+            {"ExchangeRateScreen", "Edit rate"},   {"ExchangeRateScreen", "Edit %1"},
+            {"ExchangeRateScreen", "Sell rate"},   {"ExchangeRateScreen", "Cancel"},
+            {"ExchangeRateScreen", "Save"},        {"CustomerCard", "Phone: %1"},
+            {"CustomerCard", "Address: %1"},
+        };
+        for (const char *language : {"lo", "th"}) {
+            for (const auto &[context, source] : texts) {
+                QTest::addRow("%s %s", language, source)
+                    << QString::fromLatin1(language) << QString::fromLatin1(context)
+                    << QString::fromLatin1(source);
+            }
+        }
+    }
+    void ratesAndCustomerCardsAreTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        Translations catalogue;
+        QVERIFY(catalogue.apply(language));
+        const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+        QVERIFY2(shown != source, qPrintable(shown));
+        QVERIFY(!shown.isEmpty());
+    }
 
     void exchangeRatesStartFromDefaultsAndAreStored()
     {
