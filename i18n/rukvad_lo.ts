@@ -86,6 +86,7 @@
     </message>
     <message>
         <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
         <translation>ລົບ</translation>
     </message>
     <message>
@@ -119,6 +120,7 @@
     </message>
     <message>
         <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
         <translation>ເຄື່ອງພິມ</translation>
     </message>
 </context>
@@ -313,6 +315,11 @@
         <source>%1 was not moved: %2</source>
         <extracomment>English original; faithful translation. %1: the product, %2: the reason</extracomment>
         <translation>%1 ບໍ່ໄດ້ຍ້າຍ: %2</translation>
+    </message>
+    <message>
+        <source>Please enter the category name</source>
+        <extracomment>English original; faithful translation. Under the categories sheet&apos;s name field</extracomment>
+        <translation>ກະລຸນາປ້ອນຊື່ໝວດໝູ່</translation>
     </message>
 </context>
 <context>
@@ -538,12 +545,12 @@
     <message>
         <source>Phone: %1</source>
         <extracomment>English original; faithful translation. %1: the phone number</extracomment>
-        <translation>Phone: %1</translation>
+        <translation>ເບີໂທ: %1</translation>
     </message>
     <message>
         <source>Address: %1</source>
         <extracomment>English original; faithful translation. %1: the address</extracomment>
-        <translation>Address: %1</translation>
+        <translation>ທີ່ຢູ່: %1</translation>
     </message>
 </context>
 <context>
@@ -780,53 +787,53 @@
     <name>ExchangeRateScreen</name>
     <message>
         <source>Updated: %1</source>
-        <translation>Updated: %1</translation>
+        <translation>ອັບເດດ: %1</translation>
     </message>
     <message>
         <source>Base: LAK</source>
-        <translation>Base: LAK</translation>
+        <translation>ສະກຸນເງິນຫຼັກ: LAK</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Active</translation>
+        <translation>ເປີດໃຊ້</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>ປິດ</translation>
     </message>
     <message>
         <source>Sell %1</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Sell %1</translation>
+        <translation>ຂາຍ %1</translation>
     </message>
     <message>
         <source>Enable currency</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Enable currency</translation>
+        <translation>ເປີດໃຊ້ສະກຸນເງິນ</translation>
     </message>
     <message>
         <source>Edit rate</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Edit rate</translation>
+        <translation>ແກ້ໄຂອັດຕາ</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation>Edit %1</translation>
+        <translation>ແກ້ໄຂ %1</translation>
     </message>
     <message>
         <source>Sell rate</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Sell rate</translation>
+        <translation>ອັດຕາຂາຍ</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Cancel</translation>
+        <translation>ຍົກເລີກ</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Save</translation>
+        <translation>ບັນທຶກ</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1145,11 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
     </message>
+    <message>
+        <source>This report is not available on this till yet</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ລາຍງານນີ້ຍັງບໍ່ມີໃນເຄື່ອງນີ້ເທື່ອ</translation>
+    </message>
 </context>
 <context>
     <name>NotificationListScreen</name>
@@ -1362,6 +1374,11 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ປີດອອກ</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <translation>ຮູບພາບ</translation>
+    </message>
 </context>
 <context>
     <name>PrinterDeviceSheetController</name>
@@ -1545,11 +1562,6 @@
         <translation>ເຄື່ອງພິມ</translation>
     </message>
     <message>
-        <source>Select Printer</source>
-        <extracomment>Thai, Lao and English original</extracomment>
-        <translation>ເລືອກ ເຄື່ອງພິມ</translation>
-    </message>
-    <message>
         <source>Selling price</source>
         <extracomment>Thai, Lao and English original. Followed by the unit id in brackets</extracomment>
         <translation>ລາຄາຂາຍ</translation>
@@ -1660,6 +1672,21 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້</translation>
     </message>
+    <message>
+        <source>Select Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເລືອກ ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>No kitchen printer: this product will not print in the kitchen.</source>
+        <extracomment>English original; faithful translation. Under the product editor&apos;s printer field</extracomment>
+        <translation>ບໍ່ມີເຄື່ອງພິມຄົວ: ສິນຄ້ານີ້ຈະບໍ່ພິມໃນຄົວ.</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a kitchen printer: it will not print in the kitchen.</source>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <translation>ບັນທຶກ %1 ແລ້ວ ໂດຍບໍ່ມີເຄື່ອງພິມຄົວ: ຈະບໍ່ພິມໃນຄົວ.</translation>
+    </message>
 </context>
 <context>
     <name>ProductItemCard</name>
@@ -1695,6 +1722,16 @@
         <source>Spreadsheet</source>
         <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ຕາຕະລາງ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ແກ້ໄຂ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ລຶບ</translation>
     </message>
 </context>
 <context>
