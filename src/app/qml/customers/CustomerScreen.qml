@@ -31,6 +31,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 12
+        // The first card starts clear of the main screen's menu button.
+        anchors.topMargin: 56
         spacing: 6
         clip: true
         model: page.controller.customers

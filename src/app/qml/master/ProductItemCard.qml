@@ -15,6 +15,7 @@ Item {
     property bool selected: false
     signal opened()
     signal deleteRequested()
+    // The card's menu, beside from (the "⋮" button) or, with null, at the pointer.
     signal menuRequested(Item from)
 
     height: 64
@@ -29,8 +30,9 @@ Item {
         anchors.rightMargin: 6
         height: parent.height
         onClicked: card.opened()
-        onPressAndHold: card.menuRequested(swipeCard)
-        onContextMenuRequested: card.menuRequested(swipeCard)
+        // At the pointer: null.
+        onPressAndHold: card.menuRequested(null)
+        onContextMenuRequested: card.menuRequested(null)
         actions: SwipeAction {
             objectName: "productDeleteAction"
             width: swipeCard.width * 0.4

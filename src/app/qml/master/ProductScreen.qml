@@ -54,7 +54,10 @@ Item {
             onDeleteRequested: page.controller.requestDelete(index)
             onMenuRequested: (from) => {
                 productMenu.row = index
-                productMenu.popup(from, 0, from.height)
+                if (from)
+                    productMenu.popup(from, 0, from.height)
+                else
+                    productMenu.popup()
             }
         }
     }

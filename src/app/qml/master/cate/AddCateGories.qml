@@ -80,8 +80,8 @@ Popup {
                         anchors.rightMargin: 6
                         height: parent.height
                         onClicked: sheet.controller.select(row.index)
-                        onPressAndHold: sheet.openRowMenu(row.index, swipeRow)
-                        onContextMenuRequested: sheet.openRowMenu(row.index, swipeRow)
+                        onPressAndHold: sheet.openRowMenu(row.index, null)
+                        onContextMenuRequested: sheet.openRowMenu(row.index, null)
                         actions: [
                             SwipeAction {
                                 objectName: "categoryEdit"
@@ -221,11 +221,14 @@ Popup {
     }
 
     function openColours() { colours.open() }
-    // A row's actions in a menu, for a mouse (its "⋮" button, a right click) and a long press,
-    // beside what opened it.
+    // A row's actions in a menu, for a mouse (its "⋮" button, a right click) and a long press:
+    // beside the button, else at the pointer.
     function openRowMenu(index, from) {
         rowMenu.row = index
-        rowMenu.popup(from, 0, from.height)
+        if (from)
+            rowMenu.popup(from, 0, from.height)
+        else
+            rowMenu.popup()
     }
 
     Menu {
