@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Printer: %1</source>
-        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original. %1: the printer's name</extracomment>
         <translation>ເຄື່ອງພິມ: %1</translation>
     </message>
     <message>
@@ -139,17 +139,17 @@
     </message>
     <message>
         <source>Table %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ໂຕ໋ະ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Bill %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the bill&apos;s (table&apos;s) id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the bill's (table's) id</extracomment>
         <translation>ບິນ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Product group %1 exists already.</source>
-        <extracomment>Lao original; faithful translation. %1: the product group&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the product group's id</extracomment>
         <translation>ກຸ່ມສິນຄ້າ %1 ມີແລ້ວ.</translation>
     </message>
 </context>
@@ -199,7 +199,7 @@
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
-        <extracomment>English original; faithful translation. %1: the shop&apos;s id</extracomment>
+        <extracomment>English original; faithful translation. %1: the shop's id</extracomment>
         <translation>ID: %1</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Line %1, column %2 (%3): %4</source>
-        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column's name, %4: what is wrong</extracomment>
         <translation>ແຖວ %1, ຖັນ %2 (%3): %4</translation>
     </message>
     <message>
@@ -239,17 +239,17 @@
     <message>
         <source>A quote inside a field that is not quoted.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີເຄື່ອງໝາຍ &quot; ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ &quot; &quot;.</translation>
+        <translation>ມີເຄື່ອງໝາຍ " ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ " ".</translation>
     </message>
     <message>
         <source>Text after a closing quote.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ &quot; ປິດ.</translation>
+        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ " ປິດ.</translation>
     </message>
     <message>
         <source>A quote is never closed.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ເຄື່ອງໝາຍ &quot; ບໍ່ໄດ້ປິດ.</translation>
+        <translation>ເຄື່ອງໝາຍ " ບໍ່ໄດ້ປິດ.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -257,9 +257,9 @@
         <translation>ໄຟລ໌ຫວ່າງເປົ່າ.</translation>
     </message>
     <message>
-        <source>Expected the column &quot;%1&quot;.</source>
-        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
-        <translation>ຕ້ອງເປັນຖັນ &quot;%1&quot;.</translation>
+        <source>Expected the column "%1".</source>
+        <extracomment>English original; faithful translation. %1: the column's expected name</extracomment>
+        <translation>ຕ້ອງເປັນຖັນ "%1".</translation>
     </message>
     <message>
         <source>Expected 10 columns, found %1.</source>
@@ -313,6 +313,11 @@
         <source>%1 was not moved: %2</source>
         <extracomment>English original; faithful translation. %1: the product, %2: the reason</extracomment>
         <translation>%1 ບໍ່ໄດ້ຍ້າຍ: %2</translation>
+    </message>
+<message>
+        <source>Please enter the category name</source>
+        <extracomment>English original; faithful translation. Under the categories sheet's name field</extracomment>
+        <translation>ກະລຸນາປ້ອນຊື່ໝວດໝູ່</translation>
     </message>
 </context>
 <context>
@@ -381,7 +386,7 @@
     <name>CreateEVQRPopup</name>
     <message>
         <source>BCEL EMV QR Code</source>
-        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
+        <extracomment>The bank's name for the code; the same in every language</extracomment>
         <translation>BCEL EMV QR Code</translation>
     </message>
     <message>
@@ -394,7 +399,7 @@
     <name>CreatePrinterBottomSheet</name>
     <message>
         <source>Bluetooth printers</source>
-        <extracomment>The device sheet&apos;s title</extracomment>
+        <extracomment>The device sheet's title</extracomment>
         <translation>ເຄື່ອງພິມ Bluetooth</translation>
     </message>
     <message>
@@ -406,7 +411,7 @@
     <name>CreatePrinterGlassPage</name>
     <message>
         <source>Create printer</source>
-        <extracomment>The printer editor&apos;s title in both modes</extracomment>
+        <extracomment>The printer editor's title in both modes</extracomment>
         <translation>ສ້າງເຄື່ອງພິມ</translation>
     </message>
     <message>
@@ -528,7 +533,7 @@
         <translation>ເບີໂທລະສັບ</translation>
     </message>
     <message>
-        <source>The customer&apos;s phone number</source>
+        <source>The customer's phone number</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ເບີໂທລະສັບລູກຄ້າ</translation>
     </message>
@@ -538,12 +543,12 @@
     <message>
         <source>Phone: %1</source>
         <extracomment>English original; faithful translation. %1: the phone number</extracomment>
-        <translation>Phone: %1</translation>
+        <translation>ເບີໂທ: %1</translation>
     </message>
     <message>
         <source>Address: %1</source>
         <extracomment>English original; faithful translation. %1: the address</extracomment>
-        <translation>Address: %1</translation>
+        <translation>ທີ່ຢູ່: %1</translation>
     </message>
 </context>
 <context>
@@ -554,7 +559,7 @@
         <translation>ກະລຸນາປ້ອນລະຫັດ</translation>
     </message>
     <message>
-        <source>Please enter the customer&apos;s name</source>
+        <source>Please enter the customer's name</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ກະລຸນາປ້ອນຊື່ລູກຄ້າ</translation>
     </message>
@@ -573,32 +578,32 @@
     <name>CustomerListScreen</name>
     <message>
         <source>All</source>
-        <extracomment>Lao original &quot;ທັງໝົດ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ທັງໝົດ"; faithful translation</extracomment>
         <translation>ທັງໝົດ</translation>
     </message>
     <message>
         <source>Call staff</source>
-        <extracomment>Lao original &quot;ເອີ້ນພະນັກງານ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ເອີ້ນພະນັກງານ"; faithful translation</extracomment>
         <translation>ເອີ້ນພະນັກງານ</translation>
     </message>
     <message>
         <source>Food follow-up</source>
-        <extracomment>Lao original &quot;ຕາມອາຫານ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ຕາມອາຫານ"; faithful translation</extracomment>
         <translation>ຕາມອາຫານ</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original &quot;ເຊັກບິນ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ເຊັກບິນ"; faithful translation</extracomment>
         <translation>ເຊັກບິນ</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <extracomment>Lao original &quot;ບໍ່ມີ ແຈ້ງເຕືອນ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ບໍ່ມີ ແຈ້ງເຕືອນ"; faithful translation</extracomment>
         <translation>ບໍ່ມີ ແຈ້ງເຕືອນ</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <extracomment>Lao original &quot;ກົດຢືນຢັນ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ກົດຢືນຢັນ"; faithful translation</extracomment>
         <translation>ກົດຢືນຢັນ</translation>
     </message>
 </context>
@@ -780,53 +785,53 @@
     <name>ExchangeRateScreen</name>
     <message>
         <source>Updated: %1</source>
-        <translation>Updated: %1</translation>
+        <translation>ອັບເດດ: %1</translation>
     </message>
     <message>
         <source>Base: LAK</source>
-        <translation>Base: LAK</translation>
+        <translation>ສະກຸນເງິນຫຼັກ: LAK</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Active</translation>
+        <translation>ເປີດໃຊ້</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>ປິດ</translation>
     </message>
     <message>
         <source>Sell %1</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Sell %1</translation>
+        <translation>ຂາຍ %1</translation>
     </message>
     <message>
         <source>Enable currency</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Enable currency</translation>
+        <translation>ເປີດໃຊ້ສະກຸນເງິນ</translation>
     </message>
     <message>
         <source>Edit rate</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Edit rate</translation>
+        <translation>ແກ້ໄຂອັດຕາ</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation>Edit %1</translation>
+        <translation>ແກ້ໄຂ %1</translation>
     </message>
     <message>
         <source>Sell rate</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Sell rate</translation>
+        <translation>ອັດຕາຂາຍ</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Cancel</translation>
+        <translation>ຍົກເລີກ</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Save</translation>
+        <translation>ບັນທຶກ</translation>
     </message>
 </context>
 <context>
@@ -870,7 +875,7 @@
 <context>
     <name>GlassLaoQRApp</name>
     <message>
-        <source>Today&apos;s total</source>
+        <source>Today's total</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຍອດວັນນີ້</translation>
     </message>
@@ -955,22 +960,22 @@
     <name>KitchenDashboard</name>
     <message>
         <source>In queue</source>
-        <extracomment>Thai original &quot;เข้าคิว&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "เข้าคิว"; faithful translation</extracomment>
         <translation>ເຂົ້າຄິວ</translation>
     </message>
     <message>
         <source>Cooking</source>
-        <extracomment>Thai original &quot;กำลังทำ&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "กำลังทำ"; faithful translation</extracomment>
         <translation>ກຳລັງເຮັດ</translation>
     </message>
     <message>
         <source>Ready</source>
-        <extracomment>Thai original &quot;เสร็จแล้ว&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "เสร็จแล้ว"; faithful translation</extracomment>
         <translation>ສຳເລັດແລ້ວ</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
         <translation>ກັບຄືນ</translation>
     </message>
     <message>
@@ -980,7 +985,7 @@
     </message>
     <message>
         <source>All</source>
-        <extracomment>Thai original &quot;ทั้งหมด&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "ทั้งหมด"; faithful translation</extracomment>
         <translation>ທັງໝົດ</translation>
     </message>
 </context>
@@ -1107,7 +1112,7 @@
     </message>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Lao original; faithful translation. %1: the error&apos;s own text</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the error's own text</extracomment>
         <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
     </message>
     <message>
@@ -1120,7 +1125,7 @@
     <name>MainScreenController</name>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
         <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
@@ -1129,7 +1134,7 @@
         <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
     </message>
     <message>
-        <source>The printer&apos;s cover is open</source>
+        <source>The printer's cover is open</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
     </message>
@@ -1148,7 +1153,7 @@
     <name>NotificationListScreen</name>
     <message>
         <source>Back</source>
-        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
         <translation>ກັບຄືນ</translation>
     </message>
 </context>
@@ -1156,7 +1161,7 @@
     <name>NotifyController</name>
     <message>
         <source>Please wait...</source>
-        <extracomment>Thai original &quot;โปรดรอสักครู่...&quot; and &quot;กำลังพีม...&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "โปรดรอสักครู่..." and "กำลังพีม..."; faithful translation</extracomment>
         <translation>ກະລຸນາລໍຖ້າ...</translation>
     </message>
     <message>
@@ -1165,12 +1170,12 @@
     </message>
     <message>
         <source>Do you really want to confirm?</source>
-        <extracomment>Lao original &quot;ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?"; faithful translation</extracomment>
         <translation>ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?</translation>
     </message>
     <message>
         <source>Confirm it was received</source>
-        <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ຢືນຢັນການ ຮັບແລ້ວ"; faithful translation</extracomment>
         <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
     </message>
 </context>
@@ -1178,17 +1183,17 @@
     <name>NotifyOrderScreen</name>
     <message>
         <source>Back</source>
-        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
         <translation>ກັບຄືນ</translation>
     </message>
     <message>
         <source>No new food orders yet</source>
-        <extracomment>Lao original &quot;ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່"; faithful translation</extracomment>
         <translation>ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່</translation>
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original &quot;ໂຕ໋ະ %1&quot;; faithful translation. %1: the table</extracomment>
+        <extracomment>Lao original "ໂຕ໋ະ %1"; faithful translation. %1: the table</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
@@ -1204,7 +1209,7 @@
     <name>OrderController</name>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the open table&apos;s code</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the open table's code</extracomment>
         <translation>ໂຕະ %1</translation>
     </message>
 </context>
@@ -1217,7 +1222,7 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <extracomment>English original; faithful translation. %1: the line&apos;s remark</extracomment>
+        <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
         <translation>Note: %1</translation>
     </message>
 </context>
@@ -1267,7 +1272,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <extracomment>Lao original; faithful translation. The lines&apos; amount before discount</extracomment>
+        <extracomment>Lao original; faithful translation. The lines' amount before discount</extracomment>
         <translation>ລວມ</translation>
     </message>
     <message>
@@ -1367,6 +1372,11 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ປີດອອກ</translation>
     </message>
+<message>
+        <source>Pictures</source>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <translation>ຮູບພາບ</translation>
+    </message>
 </context>
 <context>
     <name>PrinterDeviceSheetController</name>
@@ -1441,7 +1451,7 @@
     </message>
     <message>
         <source>Testing the printer...</source>
-        <extracomment>Thai original; faithful translation. The printing dialog&apos;s title</extracomment>
+        <extracomment>Thai original; faithful translation. The printing dialog's title</extracomment>
         <translation>ກຳລັງທົດສອບການພິມ...</translation>
     </message>
     <message>
@@ -1485,7 +1495,7 @@
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
-        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
+        <extracomment>Lao original; faithful translation. The chooser's entry for no kitchen printer</extracomment>
         <translation>ບໍ່ກຳໜົດປີ້ນເຕີ້</translation>
     </message>
 </context>
@@ -1596,7 +1606,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ຮູບພາບ</translation>
     </message>
 </context>
@@ -1637,12 +1647,12 @@
     </message>
     <message>
         <source>Please enter Product name</source>
-        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
         <translation>ກະລຸນາປ້ອນ ຊື່ສິນຄ້າ</translation>
     </message>
     <message>
         <source>Please enter Product code</source>
-        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
+        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
         <translation>ກະລຸນາປ້ອນ ລະຫັດສິນຄ້າ</translation>
     </message>
     <message>
@@ -1652,7 +1662,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
@@ -1664,6 +1674,21 @@
         <source>No camera is available on this device</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້</translation>
+    </message>
+<message>
+        <source>Select Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ເລືອກ ເຄື່ອງພິມ</translation>
+    </message>
+    <message>
+        <source>No kitchen printer: this product will not print in the kitchen.</source>
+        <extracomment>English original; faithful translation. Under the product editor's printer field</extracomment>
+        <translation>ບໍ່ມີເຄື່ອງພິມຄົວ: ສິນຄ້ານີ້ຈະບໍ່ພິມໃນຄົວ.</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a kitchen printer: it will not print in the kitchen.</source>
+        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
+        <translation>ບັນທຶກ %1 ແລ້ວ ໂດຍບໍ່ມີເຄື່ອງພິມຄົວ: ຈະບໍ່ພິມໃນຄົວ.</translation>
     </message>
 </context>
 <context>
@@ -1698,15 +1723,25 @@
     </message>
     <message>
         <source>Spreadsheet</source>
-        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ຕາຕະລາງ</translation>
+    </message>
+<message>
+        <source>Edit</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ແກ້ໄຂ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ລຶບ</translation>
     </message>
 </context>
 <context>
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
-        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
         <translation>ລຶບສິນຄ້າ %1 ບໍ?</translation>
     </message>
     <message>
@@ -1736,7 +1771,7 @@
     </message>
     <message>
         <source>%1 products saved; %2 was not: %3</source>
-        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product's code, %3: the reason</extracomment>
         <translation>ບັນທຶກແລ້ວ %1 ສິນຄ້າ; %2 ບໍ່ສຳເລັດ: %3</translation>
     </message>
     <message>
@@ -1770,7 +1805,7 @@
     <name>QRGenerateTablePage</name>
     <message>
         <source>ORDER QR</source>
-        <extracomment>English original; faithful translation. The page&apos;s title</extracomment>
+        <extracomment>English original; faithful translation. The page's title</extracomment>
         <translation>ORDER QR</translation>
     </message>
     <message>
@@ -1795,7 +1830,7 @@
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
@@ -1833,22 +1868,22 @@ of the QR Order system.</source>
     <name>ReceiptListController</name>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Thai original &quot;เกิดข้อผิดพลาด: &quot;; faithful translation. %1: the error</extracomment>
+        <extracomment>Thai original "เกิดข้อผิดพลาด: "; faithful translation. %1: the error</extracomment>
         <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
     </message>
     <message>
         <source>Bill total %1</source>
-        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
         <translation>ຍອດບິນ %1</translation>
     </message>
     <message>
         <source>Customer: Cash</source>
-        <extracomment>th &quot;ลูกค้า: เงินสด&quot;, lo &quot;ລູກຄ້າ: ເງິນສົດ&quot;</extracomment>
+        <extracomment>th "ลูกค้า: เงินสด", lo "ລູກຄ້າ: ເງິນສົດ"</extracomment>
         <translation>ລູກຄ້າ: ເງິນສົດ</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <extracomment>Thai original &quot;โปรดรอสักครู่&quot; and &quot;กำลังพิมพ์ใบเสร็จใหม่&quot;; faithful translation</extracomment>
+        <extracomment>Thai original "โปรดรอสักครู่" and "กำลังพิมพ์ใบเสร็จใหม่"; faithful translation</extracomment>
         <translation>ກະລຸນາລໍຖ້າ</translation>
     </message>
     <message>
@@ -1860,7 +1895,7 @@ of the QR Order system.</source>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
-        <extracomment>Lao original; faithful translation. The order&apos;s total</extracomment>
+        <extracomment>Lao original; faithful translation. The order's total</extracomment>
         <translation>ຍອດຂາຍ</translation>
     </message>
     <message>
@@ -1891,7 +1926,7 @@ of the QR Order system.</source>
     <name>ReceiptSettingsController</name>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -1919,7 +1954,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Register failed: %1</source>
-        <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
+        <extracomment>English original; faithful translation. %1: the error's own text</extracomment>
         <translation>ລົງທະບຽນບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -1965,7 +2000,7 @@ of the QR Order system.</source>
     <name>ReorderableImageGrid</name>
     <message>
         <source>Cover</source>
-        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the picture's place, from 1</extracomment>
         <translation>ໜ້າປົກ</translation>
     </message>
     <message>
@@ -1977,7 +2012,7 @@ of the QR Order system.</source>
     <name>ReportController</name>
     <message>
         <source>Date: </source>
-        <extracomment>Before the report&apos;s range; th &quot;วันที่: &quot;, lo &quot;ວັນທີ່: &quot;</extracomment>
+        <extracomment>Before the report's range; th "วันที่: ", lo "ວັນທີ່: "</extracomment>
         <translation>ວັນທີ່: </translation>
     </message>
     <message>
@@ -2016,17 +2051,17 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Total amount</source>
-        <extracomment>Thai &quot;รวมยอด&quot;, Lao &quot;ລວມຍອດ&quot;</extracomment>
+        <extracomment>Thai "รวมยอด", Lao "ລວມຍອດ"</extracomment>
         <translation>ລວມຍອດ</translation>
     </message>
     <message>
         <source>Bill total %1</source>
-        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
+        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
         <translation>ຍອດບິນ %1</translation>
     </message>
     <message>
         <source>ID: %1 • Cus: %2 • Date: %3</source>
-        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English &quot;Cus&quot; and &quot;Date&quot;.</extracomment>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
         <translation>ID: %1 • Cus: %2 • Date: %3</translation>
     </message>
     <message>
@@ -2069,12 +2104,12 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not write %1</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
+        <extracomment>%1: the file's path</extracomment>
         <translation>ຂຽນໄຟລ໌ %1 ບໍ່ໄດ້</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
+        <extracomment>%1: the file's path</extracomment>
         <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
     </message>
 </context>
@@ -2089,7 +2124,7 @@ of the QR Order system.</source>
     <name>SaveUX</name>
     <message>
         <source>Saving...</source>
-        <extracomment>Thai original; faithful translation. The saving dialog&apos;s title</extracomment>
+        <extracomment>Thai original; faithful translation. The saving dialog's title</extracomment>
         <translation>กำลังบันทึก...</translation>
     </message>
     <message>
@@ -2288,7 +2323,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
         <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
@@ -2327,7 +2362,7 @@ of the QR Order system.</source>
     <name>TableCard</name>
     <message>
         <source>Table:%1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ໂຕ໋ະ:%1</translation>
     </message>
     <message>
@@ -2401,7 +2436,7 @@ of the QR Order system.</source>
     <name>TableMenuSheet</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -2409,7 +2444,7 @@ of the QR Order system.</source>
     <name>TableMoveToTable</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -2417,17 +2452,17 @@ of the QR Order system.</source>
     <name>TablesController</name>
     <message>
         <source>Free</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state</extracomment>
         <translation>ວ່າງ</translation>
     </message>
     <message>
         <source>Seated</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state: guests are eating</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state: guests are eating</extracomment>
         <translation>ນັ່ງທານ</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original; faithful translation. A table&apos;s state: the bill was asked for</extracomment>
+        <extracomment>Lao original; faithful translation. A table's state: the bill was asked for</extracomment>
         <translation>ເຊັກບິນ</translation>
     </message>
     <message>
@@ -2447,7 +2482,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Do you really want to cancel table %1?</source>
-        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
         <translation>ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ %1 ແທ້ບໍ່?</translation>
     </message>
     <message>
@@ -2468,22 +2503,22 @@ of the QR Order system.</source>
     <name>ToolsScreenPage</name>
     <message>
         <source>Print refund receipt</source>
-        <extracomment>th &quot;พิมพ์ใบเสร็จคืนเงิน&quot;, lo &quot;ພິມບິນຮັບເງິນຄືນ&quot;</extracomment>
+        <extracomment>th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"</extracomment>
         <translation>ພິມບິນຮັບເງິນຄືນ</translation>
     </message>
     <message>
         <source>Paid receipts</source>
-        <extracomment>th &quot;รายการบิลที่ชำระแล้ว&quot;, lo &quot;ລາຍການບິນທີ່ຮັບເງິນ&quot;</extracomment>
+        <extracomment>th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"</extracomment>
         <translation>ລາຍການບິນທີ່ຮັບເງິນ</translation>
     </message>
     <message>
         <source>Open the cash drawer</source>
-        <extracomment>Lao original &quot;ເປິດລີ້ນຊັບເກັບເງິນ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation</extracomment>
         <translation>ເປິດລີ້ນຊັບເກັບເງິນ</translation>
     </message>
     <message>
         <source>Printer settings</source>
-        <extracomment>Lao original &quot;ຕັ້ງຄ່າເຄືອງພິມ&quot;; faithful translation</extracomment>
+        <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
         <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
     </message>
 </context>
@@ -2501,7 +2536,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>

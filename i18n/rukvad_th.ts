@@ -86,6 +86,7 @@
     </message>
     <message>
         <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
         <translation>ลบ</translation>
     </message>
     <message>
@@ -119,6 +120,7 @@
     </message>
     <message>
         <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
         <translation>เครื่องพิมพ์</translation>
     </message>
 </context>
@@ -313,6 +315,11 @@
         <source>%1 was not moved: %2</source>
         <extracomment>English original; faithful translation. %1: the product, %2: the reason</extracomment>
         <translation>%1 ไม่ได้ย้าย: %2</translation>
+    </message>
+    <message>
+        <source>Please enter the category name</source>
+        <extracomment>English original; faithful translation. Under the categories sheet&apos;s name field</extracomment>
+        <translation>กรุณาป้อนชื่อหมวดหมู่</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1374,11 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ปิดออก</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
+        <translation>รูปภาพ</translation>
+    </message>
 </context>
 <context>
     <name>PrinterDeviceSheetController</name>
@@ -1550,11 +1562,6 @@
         <translation>เครื่องพิมพ์</translation>
     </message>
     <message>
-        <source>Select Printer</source>
-        <extracomment>Thai, Lao and English original</extracomment>
-        <translation>เลือก เครื่องพิมพ์</translation>
-    </message>
-    <message>
         <source>Selling price</source>
         <extracomment>Thai, Lao and English original. Followed by the unit id in brackets</extracomment>
         <translation>ราคาขาย</translation>
@@ -1665,6 +1672,21 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>ไม่พบกล้องบนเครื่องนี้</translation>
     </message>
+    <message>
+        <source>Select Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>เลือก เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>No kitchen printer: this product will not print in the kitchen.</source>
+        <extracomment>English original; faithful translation. Under the product editor&apos;s printer field</extracomment>
+        <translation>ไม่มีเครื่องพิมพ์ครัว: สินค้านี้จะไม่พิมพ์ในครัว</translation>
+    </message>
+    <message>
+        <source>%1 is saved without a kitchen printer: it will not print in the kitchen.</source>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
+        <translation>บันทึก %1 แล้วโดยไม่มีเครื่องพิมพ์ครัว: จะไม่พิมพ์ในครัว</translation>
+    </message>
 </context>
 <context>
     <name>ProductItemCard</name>
@@ -1700,6 +1722,16 @@
         <source>Spreadsheet</source>
         <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ตารางข้อมูล</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Thai, Lao and English original</extracomment>
+        <translation>ลบ</translation>
     </message>
 </context>
 <context>

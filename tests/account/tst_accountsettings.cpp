@@ -3,9 +3,11 @@
 #include "account/settingscontroller.h"
 #include "account/systemsettingscontroller.h"
 #include "account/updateusercontroller.h"
+#include "api/imageaddress.h"
 #include "db/configdatabase.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
+#include "payments/bankqrsheetcontroller.h"
 #include "payments/receiptscreencontroller.h"
 #include "sale/ordercontroller.h"
 #include "signedintill.h"
@@ -13,6 +15,7 @@
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "storage/storekeys.h"
+#include "utils/serveraddress.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -357,6 +360,48 @@ private Q_SLOTS:
         const qsizetype mark = m_sim.requestCount();
         QVERIFY(!syncAwait(edit.store()));
         QVERIFY(!bodySince(mark, QStringLiteral("PUT"), QStringLiteral("/api/users/update-user")));
+    }
+
+    // What a picture view asks the server for: a stored address with "?w=300" added once; an
+    // address naming no file (a user without that picture is stored as the folder alone) asks
+    // for nothing.
+    void pictureAddresses_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("asked");
+        const QString folder = ServerAddress::baseUrl() + QStringLiteral("/uploads/profile/");
+        QTest::newRow("nothing") << QString() << QString();
+        QTest::newRow("blank") << QStringLiteral("  ") << QString();
+        QTest::newRow("the folder alone") << folder << QString();
+        QTest::newRow("the picture folder alone")
+            << ServerAddress::imageBase() + QStringLiteral("uploads/profile/") << QString();
+        QTest::newRow("a picture") << folder + "qr.png" << folder + "qr.png?w=300";
+        QTest::newRow("already asked for a width")
+            << folder + "qr.png?w=300" << folder + "qr.png?w=300";
+    }
+    void pictureAddresses()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, asked);
+        QCOMPARE(ImageAddress::getImageUrl(stored), asked);
+        // A view handed an address that was built for a request asks for the same one.
+        QCOMPARE(ImageAddress::getImageUrl(ImageAddress::getImageUrl(stored)), asked);
+    }
+
+    // The shop's bank QR picture: none stored means no request; one stored is asked for with
+    // one "?w=300" by the sheet, and so by its picture view too.
+    void bankQrPictureAddress()
+    {
+        SignedInTill till;
+        QVERIFY(till.signIn());
+        till.logic().add(LoginEventUpdate{QStringLiteral("qrbank"), QString()});
+        BankQrSheetController sheet(till.session());
+        QCOMPARE(sheet.pictureUrl(), QString());
+        till.logic().add(LoginEventUpdate{QStringLiteral("qrbank"), QStringLiteral("bank.png")});
+        const QString asked = sheet.pictureUrl();
+        QVERIFY2(asked.endsWith(QStringLiteral("/uploads/profile/bank.png?w=300")),
+                 qPrintable(asked));
+        QCOMPARE(ImageAddress::getImageUrl(asked), asked);
     }
 
     // A new avatar goes up with the old one's bare file name; the header shows the new one.

@@ -10,6 +10,7 @@
 #include "feedback/toastui.h"
 #include "master/catalogcsv.h"
 #include "master/categoriescontroller.h"
+#include "master/kitchenprinter.h"
 #include "master/producteditcontroller.h"
 #include "master/productscreencontroller.h"
 #include "models/receiptsalemodel.h"
@@ -20,6 +21,7 @@
 #include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
 #include "scanner/camerastill.h"
+#include "shell/translations.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -247,6 +249,156 @@ private Q_SLOTS:
         QVERIFY(!chooser.hasPrinters());
     }
 
+    // A blank or whitespace-only category name is refused with a message before anything is
+    // sent; a name mends it.
+    void blankCategoryNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("spaces") << QStringLiteral("   ");
+        QTest::newRow("tab and newline") << QStringLiteral("\t\n");
+    }
+    void blankCategoryNameIsRefused()
+    {
+        QFETCH(QString, name);
+        CategoriesController sheet(m_till->session());
+        const qsizetype before = sheet.categories().size();
+        QCOMPARE(sheet.nameError(), QString());
+        sheet.setName(name);
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(!syncAwait(sheet.saveCategory()));
+        QCOMPARE(m_sim.requestCount(), mark);
+        QCOMPARE(sheet.nameError(), CategoriesController::tr("Please enter the category name"));
+        QCOMPARE(sheet.categories().size(), before);
+        sheet.setName(QStringLiteral("ປີ້ງ"));
+        QCOMPARE(sheet.nameError(), QString());
+        sheet.setName(name);
+        sheet.clearDock();
+        QCOMPARE(sheet.nameError(), QString());
+    }
+
+    // Where a new product's kitchen tickets go before anyone chooses: the printer its
+    // category's products share when the till has it (or "no printer" when they were all put
+    // there), else the first printer with kitchen printing on, else none.
+    void newProductStartsOnItsCategoryPrinter_data()
+    {
+        QTest::addColumn<QStringList>("products"); // "category:printer" each
+        QTest::addColumn<QStringList>("printers"); // "name" or "name/receipt" (no kitchen)
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("expected");
+        const QStringList printers{"Receipt/receipt", "Kitchen", "Bar"};
+        const QString none = PrinterListController::noPrinterChoice();
+        QTest::newRow("the category's printer")
+            << QStringList{"C1:Bar", "C1:Bar", "C2:Kitchen"} << printers << "C1"
+            << "Bar";
+        QTest::newRow("products on different printers: the first kitchen printer")
+            << QStringList{"C1:Bar", "C1:Kitchen"} << printers << "C1"
+            << "Kitchen";
+        QTest::newRow("an empty category: the first kitchen printer")
+            << QStringList{"C2:Bar"} << printers << "C1"
+            << "Kitchen";
+        QTest::newRow("products with no printer set: the first kitchen printer")
+            << QStringList{"C1:", "C1:"} << printers << "C1"
+            << "Kitchen";
+        QTest::newRow("a printer the till no longer has: the first kitchen printer")
+            << QStringList{"C1:Old bar"} << printers << "C1"
+            << "Kitchen";
+        QTest::newRow("a category kept off the kitchen on purpose stays off")
+            << QStringList{"C1:" + none, "C1:" + none} << printers << "C1" << none;
+        QTest::newRow("no kitchen printer at all: none")
+            << QStringList{"C1:"} << QStringList{"Receipt/receipt"} << "C1"
+            << "";
+        QTest::newRow("no printer at all: none") << QStringList{} << QStringList{} << "C1"
+                                                 << "";
+    }
+    void newProductStartsOnItsCategoryPrinter()
+    {
+        QFETCH(QStringList, products);
+        QFETCH(QStringList, printers);
+        QFETCH(QString, category);
+        QFETCH(QString, expected);
+        QList<ProductModel> catalogue;
+        for (const QString &p : products) {
+            ProductModel product;
+            product.id = QString::number(catalogue.size());
+            product.category = p.section(QLatin1Char(':'), 0, 0);
+            product.printer = p.section(QLatin1Char(':'), 1);
+            catalogue.append(product);
+        }
+        QList<PrinterConfig> configs;
+        for (const QString &p : printers) {
+            PrinterConfig c = kitchenPrinter(p.section(QLatin1Char('/'), 0, 0));
+            c.printkitchen = !p.endsWith(QLatin1String("/receipt"));
+            c.printReceipts = !c.printkitchen;
+            configs.append(c);
+        }
+        QCOMPARE(defaultKitchenPrinter(catalogue, configs, category), expected);
+    }
+
+    // In the editor: a new product follows its category's printer until a printer is chosen;
+    // without a printer the till has, the field says the product will not print in the
+    // kitchen. An edited product keeps its own printer.
+    void editorKitchenPrinter()
+    {
+        loadCatalogue();
+        logic().add(addPrinterEvent{
+            QStringLiteral("load"),
+            {kitchenPrinter(QStringLiteral("Kitchen")), kitchenPrinter(QStringLiteral("Bar"))}});
+        const auto choose = [&](const QString &category) {
+            logic().add(gobalStringEvent{QStringLiteral("categoryselect"), category});
+        };
+        choose(QStringLiteral("C01"));
+        ProductEditController editor(m_till->session());
+        QCOMPARE(editor.printer(), QStringLiteral("Kitchen"));
+        QCOMPARE(editor.printerText(), QStringLiteral("Kitchen"));
+        QCOMPARE(editor.printerNote(), QString());
+
+        // A category of its own: products on the bar.
+        const QList<CategoryItem> categories = logic().state().groupmodel.first().categories;
+        QVERIFY(categories.size() >= 3);
+        const QString drinks = categories.at(1).id;
+        QStringList moved;
+        for (const ProductModel &p : logic().masterCatalogue()) {
+            if (p.category == drinks)
+                moved << p.sku;
+        }
+        QVERIFY(!moved.isEmpty());
+        CategoriesController sheet(m_till->session());
+        QVERIFY(syncAwait(sheet.assignPrinter(drinks, QStringLiteral("Bar"))) >= 1);
+        choose(drinks);
+        QCOMPARE(editor.printer(), QStringLiteral("Bar"));
+
+        // Chosen: it stays, whatever category comes next.
+        editor.setPrinter(PrinterListController::noPrinterChoice());
+        QCOMPARE(editor.printerText(), ProductEditController::tr("Select Printer"));
+        QCOMPARE(editor.printerNote(),
+                 ProductEditController::tr(
+                     "No kitchen printer: this product will not print in the kitchen."));
+        choose(QStringLiteral("C01"));
+        QCOMPARE(editor.printer(), PrinterListController::noPrinterChoice());
+        editor.setPrinter(QStringLiteral("Kitchen"));
+        QCOMPARE(editor.printerNote(), QString());
+        // The printer removed from the till: the note comes back.
+        logic().add(
+            addPrinterEvent{QStringLiteral("load"), {kitchenPrinter(QStringLiteral("Bar"))}});
+        QVERIFY(!editor.printerNote().isEmpty());
+
+        // An edited product shows its own printer, whatever its category shares.
+        logic().add(addPrinterEvent{
+            QStringLiteral("load"),
+            {kitchenPrinter(QStringLiteral("Kitchen")), kitchenPrinter(QStringLiteral("Bar"))}});
+        const ProductModel *dish = stateProduct(moved.first());
+        QVERIFY(dish);
+        ProductEditController edit(m_till->session());
+        edit.setProductId(dish->id);
+        edit.setMode(QStringLiteral("edit"));
+        QCOMPARE(edit.printer(), QStringLiteral("Bar"));
+
+        QVERIFY(syncAwait(sheet.assignPrinter(drinks, QStringLiteral("Kitchen"))) >= 1);
+        logic().add(addPrinterEvent{QStringLiteral("load"), {}});
+        choose(QString());
+    }
+
     // Moving a dish to the bar printer: the next saved order's kitchen line names the bar.
     void aChangedPrinterReachesTheNextKitchenLines()
     {
@@ -453,9 +605,8 @@ private Q_SLOTS:
         };
         for (const char *path : {"checksku", "checkunitid"}) {
             for (const auto &[name, fault] : faults) {
-                QTest::addRow("%s %s", path, name)
-                    << QStringLiteral("/apipos/api/rukproduct/") + QLatin1String(path)
-                    << QString::fromLatin1(fault);
+                QTest::addRow("%s %s", path, name) << QStringLiteral("/apipos/api/rukproduct/")
+                        + QLatin1String(path) << QString::fromLatin1(fault);
             }
         }
     }
@@ -913,6 +1064,42 @@ private Q_SLOTS:
     }
 
     // ---- exchange rates -----------------------------------------------------------------
+
+    // The exchange-rate screen and the customers' card speak Lao and Thai: none of their texts
+    // is left in English in either catalogue.
+    void ratesAndCustomerCardsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const QList<QPair<const char *, const char *>> texts{
+            {"ExchangeRateScreen", "Updated: %1"}, {"ExchangeRateScreen", "Base: LAK"},
+            {"ExchangeRateScreen", "Active"},      {"ExchangeRateScreen", "Off"},
+            {"ExchangeRateScreen", "Sell %1"},     {"ExchangeRateScreen", "Enable currency"},
+            {"ExchangeRateScreen", "Edit rate"},   {"ExchangeRateScreen", "Edit %1"},
+            {"ExchangeRateScreen", "Sell rate"},   {"ExchangeRateScreen", "Cancel"},
+            {"ExchangeRateScreen", "Save"},        {"CustomerCard", "Phone: %1"},
+            {"CustomerCard", "Address: %1"},
+        };
+        for (const char *language : {"lo", "th"}) {
+            for (const auto &[context, source] : texts) {
+                QTest::addRow("%s %s", language, source)
+                    << QString::fromLatin1(language) << QString::fromLatin1(context)
+                    << QString::fromLatin1(source);
+            }
+        }
+    }
+    void ratesAndCustomerCardsAreTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        Translations catalogue;
+        QVERIFY(catalogue.apply(language));
+        const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+        QVERIFY2(shown != source, qPrintable(shown));
+        QVERIFY(!shown.isEmpty());
+    }
 
     void exchangeRatesStartFromDefaultsAndAreStored()
     {

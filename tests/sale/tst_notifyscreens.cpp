@@ -161,6 +161,78 @@ private Q_SLOTS:
         QCOMPARE(screen.notificationCount(), 5);
     }
 
+    // Who a call comes from: the sender follows the signed-in store's id, which may itself hold
+    // "-"; the list shows the table the sender names ("T4" is table 4).
+    void tableFromSender_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("toUser");
+        QTest::addColumn<QString>("table");
+        const QString store = SignedInTill::demoStore;
+        QTest::newRow("this store, a table's QR page") << store + "-T4"
+                                                       << "T4" << store << "4";
+        QTest::newRow("this store, a bare table id") << store + "-12"
+                                                     << "12" << store << "12";
+        QTest::newRow("a store id without dashes") << "store1-T7"
+                                                   << "T7"
+                                                   << "store1"
+                                                   << "7";
+        QTest::newRow("another store whose id has dashes") << "other-shop-9-T2"
+                                                           << "T2"
+                                                           << "other-shop-9"
+                                                           << "2";
+        QTest::newRow("no store") << "T9"
+                                  << "T9"
+                                  << "T9"
+                                  << "9";
+        QTest::newRow("a table named, not numbered") << store + "-Terrace"
+                                                     << "Terrace" << store << "Terrace";
+    }
+    void tableFromSender()
+    {
+        QFETCH(QString, sender);
+        QFETCH(QString, from);
+        QFETCH(QString, toUser);
+        QFETCH(QString, table);
+        QTemporaryDir folder;
+        SignedInTill t({}, {}, folder.path());
+        QVERIFY(t.signIn());
+        t.online().add(MessageReciptEventAdd{QStringLiteral("notify"),
+                                             Json{{"sender", sstr(sender)},
+                                                  {"message", "ເອີ້ນພະນັກງານ"},
+                                                  {"timestamp", "1718000000001"},
+                                                  {"source", "ruk-qrcode-callstaff"}}});
+        QCOMPARE(t.online().state().notify.size(), 1);
+        QCOMPARE(t.online().state().notify.first().sender, from);
+        QCOMPARE(t.online().state().notify.first().toUser, toUser);
+        NotifyController screen(t.session());
+        const QVariantList shown = screen.notifications();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().toMap().value("table").toString(), table);
+        QCOMPARE(shown.first().toMap().value("key").toString(),
+                 from + QStringLiteral("1718000000001"));
+    }
+
+    // A screen binds to the controller's lists before the session reaches it: once it does,
+    // the lists say they changed, so "All" shows the calls already held.
+    void listsAnnounceThemselvesWhenTheSessionArrives()
+    {
+        SignedInTill t;
+        t.online().add(MessageReciptEventAdd{
+            QStringLiteral("notify"),
+            notice(QStringLiteral("4"), QStringLiteral("ruk-qrcode-callstaff"), 1)});
+        NotifyController screen;
+        QCOMPARE(screen.notifications().size(), 0);
+        QSignalSpy notices(&screen, &NotifyController::notificationsChanged);
+        QSignalSpy lines(&screen, &NotifyController::linesChanged);
+        screen.setSession(&t.session());
+        QVERIFY(notices.size() >= 1);
+        QVERIFY(lines.size() >= 1);
+        QCOMPARE(screen.filter(), QStringLiteral("all"));
+        QCOMPARE(screen.notifications().size(), 1);
+    }
+
     // Confirming: a staff call after the question, a bank payment at once; either way the
     // notice leaves the list and the device's store, and stays gone after a restart.
     void confirmRemovesTheStoredNotice_data()

@@ -5,8 +5,9 @@
 // Where the pictures the server keeps are fetched from; all follow BASE_URL.
 namespace ImageAddress {
 
-// A list or card picture: the stored address asking for width 300; "" stays "" so the view
-// shows its placeholder without a request.
+// A list or card picture: the stored address asking for width 300, once. An address that
+// names no file ("" or a folder ending in "/") gives "", so the view shows its placeholder
+// without a request.
 QString getImageUrl(const QString &storedAddress);
 // A user record's "image", "cover" or "qrbank" file name.
 QString profileImage(const QString &fileName);

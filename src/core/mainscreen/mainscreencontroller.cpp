@@ -2,6 +2,7 @@
 
 #include "api/api_rukconfig_client.h"
 #include "api/apiclient.h"
+#include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "models/paymentmethod.h"
@@ -72,6 +73,11 @@ void MainScreenController::sessionBound()
             &MainScreenController::printerWarningChanged);
     connect(session(), &Session::localeChanged, this, &MainScreenController::languageChanged);
     connect(session(), &Session::localeChanged, this, &MainScreenController::printerWarningChanged);
+    // A screen opened over the main screen (the account from the drawer's settings button)
+    // closes the drawer: left open, its dimmed layer would lie over the new screen and take
+    // the next click.
+    connect(&session()->navigator(), &NavigatorKey::pushRequested, this,
+            [this] { Q_EMIT drawerCloseRequested(); });
     Q_EMIT userChanged();
     Q_EMIT printerWarningChanged();
 }

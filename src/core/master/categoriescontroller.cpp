@@ -3,6 +3,7 @@
 #include "api/apirukclient.h"
 #include "feedback/possound.h"
 #include "feedback/toastui.h"
+#include "kitchenprinter.h"
 #include "models/jsonfields.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
@@ -12,7 +13,6 @@
 #include <QPointer>
 
 #include <exception>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +49,7 @@ void CategoriesController::sessionBound()
             Q_EMIT categoriesChanged();
         }
     });
+    connect(session(), &Session::localeChanged, this, &CategoriesController::dockChanged);
     refresh();
     // The highlight starts on the current category, or on the first row.
     const QString current = session()->logic().state().categorieselect;
@@ -89,17 +90,8 @@ QVariantList CategoriesController::categories() const
 
 QString CategoriesController::sharedPrinter(const QString &categoryId) const
 {
-    if (!session())
-        return {};
-    std::optional<QString> shared;
-    for (const ProductModel &p : session()->logic().masterCatalogue()) {
-        if (p.category != categoryId)
-            continue;
-        if (shared && *shared != p.printer)
-            return {};
-        shared = p.printer;
-    }
-    return shared.value_or(QString());
+    return session() ? categoryPrinter(session()->logic().masterCatalogue(), categoryId)
+                     : QString();
 }
 
 void CategoriesController::setCategoryPrinter(int index, const QString &printer)
@@ -158,11 +150,20 @@ QCoro::Task<int> CategoriesController::assignPrinter(QString categoryId, QString
     co_return moved;
 }
 
+QString CategoriesController::nameError() const
+{
+    //: English original; faithful translation. Under the categories sheet's name field
+    return m_nameRefused ? tr("Please enter the category name") : QString();
+}
+
 void CategoriesController::setName(const QString &name)
 {
     if (name == m_name)
         return;
     m_name = name;
+    // The refusal stays until the name is mended.
+    if (!m_name.trimmed().isEmpty())
+        m_nameRefused = false;
     Q_EMIT dockChanged();
 }
 
@@ -226,6 +227,7 @@ void CategoriesController::startEdit(int index)
     m_name = c.name;
     m_color = hexToColor(c.color);
     m_mode = QStringLiteral("edit");
+    m_nameRefused = false;
     Q_EMIT dockChanged();
 }
 
@@ -235,6 +237,7 @@ void CategoriesController::clearDock()
     m_name.clear();
     m_mode = QStringLiteral("add");
     m_color = Qt::white;
+    m_nameRefused = false;
     Q_EMIT dockChanged();
 }
 
@@ -250,7 +253,7 @@ GroupItem CategoriesController::groupForSave() const
     g.store = storeIdOf(session()->logic().state());
     g.id = QStringLiteral("99");
     g.name = QStringLiteral("all");
-    g.categories = {CategoryItem{m_editId, m_name, wireColor(m_color)}};
+    g.categories = {CategoryItem{m_editId, m_name.trimmed(), wireColor(m_color)}};
     return g;
 }
 
@@ -278,6 +281,11 @@ QCoro::Task<bool> CategoriesController::saveCategory()
 {
     if (session()->logic().state().users.isEmpty() || m_busy)
         co_return false;
+    if (m_name.trimmed().isEmpty()) {
+        m_nameRefused = true;
+        Q_EMIT dockChanged();
+        co_return false;
+    }
     const GroupItem group = groupForSave();
     const QString mode = m_mode;
     QPointer<CategoriesController> self(this);

@@ -22,6 +22,8 @@ class CategoriesController : public SessionController
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY dockChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY dockChanged)
     Q_PROPERTY(QString editTargetId READ editTargetId NOTIFY dockChanged)
+    // Why the dock's name was refused; empty while nothing is wrong.
+    Q_PROPERTY(QString nameError READ nameError NOTIFY dockChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
@@ -36,6 +38,7 @@ public:
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor &color);
     [[nodiscard]] QString editTargetId() const { return m_editId; }
+    [[nodiscard]] QString nameError() const;
     [[nodiscard]] bool busy() const { return m_busy; }
 
     // The twenty swatches of the colour dialog, in their order.
@@ -59,7 +62,8 @@ public:
     [[nodiscard]] GroupItem groupForSave() const;
     [[nodiscard]] GroupItem groupForDelete(const CategoryItem &category) const;
 
-    // True when the sheet should close (a saved edit or a new group).
+    // True when the sheet should close (a saved edit or a new group). A blank name is refused
+    // before anything is sent.
     QCoro::Task<bool> saveCategory();
     QCoro::Task<bool> removeCategory(int index);
     // Saves each product of the category whose printer differs with the new one, one after
@@ -87,6 +91,7 @@ private:
     QString m_mode = QStringLiteral("add");
     QString m_editId = QStringLiteral("1");
     QString m_name;
+    bool m_nameRefused = false;
     QColor m_color = QColor(0x4C, 0xAF, 0x50);
     bool m_busy = false;
 };

@@ -2,10 +2,12 @@
 
 #include "api/apierror.h"
 #include "api/apirukclient.h"
+#include "categoriescontroller.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
 #include "feedback/progressnotifier.h"
 #include "feedback/toastui.h"
+#include "kitchenprinter.h"
 #include "models/jsonfields.h"
 #include "scanner/camerastill.h"
 #include "session/session.h"
@@ -46,8 +48,15 @@ void ProductEditController::sessionBound()
     connect(&session()->logic(), &LogicBloc::stateChanged, this, [this](LogicBloc::Slices c) {
         if (c & LogicBloc::Catalogue)
             Q_EMIT categoryChanged();
+        if (c & (LogicBloc::Catalogue | LogicBloc::Printers)) {
+            followCategoryPrinter();
+            // The note follows the till's printers.
+            Q_EMIT fieldsChanged();
+        }
     });
+    connect(session(), &Session::localeChanged, this, &ProductEditController::fieldsChanged);
     load();
+    followCategoryPrinter();
     // The screen may have read the category before the session arrived.
     Q_EMIT categoryChanged();
 }
@@ -136,10 +145,45 @@ void ProductEditController::setSalePrice(const QString &v)
 
 void ProductEditController::setPrinter(const QString &v)
 {
+    // A printer picked in the chooser stays, whatever category is chosen afterwards.
+    m_printerChosen = true;
     if (v == m_printer)
         return;
     m_printer = v;
     Q_EMIT fieldsChanged();
+}
+
+void ProductEditController::followCategoryPrinter()
+{
+    if (!session() || m_mode != QLatin1String("add") || m_printerChosen)
+        return;
+    const QString next = defaultKitchenPrinter(session()->logic().masterCatalogue(),
+                                               session()->logic().state().printers, categoryId());
+    if (next == m_printer)
+        return;
+    m_printer = next;
+    Q_EMIT fieldsChanged();
+}
+
+bool ProductEditController::printsInKitchen() const
+{
+    return session() && namesPrinter(session()->logic().state().printers, m_printer);
+}
+
+QString ProductEditController::printerText() const
+{
+    if (m_printer.isEmpty() || m_printer == PrinterListController::noPrinterChoice())
+        //: Thai, Lao and English original
+        return tr("Select Printer");
+    return m_printer;
+}
+
+QString ProductEditController::printerNote() const
+{
+    if (!session() || printsInKitchen())
+        return {};
+    //: English original; faithful translation. Under the product editor's printer field
+    return tr("No kitchen printer: this product will not print in the kitchen.");
 }
 
 QString ProductEditController::categoryId() const
@@ -654,6 +698,11 @@ QCoro::Task<bool> ProductEditController::saveProduct()
     setSaving(false);
     if (saved) {
         PosSound::playloadComplete();
+        if (!printsInKitchen())
+            //: English original; faithful translation. %1: the product's name
+            ToastUi::showCustomToast(
+                tr("%1 is saved without a kitchen printer: it will not print in the kitchen.")
+                    .arg(product.name));
         Q_EMIT closeRequested(true);
         session()->navigator().popIf(QStringLiteral("productadd"));
     }

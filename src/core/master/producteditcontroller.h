@@ -28,7 +28,14 @@ class ProductEditController : public SessionController
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY fieldsChanged)
     Q_PROPERTY(QString cost READ cost WRITE setCost NOTIFY fieldsChanged)
     Q_PROPERTY(QString salePrice READ salePrice WRITE setSalePrice NOTIFY fieldsChanged)
+    // The kitchen printer's name. A new product starts on its category's printer (see
+    // defaultKitchenPrinter) until a printer is chosen.
     Q_PROPERTY(QString printer READ printer WRITE setPrinter NOTIFY fieldsChanged)
+    // What the printer field shows: the name, or "Select Printer" when there is none.
+    Q_PROPERTY(QString printerText READ printerText NOTIFY fieldsChanged)
+    // Said under the printer field while no printer of the till has its name: the product's
+    // kitchen tickets would go nowhere.
+    Q_PROPERTY(QString printerNote READ printerNote NOTIFY fieldsChanged)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY categoryChanged)
     // The field messages after a save was tried: "code", "name", "cost", "salePrice".
     Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
@@ -66,6 +73,10 @@ public:
     void setSalePrice(const QString &v);
     [[nodiscard]] QString printer() const { return m_printer; }
     void setPrinter(const QString &v);
+    [[nodiscard]] QString printerText() const;
+    [[nodiscard]] QString printerNote() const;
+    // True when a printer of the till has the product's printer name.
+    [[nodiscard]] bool printsInKitchen() const;
     [[nodiscard]] QString categoryName() const;
     [[nodiscard]] QString categoryId() const;
     [[nodiscard]] QVariantMap errors() const { return m_errors; }
@@ -141,6 +152,8 @@ private:
         QString quantity;
     };
     void load();
+    // A new product whose printer nobody chose follows its category.
+    void followCategoryPrinter();
     [[nodiscard]] bool isServerPicture(const ImageModel &image) const;
     // Why a file cannot be a picture of the product; empty when it can.
     [[nodiscard]] QString pictureRefusal(const QString &path) const;
@@ -154,6 +167,7 @@ private:
     QString m_productId;
     ProductModel m_original;
     QString m_code, m_name, m_cost, m_salePrice, m_printer, m_description;
+    bool m_printerChosen = false;
     QVariantMap m_errors;
     QList<PriceUnit> m_rows;
     QList<Row> m_fields;

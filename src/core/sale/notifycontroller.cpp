@@ -6,6 +6,7 @@
 #include "feedback/printprogressux.h"
 #include "feedback/toastui.h"
 #include "models/ordermodel.h"
+#include "notify/noticesender.h"
 #include "notify/notifylocalstorage.h"
 #include "payments/settlement.h"
 #include "session/session.h"
@@ -38,6 +39,10 @@ void NotifyController::sessionBound()
         Q_EMIT linesChanged();
         Q_EMIT notificationsChanged();
     });
+    // A screen reads its lists as it is built, before the session reaches the controller;
+    // what it read then was empty.
+    Q_EMIT linesChanged();
+    Q_EMIT notificationsChanged();
 }
 
 QString NotifyController::kindOf(const QString &source)
@@ -101,7 +106,8 @@ QVariantList NotifyController::notifications() const
                            {QStringLiteral("kind"), kind},
                            {QStringLiteral("time"), whole ? convertintotime(ms) : m.timestamp},
                            {QStringLiteral("message"), m.message},
-                           {QStringLiteral("sender"), m.sender}};
+                           {QStringLiteral("sender"), m.sender},
+                           {QStringLiteral("table"), tableOfSender(m.sender)}};
     }
     return out;
 }
@@ -241,7 +247,7 @@ QCoro::Task<> NotifyController::_onItemTapped(QString key)
         co_return;
     if (kind == QLatin1String("bill")) {
         TablesController tables(*owner);
-        co_await tables.billTable(message.sender);
+        co_await tables.billTable(tableOfSender(message.sender));
     }
     if (self)
         self->removeNotice(message);

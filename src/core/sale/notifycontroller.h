@@ -20,7 +20,8 @@ class NotifyController : public SessionController
     Q_PROPERTY(bool requeueing READ requeueing NOTIFY requeueingChanged)
     // "all", "callstaff", "myorder" or "bill".
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY notificationsChanged)
-    // One map per shown notification: "key", "kind", "time", "message", "sender".
+    // One map per shown notification: "key", "kind", "time", "message", "sender" and "table"
+    // (the table the sender names, as the tables list knows it).
     Q_PROPERTY(QVariantList notifications READ notifications NOTIFY notificationsChanged)
     Q_PROPERTY(int notificationCount READ notificationCount NOTIFY notificationsChanged)
 

@@ -4,6 +4,7 @@
 #include "db/ordermessagedao.h"
 #include "logicbloc.h"
 #include "models/jsonfields.h"
+#include "notify/noticesender.h"
 #include "notify/notifylocalstorage.h"
 #include "realtimesession.h"
 #include "utils/helpers.h"
@@ -150,12 +151,13 @@ void OnlineBloc::handle(const MessageReciptEventAdd &event)
     const Json &payload = event.payload;
     // "<receiving user>-<sender>". Without a "-" there is only one piece; it names both, so
     // the notice still has a sender to show and to match on.
-    const QStringList pieces = stringsplit(readText(payload, "sender"));
+    const NoticeSender from
+        = splitNoticeSender(readText(payload, "sender"), storeIdOf(m_logic.state()));
     Message m;
     if (const Json *id = jsonField(payload, "id"); id && !id->is_null())
         m.sid = jsonText(*id);
-    m.toUser = pieces.value(0);
-    m.sender = pieces.size() > 1 ? pieces.at(1) : pieces.value(0);
+    m.toUser = from.toUser;
+    m.sender = from.sender;
     m.message = readText(payload, "message");
     m.timestamp = readText(payload, "timestamp");
     m.source = readText(payload, "source");

@@ -7,17 +7,15 @@ import Rukvad
 Page {
     id: screen
     objectName: "accountScreen"
-    readonly property alias controller: account
+    readonly property AccountController controller: AccountController { session: App.session }
     readonly property alias editSheet: editSheet
     readonly property alias imageSheet: imageSheet
     background: GlassBackground {}
 
-    AccountController { id: account; session: App.session }
-
     function edit(column) {
-        for (const f of account.fields) {
+        for (const f of screen.controller.fields) {
             if (f.column === column) {
-                editSheet.openFor(account.userId, f.column, f.value, f.label)
+                editSheet.openFor(screen.controller.userId, f.column, f.value, f.label)
                 return
             }
         }
@@ -34,8 +32,8 @@ Page {
 
             StoreHeader {
                 width: parent.width
-                cover: account.cover
-                avatar: account.avatar
+                cover: screen.controller.cover
+                avatar: screen.controller.avatar
                 //: Sample title; a fixed text
                 title: qsTr("My shop")
                 onBack: App.navigator.pop()
@@ -43,7 +41,7 @@ Page {
                 onCoverTapped: imageSheet.openFor("cover")
             }
             Repeater {
-                model: account.fields
+                model: screen.controller.fields
                 delegate: GlassTile {
                     required property var modelData
                     objectName: "accountField_" + modelData.column
@@ -52,8 +50,8 @@ Page {
                     title: modelData.label
                     subtitle: modelData.value.length > 0 ? modelData.value : "—"
                     iconName: modelData.icon
-                    onTapped: editSheet.openFor(account.userId, modelData.column, modelData.value,
-                                                modelData.label)
+                    onTapped: editSheet.openFor(screen.controller.userId, modelData.column,
+                                                modelData.value, modelData.label)
                     Text { anchors.right: parent.right; anchors.rightMargin: 14; anchors.verticalCenter: parent.verticalCenter; text: "›"; color: "white"; font.pixelSize: 22 }
                 }
             }
@@ -65,7 +63,7 @@ Page {
                 title: qsTr("Change password")
                 iconName: "password"
                 onTapped: ApplicationWindow.window.showChangePasswordPopup(
-                              "change", { username: account.username, password: "" })
+                              "change", { username: screen.controller.username, password: "" })
             }
             GlassTile {
                 objectName: "accountBankQrPicture"
@@ -81,12 +79,13 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 //: Lao original; faithful translation
                 text: "▦  " + qsTr("Payment QR code")
-                onClicked: ApplicationWindow.window.showBankQr(account.userId, account.avatar,
-                                                              account.shopName)
+                onClicked: ApplicationWindow.window.showBankQr(screen.controller.userId,
+                                                              screen.controller.avatar,
+                                                              screen.controller.shopName)
             }
         }
     }
 
     UpdateUserScreen { id: editSheet }
-    PopupImageSelect { id: imageSheet; controller: account }
+    PopupImageSelect { id: imageSheet; controller: screen.controller }
 }

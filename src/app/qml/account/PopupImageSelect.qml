@@ -72,7 +72,8 @@ Popup {
 
     FileDialog {
         id: picker
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+        //: English original; faithful translation. The file picker's filter
+        nameFilters: [qsTr("Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
         onAccepted: sheet.controller.replacePicture(sheet.kind, selectedFile.toString())
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Rukvad
 
-// One customer of the customers page: id and name, phone, address (labels in English).
+// One customer of the customers page: id and name, phone, address.
 Rectangle {
     id: card
     property string customerId
@@ -11,18 +11,21 @@ Rectangle {
     property bool selected: false
     signal tapped()
 
-    height: 78
+    // As tall as its three lines in the language's font.
+    height: lines.implicitHeight + 20
     radius: 14
     color: card.selected ? Qt.rgba(1, 1, 1, 0.30) : Qt.rgba(1, 1, 1, 0.12)
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.22)
     Column {
-        anchors.fill: parent
-        anchors.margins: 10
+        id: lines
+        x: 10
+        y: 10
+        width: parent.width - 20
         spacing: 2
         Text { text: "ID:" + card.customerId + " " + card.name; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; elide: Text.ElideRight; width: parent.width }
         //: English original; faithful translation. %1: the phone number
-        Text { text: qsTr("Phone: %1").arg(card.phone); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 13 }
+        Text { text: qsTr("Phone: %1").arg(card.phone); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 13; elide: Text.ElideRight; width: parent.width }
         //: English original; faithful translation. %1: the address
         Text { text: qsTr("Address: %1").arg(card.address); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 13; elide: Text.ElideRight; width: parent.width }
     }

@@ -31,6 +31,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 12
+        // The first card starts clear of the main screen's menu button.
+        anchors.topMargin: 56
         spacing: 6
         clip: true
         model: page.controller.customers
@@ -65,6 +67,6 @@ Item {
             font.pixelSize: 32
             font.bold: true
         }
-        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: addTap; onTapped: page.controller.addCustomer() }
+        TapHandler { id: addTap; gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.controller.addCustomer() }
     }
 }

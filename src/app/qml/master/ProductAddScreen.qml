@@ -74,14 +74,13 @@ Page {
                 }
             }
 
-            LabeledField {
+            ChooserField {
                 objectName: "productCategory"
                 Layout.fillWidth: true
                 //: Thai, Lao and English original
                 label: qsTr("Category")
                 text: screen.controller.categoryName
-                field.readOnly: true
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screen.controller.openCategories() }
+                onClicked: screen.controller.openCategories()
             }
             LabeledField {
                 objectName: "productCode"
@@ -133,15 +132,14 @@ Page {
                     onEdited: (t) => screen.controller.salePrice = t
                 }
             }
-            LabeledField {
+            ChooserField {
                 objectName: "productPrinter"
                 Layout.fillWidth: true
                 //: Thai, Lao and English original
                 label: qsTr("Printer")
-                //: Thai, Lao and English original
-                text: screen.controller.printer.length > 0 ? screen.controller.printer : qsTr("Select Printer")
-                field.readOnly: true
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screen.controller.openPrinters() }
+                text: screen.controller.printerText
+                note: screen.controller.printerNote
+                onClicked: screen.controller.openPrinters()
             }
 
             GlassPanel {
@@ -258,6 +256,7 @@ Page {
 
     FileDialog {
         id: files
+        objectName: "pictureDialog"
         fileMode: FileDialog.OpenFiles
         //: English original; faithful translation. The file picker's filter
         nameFilters: [qsTr("Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Rukvad
 
 // One product of the products page: round picture, name, code, printer and price. Swiping it
-// to the side shows the delete action.
-SwipeDelegate {
+// to the side shows the delete action; its "⋮" button, a right click and a long press ask the
+// page for its menu.
+Item {
     id: card
     property string name
     property string sku
@@ -14,16 +15,44 @@ SwipeDelegate {
     property bool selected: false
     signal opened()
     signal deleteRequested()
+    // The card's menu, beside from (the "⋮" button) or, with null, at the pointer.
+    signal menuRequested(Item from)
 
     height: 64
-    padding: 0
-    background: Rectangle {
-        radius: 14
-        color: card.selected ? Qt.rgba(0, 0, 0, 0.25) : Qt.rgba(1, 1, 1, 0.12)
-        border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.22)
-    }
-    contentItem: Item {
+    // A card made again for another product starts closed.
+    ListView.onReused: swipeCard.close()
+
+    SwipeRow {
+        id: swipeCard
+        objectName: "productSwipe"
+        anchors.left: parent.left
+        anchors.right: more.left
+        anchors.rightMargin: 6
+        height: parent.height
+        onClicked: card.opened()
+        // At the pointer: null.
+        onPressAndHold: card.menuRequested(null)
+        onContextMenuRequested: card.menuRequested(null)
+        actions: SwipeAction {
+            objectName: "productDeleteAction"
+            width: swipeCard.width * 0.4
+            height: swipeCard.height
+            colour: Theme.danger
+            //: Thai, Lao and English original
+            text: qsTr("Delete")
+            onClicked: {
+                swipeCard.close()
+                card.deleteRequested()
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: card.selected ? Qt.rgba(0, 0, 0, 0.25) : Qt.rgba(1, 1, 1, 0.12)
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.22)
+        }
         SafeNetworkImage {
             id: picture
             x: 8
@@ -62,6 +91,8 @@ SwipeDelegate {
                 font.pixelSize: 12
             }
             Text {
+                width: parent.width
+                elide: Text.ElideRight
                 //: Thai, Lao and English original
                 text: qsTr("Price") + ": " + card.priceText
                 color: "white"
@@ -70,29 +101,13 @@ SwipeDelegate {
             }
         }
     }
-    swipe.right: Rectangle {
-        objectName: "productDeleteAction"
-        width: card.width * 0.4
-        height: card.height
+
+    GlassIconButton {
+        id: more
+        objectName: "productMore"
         anchors.right: parent.right
-        radius: 14
-        color: Theme.danger
-        Text {
-            anchors.centerIn: parent
-            //: Thai, Lao and English original
-            text: qsTr("Delete")
-            color: "white"
-            font.family: Theme.fontFamily
-            font.pixelSize: 15
-            font.bold: true
-        }
-        TapHandler {
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: {
-                card.swipe.close()
-                card.deleteRequested()
-            }
-        }
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "⋮"
+        onClicked: card.menuRequested(more)
     }
-    onClicked: card.opened()
 }

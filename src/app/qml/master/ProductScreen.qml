@@ -4,7 +4,7 @@ import QtQuick.Dialogs
 import Rukvad
 
 // The products page of the main screen: the catalogue with its search and chips; a card
-// opens the editor, a swipe deletes, "+" adds a product.
+// opens the editor, a swipe (or the card's menu) deletes, "+" adds a product.
 Item {
     id: page
     objectName: "productScreen"
@@ -52,6 +52,32 @@ Item {
             selected: page.controller.selectedIndex === index
             onOpened: page.controller.openProduct(index)
             onDeleteRequested: page.controller.requestDelete(index)
+            onMenuRequested: (from) => {
+                productMenu.row = index
+                if (from)
+                    productMenu.popup(from, 0, from.height)
+                else
+                    productMenu.popup()
+            }
+        }
+    }
+
+    // A card's actions for a mouse ("⋮", a right click) and a long press.
+    Menu {
+        id: productMenu
+        objectName: "productMenu"
+        property int row: -1
+        MenuItem {
+            objectName: "productMenuEdit"
+            //: Thai, Lao and English original
+            text: qsTr("Edit")
+            onTriggered: page.controller.openProduct(productMenu.row)
+        }
+        MenuItem {
+            objectName: "productMenuDelete"
+            //: Thai, Lao and English original
+            text: qsTr("Delete")
+            onTriggered: page.controller.requestDelete(productMenu.row)
         }
     }
 
@@ -120,6 +146,6 @@ Item {
             font.pixelSize: 32
             font.bold: true
         }
-        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: addTap; onTapped: page.controller.addProduct() }
+        TapHandler { id: addTap; gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.controller.addProduct() }
     }
 }

@@ -46,8 +46,8 @@ GridView {
                 size: 36
             }
             TapHandler {
-                gesturePolicy: TapHandler.ReleaseWithinBounds
                 enabled: cell.addTile
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: grid.addRequested()
             }
             SafeNetworkImage {

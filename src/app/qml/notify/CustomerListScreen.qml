@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         spacing: 10
 
-        Row {
+        Flow {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
@@ -74,32 +74,66 @@ Item {
                 clip: true
                 model: content.notify.notifications
                 delegate: Rectangle {
+                    id: card
                     required property var modelData
-                    width: ListView.view.width
-                    height: 110
+                    objectName: "notifyCard_" + modelData.key
+                    width: ListView.view ? ListView.view.width : 0
+                    // As tall as what it holds: a long message wraps instead of spilling.
+                    height: body.implicitHeight + 24
                     radius: 16
                     color: content.cardColour(modelData.kind)
                     ColumnLayout {
-                        anchors.fill: parent
-                        anchors.margins: 12
+                        id: body
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        spacing: 6
                         RowLayout {
-                            Text { text: "🕒 " + modelData.time; font.pixelSize: 14 }
-                            Item { Layout.fillWidth: true }
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Text {
+                                Layout.fillWidth: true
+                                text: "🕒 " + card.modelData.time
+                                elide: Text.ElideRight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                            }
                             Button {
-                                objectName: "notifyConfirm_" + modelData.key
+                                objectName: "notifyConfirm_" + card.modelData.key
+                                // Never wider than half the card; a long label wraps inside.
+                                Layout.maximumWidth: body.width / 2
                                 //: Lao original "ກົດຢືນຢັນ"; faithful translation
                                 text: qsTr("Confirm")
                                 font.family: Theme.fontFamily
-                                onClicked: content.notify.confirm(modelData.key)
+                                contentItem: Text {
+                                    text: parent.text
+                                    font: parent.font
+                                    color: "white"
+                                    wrapMode: Text.Wrap
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                background: Rectangle {
+                                    implicitHeight: 36
+                                    radius: 12
+                                    color: parent.down ? "#1B5E20" : Theme.success
+                                }
+                                onClicked: content.notify.confirm(card.modelData.key)
                             }
                         }
                         Text {
-                            text: "🔔 " + modelData.message
+                            objectName: "notifyMessage"
+                            Layout.fillWidth: true
+                            text: "🔔 " + card.modelData.message
+                            wrapMode: Text.Wrap
                             font.family: Theme.fontFamily
                             font.pixelSize: 16
                         }
                         Text {
-                            text: "🍽 " + modelData.sender
+                            objectName: "notifyTable"
+                            Layout.fillWidth: true
+                            text: "🍽 " + card.modelData.table
+                            elide: Text.ElideRight
                             font.family: Theme.fontFamily
                             font.pixelSize: 18
                             font.bold: true

@@ -20,8 +20,13 @@ Page {
 
     header: ToolBar {
         background: Rectangle { color: "transparent" }
+        topPadding: 8
+        bottomPadding: 4
         RowLayout {
             anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 10
             GlassIconButton {
                 objectName: "notifyListBack"
                 iconName: "back"

@@ -64,78 +64,119 @@ Popup {
                 spacing: 8
                 clip: true
                 model: sheet.controller.categories
-                delegate: SwipeDelegate {
+                delegate: Item {
                     id: row
+                    objectName: "categoryRow"
                     required property var modelData
                     required property int index
                     width: ListView.view.width
                     height: 72
-                    padding: 0
-                    background: GlassCard {}
-                    contentItem: Row {
-                        leftPadding: 10
-                        spacing: 12
-                        Rectangle {
-                            width: 40; height: 40; radius: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: row.modelData.color
-                            Icon {
-                                anchors.centerIn: parent
-                                name: "check"
-                                size: 20
-                                color: sheet.controller.selectedIndex === row.index ? "white" : row.modelData.color
+
+                    SwipeRow {
+                        id: swipeRow
+                        objectName: "categorySwipe"
+                        anchors.left: parent.left
+                        anchors.right: more.left
+                        anchors.rightMargin: 6
+                        height: parent.height
+                        onClicked: sheet.controller.select(row.index)
+                        onPressAndHold: sheet.openRowMenu(row.index, null)
+                        onContextMenuRequested: sheet.openRowMenu(row.index, null)
+                        actions: [
+                            SwipeAction {
+                                objectName: "categoryEdit"
+                                width: swipeRow.width * 0.2
+                                height: swipeRow.height
+                                colour: "#1B5E20"
+                                //: Lao original; faithful translation
+                                text: qsTr("Edit")
+                                onClicked: { swipeRow.close(); sheet.controller.startEdit(row.index) }
+                            },
+                            SwipeAction {
+                                objectName: "categoryPrinterAction"
+                                width: swipeRow.width * 0.2
+                                height: swipeRow.height
+                                colour: "#1565C0"
+                                //: Thai, Lao and English original
+                                text: qsTr("Printer")
+                                onClicked: { swipeRow.close(); sheet.openPrinters(row.index) }
+                            },
+                            SwipeAction {
+                                objectName: "categoryDelete"
+                                width: swipeRow.width * 0.2
+                                height: swipeRow.height
+                                colour: Theme.danger
+                                //: Lao original; faithful translation
+                                text: qsTr("Delete")
+                                onClicked: { swipeRow.close(); sheet.controller.remove(row.index) }
                             }
-                        }
-                        Column {
-                            anchors.verticalCenter: parent.verticalCenter
-                            Text { text: row.modelData.name; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true }
-                            //: Lao original; faithful translation. A fixed line of every category row
-                            Text { text: qsTr("Count: 1 item"); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 12 }
-                            Text {
-                                objectName: "categoryPrinter"
-                                visible: row.modelData.printer.length > 0
-                                //: Thai, Lao and English original. %1: the printer's name
-                                text: qsTr("Printer: %1").arg(row.modelData.printer)
-                                color: Theme.secondaryOnGlass
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 12
-                            }
-                        }
-                    }
-                    swipe.right: Row {
-                        anchors.right: parent.right
-                        height: row.height
-                        Rectangle {
-                            objectName: "categoryEdit"
-                            width: row.width * 0.2; height: row.height; color: "#1B5E20"
-                            //: Lao original; faithful translation
-                            Text { anchors.centerIn: parent; text: qsTr("Edit"); color: "white"; font.family: Theme.fontFamily }
-                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: { row.swipe.close(); sheet.controller.startEdit(row.index) } }
-                        }
-                        Rectangle {
-                            objectName: "categoryPrinterAction"
-                            width: row.width * 0.2; height: row.height; color: "#1565C0"
-                            //: Thai, Lao and English original
-                            Text { anchors.centerIn: parent; text: qsTr("Printer"); color: "white"; font.family: Theme.fontFamily }
-                            TapHandler {
-                                gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: {
-                                    row.swipe.close()
-                                    categoryPrinters.row = row.index
-                                    categoryPrinters.openWith(row.modelData.printer)
+                        ]
+                        GlassCard {
+                            anchors.fill: parent
+                            Row {
+                                anchors.fill: parent
+                                leftPadding: 10
+                                spacing: 12
+                                Rectangle {
+                                    width: 40; height: 40; radius: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: row.modelData.color
+                                    Icon {
+                                        anchors.centerIn: parent
+                                        name: "check"
+                                        size: 20
+                                        color: sheet.controller.selectedIndex === row.index ? "white" : row.modelData.color
+                                    }
+                                }
+                                Column {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: swipeRow.width - 80
+                                    Text { width: parent.width; elide: Text.ElideRight; text: row.modelData.name; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true }
+                                    //: Lao original; faithful translation. A fixed line of every category row
+                                    Text { text: qsTr("Count: 1 item"); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                                    Text {
+                                        objectName: "categoryPrinter"
+                                        width: parent.width
+                                        elide: Text.ElideRight
+                                        visible: row.modelData.printer.length > 0
+                                        //: Thai, Lao and English original. %1: the printer's name
+                                        text: qsTr("Printer: %1").arg(row.modelData.printer)
+                                        color: Theme.secondaryOnGlass
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 12
+                                    }
                                 }
                             }
                         }
-                        Rectangle {
-                            objectName: "categoryDelete"
-                            width: row.width * 0.2; height: row.height; color: Theme.danger
-                            //: Lao original; faithful translation
-                            Text { anchors.centerIn: parent; text: qsTr("Delete"); color: "white"; font.family: Theme.fontFamily }
-                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: { row.swipe.close(); sheet.controller.remove(row.index) } }
-                        }
                     }
-                    onClicked: sheet.controller.select(index)
+                    GlassIconButton {
+                        id: more
+                        objectName: "categoryMore"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        iconName: "⋮"
+                        onClicked: sheet.openRowMenu(row.index, more)
+                    }
                 }
+            }
+        }
+
+        Rectangle {
+            objectName: "categoryNameError"
+            Layout.fillWidth: true
+            visible: sheet.controller.nameError.length > 0
+            implicitHeight: nameErrorText.implicitHeight + 16
+            radius: 12
+            color: "#C62828"
+            Text {
+                id: nameErrorText
+                anchors.fill: parent
+                anchors.margins: 8
+                text: sheet.controller.nameError
+                wrapMode: Text.WordWrap
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
             }
         }
 
@@ -180,6 +221,39 @@ Popup {
     }
 
     function openColours() { colours.open() }
+    // A row's actions in a menu, for a mouse (its "⋮" button, a right click) and a long press:
+    // beside the button, else at the pointer.
+    function openRowMenu(index, from) {
+        rowMenu.row = index
+        if (from)
+            rowMenu.popup(from, 0, from.height)
+        else
+            rowMenu.popup()
+    }
+
+    Menu {
+        id: rowMenu
+        objectName: "categoryMenu"
+        property int row: -1
+        MenuItem {
+            objectName: "categoryMenuEdit"
+            //: Lao original; faithful translation
+            text: qsTr("Edit")
+            onTriggered: sheet.controller.startEdit(rowMenu.row)
+        }
+        MenuItem {
+            objectName: "categoryMenuPrinter"
+            //: Thai, Lao and English original
+            text: qsTr("Printer")
+            onTriggered: sheet.openPrinters(rowMenu.row)
+        }
+        MenuItem {
+            objectName: "categoryMenuDelete"
+            //: Lao original; faithful translation
+            text: qsTr("Delete")
+            onTriggered: sheet.controller.remove(rowMenu.row)
+        }
+    }
     function openPrinters(index) {
         categoryPrinters.row = index
         categoryPrinters.openWith(controller.categories[index].printer)

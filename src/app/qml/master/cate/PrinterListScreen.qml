@@ -52,6 +52,7 @@ Popup {
         delegate: GlassCard {
             required property var modelData
             required property int index
+            objectName: "printerRow_" + index
             width: ListView.view.width
             height: 64
             Row {
