@@ -28,7 +28,7 @@ Item {
             SearchField {
                 id: search
                 objectName: "searchField"
-                width: parent.width - (home.sizeClass === "desktop" ? tableHeaderButton.width + 8 : 0) - 3 * 56
+                width: parent.width - (tableHeaderButton.visible ? tableHeaderButton.width + 8 : 0) - 3 * 56
                 hint: qsTr("Search product name/code...")
                 onChanged: (text) => home.catalogue.search(text)
                 onSubmitted: (text) => home.page.submitSearch(text, false)
@@ -36,7 +36,8 @@ Item {
             }
             TableButton {
                 id: tableHeaderButton
-                visible: home.sizeClass === "desktop"
+                objectName: "tableHeaderButton"
+                visible: home.sizeClass === "desktop" && home.order.tableMode
             }
             CounterButton {
                 objectName: "ordersCounter"
@@ -131,7 +132,7 @@ Item {
             Text {
                 objectName: "dockTotal"
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - tableDockButton.width - viewListButton.width - 24
+                width: parent.width - (tableDockButton.visible ? tableDockButton.width + 12 : 0) - viewListButton.width - 12
                 text: home.order.dockTotalText
                 color: "white"
                 font.family: Theme.fontFamily
@@ -141,6 +142,7 @@ Item {
             }
             TableButton {
                 id: tableDockButton
+                objectName: "tableButton"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: home.order.tableMode
             }
