@@ -115,7 +115,7 @@ Popup {
                             }
                         }
                     }
-                    TapHandler { onTapped: picker.pickFor(index === 0) }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: picker.pickFor(index === 0) }
                 }
             }
         }

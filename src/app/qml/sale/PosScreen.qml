@@ -91,7 +91,7 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
             }
-            TapHandler { id: tableTap; onTapped: pos.page.tableButton() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: tableTap; onTapped: pos.page.tableButton() }
         }
     }
 
