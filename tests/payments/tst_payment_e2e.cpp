@@ -164,9 +164,12 @@ private Q_SLOTS:
         logic.add(isTableLoad{table});
         logic.add(OrderEventload{
             QStringLiteral("load"), {savedOrder(table, QStringLiteral("RUK-E2E-0008"))}, {}, {}});
-        QTRY_VERIFY(shown(QStringLiteral("viewListButton")));
+        // The phone layout is laid out anew after the resize.
+        QTRY_COMPARE(input.whyUnreachable(input.find(QStringLiteral("viewListButton"))), QString());
+        QTest::qWait(500); // the window manager's resize settles
         QCOMPARE(input.click(QStringLiteral("viewListButton")), QString());
         QTRY_COMPARE(currentScreen(), QStringLiteral("orderScreen"));
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool());
         QTRY_VERIFY(shown(QStringLiteral("payButton")));
         QCOMPARE(input.click(QStringLiteral("payButton")), QString());
         QTRY_COMPARE(currentScreen(), QStringLiteral("receiptScreen"));

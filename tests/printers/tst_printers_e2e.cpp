@@ -76,6 +76,10 @@ private Q_SLOTS:
         InputDriver input(*window);
         LogicBloc &logic = m_run->app().logicBloc();
         QTRY_VERIFY_WITH_TIMEOUT(!logic.state().products.isEmpty(), 8000);
+        // The main screen shows its pages once its data has loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("salePage")), 8000);
+        QVERIFY(settled());
+        QTest::qWait(500); // the window's first layout settles
         const qsizetype printersBefore = logic.state().printers.size();
 
         // The printer page, from the tools sheet on a phone and the side bar's settings on a
@@ -132,7 +136,9 @@ private Q_SLOTS:
         QCOMPARE(fill(input, QStringLiteral("printerIp"), QStringLiteral("127.0.0.1")), QString());
         QCOMPARE(fill(input, QStringLiteral("printerPort"), QString::number(printer.port())),
                  QString());
-        auto *message = window->findChild<QObject *>(QStringLiteral("printerMessage"));
+        auto *snack = window->findChild<QObject *>(QStringLiteral("printerMessage"));
+        QVERIFY(snack);
+        auto *message = snack->findChild<QQuickItem *>(QStringLiteral("printerMessageText"));
         QVERIFY(message);
         QCOMPARE(input.scrollIntoView(input.find(QStringLiteral("printerTest"))), QString());
         QCOMPARE(input.click(QStringLiteral("printerTest")), QString());
@@ -140,7 +146,7 @@ private Q_SLOTS:
         const QString printed
             = screenText("The test ticket printed on %1").arg(QStringLiteral("Bar"));
         QTRY_COMPARE_WITH_TIMEOUT(message->property("text").toString(), printed, 10000);
-        QVERIFY(message->property("visible").toBool());
+        QVERIFY(snack->property("visible").toBool());
 
         // A printer that does not answer: the page says it did not print, and why.
         quint16 deadPort = 0;

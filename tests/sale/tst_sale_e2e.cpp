@@ -113,6 +113,7 @@ private Q_SLOTS:
         // The quantity page from the line's quantity chip, typed on the keyboard: Escape
         // leaves it without a change, digits, the point, Backspace and Enter set the line.
         InputDriver input(*window);
+        QTRY_VERIFY(!stack()->property("busy").toBool()); // the push's slide is over
         QTRY_VERIFY(shown(QStringLiteral("lineQty")));
         QCOMPARE(input.click(QStringLiteral("lineQty")), QString());
         QTRY_COMPARE(currentScreen(), QStringLiteral("keypadPage"));
@@ -136,6 +137,7 @@ private Q_SLOTS:
         // A held Enter repeats, but the page closed once: the order screen is still there.
         QCOMPARE(input.key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), QString());
         QCOMPARE(currentScreen(), QStringLiteral("orderScreen"));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
         QCOMPARE(input.click(QStringLiteral("lineQty")), QString());
         QTRY_COMPARE(currentScreen(), QStringLiteral("keypadPage"));
         QTRY_VERIFY(!stack()->property("busy").toBool());
@@ -323,9 +325,10 @@ private Q_SLOTS:
 
         QStringList numbers;
         for (int sale = 0; sale < 2; ++sale) {
-            const QString table = logic.state().tableopen.isEmpty() ? openSomeTable(input)
+            QString why;
+            const QString table = logic.state().tableopen.isEmpty() ? openSomeTable(input, &why)
                                                                     : logic.state().tableopen;
-            QVERIFY(!table.isEmpty());
+            QVERIFY2(!table.isEmpty(), qPrintable(why));
             QTRY_VERIFY(shown(QStringLiteral("productPicture")));
             QCOMPARE(input.click(QStringLiteral("productPicture")), QString());
             QTRY_VERIFY_WITH_TIMEOUT(!logic.state().ordersdoc.isEmpty(), 5000);
@@ -436,12 +439,32 @@ private Q_SLOTS:
     }
 
 private:
+    // The app signed in at a size, in table mode, on a table without an order.
     void startApp(QSize size)
     {
         m_run = std::make_unique<AppRun>(m_dir.filePath(QStringLiteral("secure.json")));
         QString why;
         QVERIFY2(m_run->start(size, &why, forgetOldLines), qPrintable(why));
         QVERIFY(m_run->signInDemo());
+        LogicBloc &logic = m_run->app().logicBloc();
+        OnlineBloc &online = m_run->app().onlineBloc();
+        QTRY_VERIFY_WITH_TIMEOUT(!logic.state().products.isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!online.state().configs.isEmpty(), 8000);
+        // The shop's settings outlive a run; each test starts in table mode.
+        if (!online.state().configTableOpen())
+            online.add(IsconfirmPrint{QStringLiteral("configtablebool")});
+        QVERIFY(online.state().configTableOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!logic.state().tableopen.isEmpty(), 8000);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        // The main screen shows its pages once its data has loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("salePage")), 8000);
+        QTest::qWait(500); // the window's first layout settles
+        if (!logic.state().ordersdoc.isEmpty()) {
+            InputDriver input(*m_run->window());
+            QString why;
+            QVERIFY2(!openSomeTable(input, &why).isEmpty(), qPrintable(why));
+            QVERIFY(logic.state().ordersdoc.isEmpty());
+        }
     }
 
     // The app's data folder outlives a run: start without kitchen lines of earlier runs.
@@ -453,35 +476,51 @@ private:
         OrderMessageDao::I().deleteByIds(leftOver);
     }
 
-    // A free table, opened through the table chooser; its id.
-    QString openSomeTable(InputDriver &input)
+    // A free table, opened through the table chooser: its id, or why it could not be.
+    QString openSomeTable(InputDriver &input, QString *why = nullptr)
     {
         LogicBloc &logic = m_run->app().logicBloc();
+        const auto fail = [why](const QString &reason) {
+            if (why)
+                *why = reason;
+            return QString();
+        };
         QString free;
         for (const TableModel &t : logic.state().tables) {
-            if (t.status == QLatin1String("1")) {
+            if (t.status == QLatin1String("1") && t.id != logic.state().tableopen) {
                 free = t.id;
                 break;
             }
         }
-        if (free.isEmpty() || !input.click(QStringLiteral("tableButton")).isEmpty())
-            return {};
-        if (!QTest::qWaitFor([&] { return shown(QStringLiteral("tableCard_") + free); }, 5000))
-            return {};
-        QTest::qWait(400);
-        if (!input.click(QStringLiteral("tableCard_") + free).isEmpty())
-            return {};
+        if (free.isEmpty())
+            return fail(QStringLiteral("no free table"));
+        const QString button = input.find(QStringLiteral("tableButton"))
+            ? QStringLiteral("tableButton")
+            : QStringLiteral("tableHeaderButton");
+        if (const QString no = input.click(button); !no.isEmpty())
+            return fail(no);
+        const QString card = QStringLiteral("tableCard_") + free;
+        if (!QTest::qWaitFor(
+                [&] {
+                    return currentScreen() == QLatin1String("tableScreen")
+                        && !stack()->property("busy").toBool() && shown(card);
+                },
+                5000))
+            return fail(QStringLiteral("the table chooser did not show ") + card);
+        if (const QString no = input.click(card); !no.isEmpty())
+            return fail(no);
         if (!QTest::qWaitFor([&] { return shown(QStringLiteral("tableMenu_1")); }, 5000))
-            return {};
-        if (!input.click(QStringLiteral("tableMenu_1")).isEmpty())
-            return {};
+            return fail(QStringLiteral("the table menu did not open"));
+        QTest::qWait(300); // the sheet's slide is over
+        if (const QString no = input.click(QStringLiteral("tableMenu_1")); !no.isEmpty())
+            return fail(no);
         if (!QTest::qWaitFor(
                 [&] {
                     return currentScreen() == QLatin1String("mainScreen")
                         && logic.state().tableopen == free && !stack()->property("busy").toBool();
                 },
                 8000))
-            return {};
+            return fail(QStringLiteral("table ") + free + QStringLiteral(" did not open"));
         return free;
     }
 

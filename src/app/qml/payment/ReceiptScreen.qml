@@ -207,8 +207,9 @@ Page {
 
         contentItem: ColumnLayout {
             spacing: 12
-            Keys.onReturnPressed: result.close()
-            Keys.onEnterPressed: result.close()
+            // Enter or Escape dismisses the result, as the OK button does.
+            focus: true
+            Keys.onPressed: (event) => { event.accepted = screen.controller.keyPressed(event.key, event.text) }
             Icon { Layout.alignment: Qt.AlignHCenter; name: "success"; size: 40; color: "#A5D6A7" }
             Text {
                 Layout.alignment: Qt.AlignHCenter

@@ -266,7 +266,7 @@ Page {
         width: Math.min(parent.width - 32, 480)
         height: snackText.implicitHeight + 24
         background: Rectangle { radius: 8; color: "#C62828" }
-        Text { id: snackText; anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14 }
+        Text { id: snackText; objectName: "printerMessageText"; anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14 }
         Timer { id: snackTimer; interval: 4000; onTriggered: snack.close() }
     }
 }

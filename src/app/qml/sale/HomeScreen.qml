@@ -19,7 +19,10 @@ Item {
     Column {
         id: header
         width: parent.width
-        Item { width: 1; height: home.toolbarHeight }
+        // The rows keep clear of the main screen's menu button, which reaches below the
+        // search row.
+        spacing: 6
+        Item { width: 1; height: home.toolbarHeight - header.spacing }
         Row {
             x: 64
             width: parent.width - 72
@@ -70,14 +73,16 @@ Item {
     GridView {
         id: grid
         objectName: "productGrid"
+        // The grid ends above the dock, so no card lies under its buttons.
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: dock.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
         anchors.rightMargin: 20
+        anchors.bottomMargin: 8
         topMargin: 20
-        bottomMargin: 110
+        bottomMargin: 12
         clip: true
         readonly property int columns: Breakpoints.gridColumns(home.width)
         readonly property real ratio: Breakpoints.gridRatio(home.width)
