@@ -1,3 +1,4 @@
+#include "api/apisaleclient.h"
 #include "cuelog.h"
 #include "escpossim.h"
 #include "feedback/possound.h"
@@ -175,6 +176,13 @@ private Q_SLOTS:
         QCOMPARE(dumpOf(sale["cashtype"]), dumpOf(Json("06")));
         QCOMPARE(dumpOf(sale["pay"]), dumpOf(Json("500")));
         QCOMPARE(dumpOf(sale["table"]), dumpOf(Json("3")));
+        // One document number for the sale: the code's, on the posted sale and its receipt;
+        // none drawn after the code's.
+        const QString billNumber = code.billNumber();
+        QVERIFY(!billNumber.isEmpty());
+        QCOMPARE(dumpOf(sale["docsale"]), dumpOf(Json(sstr(billNumber))));
+        QCOMPARE(dumpOf(sale["docno"]), dumpOf(Json(sstr(billNumber))));
+        QCOMPARE(requestsTo(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
         QVERIFY(till.logic().state().ordersdoc.isEmpty());
         QCOMPARE(sheetClosed.size(), 1);
         // A phone leaves the payment screen and the order screen.
@@ -192,6 +200,47 @@ private Q_SLOTS:
         }
         QCOMPARE(receipts, 1);
         QCOMPARE(pulses, 1);
+        // The receipt printed is the sale the server holds under the code's number.
+        const QList<Json> reprints = requestsTo(mark, QStringLiteral("/api/ruksale/reprint"));
+        QCOMPARE(reprints.size(), 1);
+        const Json held = syncAwait(ApiSaleClient().salebyid(
+            qstr(reprints.first()["body"]["values"].value("id", "")), kStore));
+        QCOMPARE(dumpOf(held["summary"][0]["docno"]), dumpOf(Json(sstr(billNumber))));
+    }
+
+    // The code tapped away and asked for again shows the same code: no second number is
+    // drawn for the sale. Paid in cash after all, the sale keeps the code's number.
+    void oneNumberWhateverTheWayOfPaying()
+    {
+        Till till;
+        QVERIFY(till.open(m_sim, {}));
+        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(syncAwait(till.laoQr().requestOrderCode()));
+        const QString payload = till.laoQr().payload();
+        const QString billNumber = codeDocno(till);
+        till.laoQr().popupClosed();
+        QVERIFY(syncAwait(till.laoQr().requestOrderCode()));
+        QCOMPARE(till.laoQr().payload(), payload);
+        till.laoQr().popupClosed();
+        QCOMPARE(requestsTo(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
+
+        QCOMPARE(syncAwait(till.session().settlement().submitpayer(QStringLiteral("500"),
+                                                                   QStringLiteral("01"))),
+                 Settlement::Outcome::Settled);
+        QCOMPARE(requestsTo(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
+        const QList<Json> posted = sales(mark);
+        QCOMPARE(posted.size(), 1);
+        const Json &sale = posted.first()["body"]["orders"][0];
+        QCOMPARE(dumpOf(sale["docsale"]), dumpOf(Json(sstr(billNumber))));
+        QCOMPARE(dumpOf(sale["docno"]), dumpOf(Json(sstr(billNumber))));
+
+        // The table's next order is a sale of its own: a new code, a new number.
+        till.logic().add(isTableLoad{QStringLiteral("3")});
+        till.logic().add(OrderEventload{QStringLiteral("load"), {order()}, {}, {}});
+        QVERIFY(syncAwait(till.laoQr().requestOrderCode()));
+        QVERIFY(codeDocno(till) != billNumber);
+        QCOMPARE(requestsTo(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 2);
+        till.laoQr().popupClosed();
     }
 
     // The bank and the server retry: the same confirmation, at once and later, settles once

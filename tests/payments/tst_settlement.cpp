@@ -57,13 +57,23 @@ OrderModel line(const QString &id, const QString &name, double qty, double sale)
     return l;
 }
 
-// A saved order of three lines; the total is what the cashier is asked for.
-ModelOrderDoc order(const QString &table, double total)
+// A document number as the server gives an order when it is first saved: each order its own.
+QString nextOrderNumber()
+{
+    static int n = 0;
+    return QStringLiteral("ORD-%1-%2")
+        .arg(QDateTime::currentMSecsSinceEpoch())
+        .arg(++n, 4, 10, QLatin1Char('0'));
+}
+
+// A saved order of three lines; the total is what the cashier is asked for. docno: the
+// number the server gave it (empty: an order the till knows no number of).
+ModelOrderDoc order(const QString &table, double total, const QString &docno = nextOrderNumber())
 {
     ModelOrderDoc doc;
     doc.id = QStringLiteral("order-1");
     doc.table = table;
-    doc.docno = QStringLiteral("ORD-0042");
+    doc.docno = docno;
     doc.docdate = kDocDate;
     doc.custcode = QStringLiteral("C0001");
     doc.custname = QStringLiteral("ລູກຄ້າທົ່ວໄປ");
@@ -176,12 +186,14 @@ private Q_SLOTS:
         QVERIFY(screen.hasOrder());
         QCOMPARE(screen.saleTotalText(), QStringLiteral("500"));
         QVERIFY(screen.showsFullAmount());
-        QCOMPARE(screen.remainingText(), QStringLiteral("500"));
+        QCOMPARE(screen.balanceText(), QStringLiteral("500"));
+        QVERIFY(!screen.givesChange());
 
         screen.fullOrClear();
         QCOMPARE(screen.entry(), QStringLiteral("500.0"));
         QCOMPARE(screen.amountText(), QStringLiteral("500"));
-        QCOMPARE(screen.remainingText(), QStringLiteral("0"));
+        QCOMPARE(screen.balanceText(), QStringLiteral("0"));
+        QVERIFY(!screen.givesChange());
         QVERIFY(!screen.showsFullAmount());
         QCOMPARE(m_cues, QStringList{kClickCue});
 
@@ -190,14 +202,84 @@ private Q_SLOTS:
         QVERIFY(screen.showsFullAmount());
         QCOMPARE(m_cues, (QStringList{kClickCue, kRemoveCue}));
 
-        // More paid than owed: what is owed goes negative.
+        // More paid than owed: the change to give, as a positive amount under its own label.
         for (const QString &key : {"8", "0", "0"})
             screen.press(key);
-        QCOMPARE(screen.remainingText(), QStringLiteral("-300"));
-        // The keypad never holds more than 12 characters.
+        QVERIFY(screen.givesChange());
+        QCOMPARE(screen.balanceText(), QStringLiteral("300"));
+        QCOMPARE(screen.balanceLabel(),
+                 QCoreApplication::translate("ReceiptScreenController", "Change"));
+        // The keypad stops at the largest amount a till takes, and says so.
+        m_cues.clear();
         for (int i = 0; i < 20; ++i)
             screen.press(QStringLiteral("9"));
-        QCOMPARE(screen.entry(), QStringLiteral("800999999999"));
+        QCOMPARE(screen.entry(), QStringLiteral("80099999"));
+        QVERIFY(screen.entryMessage().contains(QStringLiteral("100,000,000")));
+        QCOMPARE(m_cues.count(kErrorCue), 15);
+        // The next key it takes clears the message.
+        screen.press(QStringLiteral("back"));
+        QCOMPARE(screen.entry(), QStringLiteral("8009999"));
+        QVERIFY(screen.entryMessage().isEmpty());
+    }
+
+    void balanceOfAPayment_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("nothing paid") << 25000.0 << 0.0 << false << 25000.0;
+        QTest::newRow("part paid") << 25000.0 << 20000.0 << false << 5000.0;
+        QTest::newRow("exact") << 25000.0 << 25000.0 << false << 0.0;
+        QTest::newRow("change") << 25000.0 << 30000.0 << true << 5000.0;
+        QTest::newRow("under half a kip over is no change") << 500.0 << 500.4 << false << 0.0;
+        QTest::newRow("decimal change") << 450.5 << 500.0 << true << 49.5;
+    }
+    // What a payment leaves is never a negative amount: what is still owed, or the change.
+    void balanceOfAPayment()
+    {
+        QFETCH(double, total);
+        QFETCH(double, paid);
+        QFETCH(bool, change);
+        QFETCH(double, amount);
+        const ReceiptScreenController::Balance b = ReceiptScreenController::balance(total, paid);
+        QCOMPARE(b.change, change);
+        QCOMPARE(b.amount, amount);
+    }
+
+    void largestAmount_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("up to the cap") << 500.0 << "100000000"
+                                       << "100000000";
+        QTest::newRow("one past the cap") << 500.0 << "1000000001"
+                                          << "100000000";
+        QTest::newRow("twelve nines") << 500.0 << "999999999999"
+                                      << "99999999";
+        QTest::newRow("decimals under the cap") << 500.0 << "99999999.99"
+                                                << "99999999.99";
+        // A bill larger than the cap can still be paid in full, and no more.
+        QTest::newRow("a bill above the cap") << 250000000.0 << "2500000000"
+                                              << "250000000";
+    }
+    void largestAmount()
+    {
+        QFETCH(double, total);
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        Till till;
+        ModelOrderDoc doc = order(QStringLiteral("3"), total);
+        doc.productorders = {line(QStringLiteral("P900"), QStringLiteral("ງານລ້ຽງ"), 1, total)};
+        doc.amount = total;
+        QVERIFY(till.open(doc, {}));
+        ReceiptScreenController screen(till.session());
+        QCOMPARE(screen.saleTotal(), total);
+        for (const QChar key : typed)
+            screen.press(QString(key));
+        QCOMPARE(screen.entry(), entry);
+        QCOMPARE(screen.entryMessage().isEmpty(), typed == entry);
     }
 
     // The stored method is read back, shown, and becomes the sale's cash type.
@@ -268,24 +350,32 @@ private Q_SLOTS:
         QTest::addColumn<double>("change");
         QTest::addColumn<QString>("table"); // the order's own table field
         QTest::addColumn<QString>("openTable");
+        QTest::addColumn<bool>("numbered"); // the server gave the order a number when saved
         QTest::newRow("800 for 500") << "800" << 300.0 << "3"
-                                     << "3";
+                                     << "3" << true;
         QTest::newRow("exact, full-amount text") << "500.0" << 0.0 << "3"
-                                                 << "3";
+                                                 << "3" << true;
         QTest::newRow("short paid") << "450.5" << -49.5 << "3"
-                                    << "3";
+                                    << "3" << true;
         QTest::newRow("empty table field takes the open table") << "800" << 300.0 << ""
-                                                                << "5";
+                                                                << "5" << true;
+        QTest::newRow("an order without a number gets one") << "800" << 300.0 << "3"
+                                                            << "3" << false;
     }
 
+    // One document number per sale: a saved order's number is the sale's, posted as its
+    // "docsale" and "docno" (which the receipt prints); only an order without one draws a
+    // number from the server.
     void postsPayAndChange()
     {
         QFETCH(QString, pay);
         QFETCH(double, change);
         QFETCH(QString, table);
         QFETCH(QString, openTable);
+        QFETCH(bool, numbered);
         Till till;
-        QVERIFY(till.open(order(table, 500), {}, openTable));
+        const QString orderNumber = numbered ? nextOrderNumber() : QString();
+        QVERIFY(till.open(order(table, 500, orderNumber), {}, openTable));
         const qsizetype mark = m_sim.requestCount();
 
         const Settlement::Outcome outcome
@@ -293,14 +383,16 @@ private Q_SLOTS:
         QCOMPARE(outcome, Settlement::Outcome::Settled);
 
         const QList<Json> numbers = posted(mark, QStringLiteral("/api/notify/generatelaoqr"));
-        QCOMPARE(numbers.size(), 1);
-        const Json query = numbers.first()["query"];
-        const Json wanted = {{"userid", sstr(kStore)},
-                             {"amount", ""},
-                             {"lastname", ""},
-                             {"productcount", "0"},
-                             {"uuid", sstr(openTable)}};
-        QCOMPARE(dumpOf(query), dumpOf(wanted));
+        QCOMPARE(numbers.size(), numbered ? 0 : 1);
+        if (!numbered) {
+            const Json query = numbers.first()["query"];
+            const Json wanted = {{"userid", sstr(kStore)},
+                                 {"amount", ""},
+                                 {"lastname", ""},
+                                 {"productcount", "0"},
+                                 {"uuid", sstr(openTable)}};
+            QCOMPARE(dumpOf(query), dumpOf(wanted));
+        }
 
         const QList<Json> sales = posted(mark, QStringLiteral("/api/ruksale"));
         QCOMPARE(sales.size(), 1);
@@ -320,9 +412,14 @@ private Q_SLOTS:
         QCOMPARE(doc["change"].get<double>(), change);
         QCOMPARE(dumpOf(doc["cashtype"]), QStringLiteral("\"01\""));
         QCOMPARE(dumpOf(doc["store"]), dumpOf(Json(sstr(kStore))));
-        QVERIFY(QRegularExpression(QStringLiteral("^RUK-\\d{4}-\\d\\d-\\d\\d-\\d{4}$"))
-                    .match(qstr(doc["docsale"].get<std::string>()))
-                    .hasMatch());
+        const QString docsale = qstr(doc["docsale"].get<std::string>());
+        if (numbered)
+            QCOMPARE(docsale, orderNumber);
+        else
+            QVERIFY(QRegularExpression(QStringLiteral("^RUK-\\d{4}-\\d\\d-\\d\\d-\\d{4}$"))
+                        .match(docsale)
+                        .hasMatch());
+        QCOMPARE(dumpOf(doc["docno"]), dumpOf(Json(sstr(docsale))));
         // The divider between saved and new lines stays on the till.
         QCOMPARE(doc["productorders"].size(), size_t(3));
         for (const Json &l : doc["productorders"])
@@ -355,7 +452,7 @@ private Q_SLOTS:
         ReceiptScreenController screen(till.session());
         for (const QString &key : keys)
             screen.press(key);
-        QCOMPARE(screen.remainingText(), QStringLiteral("500"));
+        QCOMPARE(screen.balanceText(), QStringLiteral("500"));
         const LogicState before = till.logic().state();
         const qsizetype mark = m_sim.requestCount();
         QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Ignored);
@@ -370,7 +467,8 @@ private Q_SLOTS:
     void secondSettlementIsIgnored()
     {
         Till till;
-        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        // An order without a number: the settlement draws one, once.
+        QVERIFY(till.open(order(QStringLiteral("3"), 500, QString()), {}));
         const qsizetype mark = m_sim.requestCount();
         QVERIFY(m_sim.fault(Json{{"path", "/apipos/api/ruksale"},
                                  {"method", "POST"},
@@ -473,7 +571,9 @@ private Q_SLOTS:
         QFETCH(int, salePosts);
         EscPosSim printer;
         Till till;
-        QVERIFY(till.open(order(QStringLiteral("3"), 500), {printer.receiptPrinter(true)}));
+        // An order without a number, so the number's request can fail too.
+        QVERIFY(
+            till.open(order(QStringLiteral("3"), 500, QString()), {printer.receiptPrinter(true)}));
         fault["path"] = sstr(path);
         fault["method"] = sstr(method);
         if (!fault.contains("count"))
@@ -517,7 +617,8 @@ private Q_SLOTS:
     void lostAnswerIsRetriedWithTheSameDocument()
     {
         Till till;
-        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        // Orders without a number: the number drawn for the first try is kept for the retry.
+        QVERIFY(till.open(order(QStringLiteral("3"), 500, QString()), {}));
         QVERIFY(m_sim.fault(Json{
             {"path", "/apipos/api/ruksale"}, {"method", "POST"}, {"mode", "lost"}, {"count", 3}}));
         ReceiptScreenController screen(till.session());
@@ -545,7 +646,7 @@ private Q_SLOTS:
         QVERIFY(sales.last().contains("repeated"));
 
         // The next order of the table gets a number of its own.
-        QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
+        QVERIFY(till.open(order(QStringLiteral("3"), 500, QString()), {}));
         ReceiptScreenController next(till.session());
         for (const QString &key : {"5", "0", "0"})
             next.press(key);
@@ -593,9 +694,27 @@ private Q_SLOTS:
 
         QVERIFY(till.open(order(QStringLiteral("3"), 500), {}));
         ReceiptScreenController screen(till.session());
-        for (const QString &key : {"5", "0", "0"})
+        for (const QString &key : {"8", "0", "0"})
             screen.press(key);
+        QSignalSpy result(&screen, &ReceiptScreenController::resultChanged);
         QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
+        // The change stays on screen until the cashier has read it and dismisses it.
+        QCOMPARE(till.stack(), stack);
+        QVERIFY(screen.resultShown());
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(screen.resultBalanceText(), QStringLiteral("300"));
+        QCOMPARE(screen.resultBalanceLabel(),
+                 QCoreApplication::translate("ReceiptScreenController", "Change"));
+        QCOMPARE(screen.resultPaidText(), QStringLiteral("800"));
+        // Keys wait for the dismissal; Enter dismisses, and the screens close once.
+        screen.press(QStringLiteral("5"));
+        screen.confirm();
+        QCOMPARE(screen.entry(), QString());
+        QVERIFY(screen.keyPressed(Qt::Key_Return, QStringLiteral("\r")));
+        QVERIFY(!screen.resultShown());
+        QCOMPARE(till.stack(), after);
+        screen.dismissResult();
+        screen.back();
         QCOMPARE(till.stack(), after);
 
         // Without a window nothing is popped.
@@ -606,6 +725,7 @@ private Q_SLOTS:
         for (const QString &key : {"5", "0", "0"})
             hidden.press(key);
         QCOMPARE(syncAwait(hidden.submit()), Settlement::Outcome::Settled);
+        hidden.dismissResult();
         QCOMPARE(till.stack(), stack);
     }
 
@@ -628,6 +748,7 @@ private Q_SLOTS:
             {QStringLiteral("CNY"), QStringLiteral("ຢວນ"), 3000, 3100, false}};
         till.online().add(Eventloadcxchangerate{rates});
         const qsizetype mark = m_sim.requestCount();
+        const QString number = till.logic().state().ordersdoc.first().docno;
 
         QCOMPARE(
             syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
@@ -650,9 +771,10 @@ private Q_SLOTS:
 
         // The same receipt written out by hand, printed through the same driver to a second
         // printer: its paper must match the settlement's dot for dot.
-        const auto paperOf = [&](const QString &cashtype, double pay, double change) {
+        const auto paperOf = [&](const QString &cashtype, double pay, double change,
+                                 const QString &docno) {
             const Json sale = {{"_id", "x"},
-                               {"docno", "ORD-0042"},
+                               {"docno", sstr(docno)},
                                {"docdate", sstr(kDocDate)},
                                {"table", "3"},
                                {"custname", "ລູກຄ້າທົ່ວໄປ"},
@@ -676,13 +798,16 @@ private Q_SLOTS:
             return reference.jobImage(1);
         };
         const QImage paper = printer.jobImage(receiptJob);
-        const QImage expected = paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 300);
+        // The receipt carries the saved order's number: the sale's one number.
+        const QImage expected = paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 300, number);
         QVERIFY(!expected.isNull());
         QCOMPARE(paper.size(), expected.size());
         QVERIFY(paper == expected);
-        // The comparison sees a wrong change, a raw method code and a missing rate.
-        QVERIFY(paper != paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 0));
-        QVERIFY(paper != paperOf(QStringLiteral("01"), 800, 300));
+        // The comparison sees a wrong change, a raw method code, a missing rate and another
+        // number.
+        QVERIFY(paper != paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 0, number));
+        QVERIFY(paper != paperOf(QStringLiteral("01"), 800, 300, number));
+        QVERIFY(paper != paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 300, number + "9"));
     }
 
     // A till whose printers do not print receipts by themselves still settles: no receipt is
@@ -709,6 +834,7 @@ private Q_SLOTS:
         m_cues.clear();
         QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
         QCOMPARE(m_cues, QStringList{kCashCue});
+        screen.dismissResult();
         QCOMPARE(bare.stack(), QStringList{"home"});
     }
 };

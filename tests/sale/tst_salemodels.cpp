@@ -81,6 +81,51 @@ private Q_SLOTS:
         QCOMPARE(entry.text(), text.chopped(text.isEmpty() ? 0 : 1));
     }
 
+    // A physical keyboard on the keypads: the digit keys of the main rows and the number pad,
+    // the digits a Lao or Thai layout types, the point, Backspace, Enter and Escape; nothing
+    // else, and never the comma (amounts are shown with commas between thousands).
+    void keyboardKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << int(Qt::Key_0) << "0"
+                           << "0";
+        QTest::newRow("9") << int(Qt::Key_9) << "9"
+                           << "9";
+        QTest::newRow("number pad 5") << int(Qt::Key_5) << "5"
+                                      << "5";
+        QTest::newRow("Lao digit ໗") << int(Qt::Key_unknown) << "໗"
+                                     << "7";
+        QTest::newRow("Thai digit ๓") << int(Qt::Key_unknown) << "๓"
+                                      << "3";
+        QTest::newRow("point") << int(Qt::Key_Period) << "."
+                               << ".";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b"
+                                   << "back";
+        QTest::newRow("return") << int(Qt::Key_Return) << "\r"
+                                << "enter";
+        QTest::newRow("number pad enter") << int(Qt::Key_Enter) << "\r"
+                                          << "enter";
+        QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b"
+                                << "escape";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << ","
+                               << "";
+        QTest::newRow("letter") << int(Qt::Key_A) << "a"
+                                << "";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-"
+                               << "";
+        QTest::newRow("delete") << int(Qt::Key_Delete) << ""
+                                << "";
+    }
+    void keyboardKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QCOMPARE(KeypadEntry::keyName(key, text), name);
+    }
+
     void quantityPageMakesANewLine_data()
     {
         QTest::addColumn<QString>("entry");

@@ -552,16 +552,35 @@ private Q_SLOTS:
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("6"), kStore));
     }
 
-    void payWithNewLinesSavesInstead()
+    // Pay on new lines saves them, then goes on to payment with the order as the server
+    // holds it (its lines saved, its id and number); a save that fails goes no further.
+    void payWithNewLinesSavesThenPays()
     {
         Till t;
         QVERIFY(t.signIn());
         t.logic().add(isTableLoad{QStringLiteral("7")});
         t.tap(QStringLiteral("D002"));
-        const qsizetype mark = m_sim.requestCount();
+        QVERIFY(m_sim.fault(
+            Json{{"path", sstr(kOrderPath)}, {"method", "POST"}, {"status", 500}, {"count", 1}}));
+        qsizetype mark = m_sim.requestCount();
         syncAwait(t.order->gotopayerscreen());
         QCOMPARE(orderPosts(m_sim, mark, kOrderPath).size(), 1);
         QVERIFY(!t.pushed().contains(QStringLiteral("cashpayer")));
+        QVERIFY(t.logic().state().ordersdoc.first().hasUnsavedLine());
+
+        mark = m_sim.requestCount();
+        syncAwait(t.order->gotopayerscreen());
+        QCOMPARE(orderPosts(m_sim, mark, kOrderPath).size(), 1);
+        QCOMPARE(t.pushed().count(QStringLiteral("cashpayer")), 1);
+        const LogicState &s = t.logic().state();
+        QCOMPARE(s.tableopen, QStringLiteral("7"));
+        QCOMPARE(s.ordersdoc.size(), 1);
+        QVERIFY(!s.ordersdoc.first().hasUnsavedLine());
+        QVERIFY(!s.ordersdoc.first().id.isEmpty());
+        QVERIFY(!s.ordersdoc.first().docno.isEmpty());
+        QCOMPARE(s.ordersdoc.first().productorders.first().id, QStringLiteral("D002"));
+        t.logic().add(ClearOrderEventload{});
+        t.clearNavigation();
 
         // An order of saved lines only goes on to payment.
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("7"), kStore));

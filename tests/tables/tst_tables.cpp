@@ -7,6 +7,7 @@
 #include "feedback/toastui.h"
 #include "models/receiptsalemodel.h"
 #include "printing/printjobdomain.h"
+#include "sale/ordercontroller.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 
@@ -70,7 +72,9 @@ class TestTables : public QObject
     }
 
     // Tables from the server, and an unsaved order of one line open on table 1.
-    void freshTill()
+    // The server's tables on the till, table 1 open; with unsaved, a new line on it not yet
+    // saved.
+    void freshTill(bool unsaved = false)
     {
         logic().add(ClearOrderEventload{});
         const Json tables = syncAwait(ApiClient().gettableApi(kStore));
@@ -80,13 +84,26 @@ class TestTables : public QObject
         QVERIFY(list.size() >= 6);
         logic().add(TableEventload{QStringLiteral("load"), list});
         logic().add(isTableLoad{QStringLiteral("1")});
-        ProductModel p;
-        p.sku = QStringLiteral("P040");
-        p.name = QStringLiteral("ໂກໂກ້ເຢັນ");
-        p.salePrice = 20000;
-        logic().add(OrderEventload{QStringLiteral("add"), {}, {p}, {}});
+        if (unsaved) {
+            ProductModel p;
+            p.sku = QStringLiteral("P040");
+            p.name = QStringLiteral("ໂກໂກ້ເຢັນ");
+            p.salePrice = 20000;
+            logic().add(OrderEventload{QStringLiteral("add"), {}, {p}, {}});
+        }
         m_till->clearNavigation();
         m_cues.clear();
+    }
+
+    // Answers the next question the till asks with choice; the question goes to asked.
+    QMetaObject::Connection answerNextQuestion(QString *asked, ToastUi::ConfirmChoice choice)
+    {
+        return connect(NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
+                       [asked, choice](int id, const QString &, const QString &message) {
+                           *asked = message;
+                           QTimer::singleShot(
+                               0, [id, choice] { ToastUi::resolveConfirm(id, choice); });
+                       });
     }
 
 private Q_SLOTS:
@@ -154,8 +171,7 @@ private Q_SLOTS:
         QCOMPARE(c->tables().at(2).toMap().value("kind").toString(), QStringLiteral("bill"));
     }
 
-    // "Open": the unsaved order on another table goes, the table's saved order comes with
-    // its divider, and the chooser closes.
+    // "Open": the table's saved order comes with its divider, and the chooser closes.
     void openLoadsTheSavedOrder()
     {
         freshTill();
@@ -180,6 +196,93 @@ private Q_SLOTS:
         QTRY_COMPARE(closed.size(), 2);
         QCOMPARE(logic().state().tableopen, QStringLiteral("4"));
         QVERIFY(logic().state().ordersdoc.isEmpty());
+    }
+
+    // Another table's order over lines not saved yet: the cashier is asked first. Declined
+    // (or tapped away), nothing changes; confirmed, the lines are saved to their own table,
+    // then the other table opens. The question says when the kitchen already has them.
+    void switchingOverUnsavedLinesAsksFirst_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("ticketed"); // the kitchen had the lines from a failed save
+        QTest::newRow("open, declined") << int(ToastUi::ConfirmChoice::Cancel) << "1" << false;
+        QTest::newRow("open, tapped away") << int(ToastUi::ConfirmChoice::Dismissed) << "1" << true;
+        QTest::newRow("open, confirmed") << int(ToastUi::ConfirmChoice::Confirm) << "1" << false;
+        QTest::newRow("open after a failed save, confirmed")
+            << int(ToastUi::ConfirmChoice::Confirm) << "1" << true;
+        QTest::newRow("pay, declined") << int(ToastUi::ConfirmChoice::Cancel) << "5" << false;
+        QTest::newRow("pay, confirmed") << int(ToastUi::ConfirmChoice::Confirm) << "5" << false;
+        QTest::newRow("bill, declined") << int(ToastUi::ConfirmChoice::Cancel) << "4" << false;
+    }
+    void switchingOverUnsavedLinesAsksFirst()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, entry);
+        QFETCH(bool, ticketed);
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("1"), kStore));
+        freshTill(true);
+        if (ticketed) {
+            // A save that fails after the kitchen got its tickets: the lines stay unsaved.
+            PrinterConfig kitchen;
+            kitchen.id = QStringLiteral("pc_k");
+            kitchen.name = QStringLiteral("Kitchen");
+            kitchen.model = QStringLiteral("Ethernet");
+            kitchen.ipAddress = QStringLiteral("127.0.0.1");
+            kitchen.port = 9;
+            kitchen.printkitchen = true;
+            logic().add(addPrinterEvent{QStringLiteral("load"), {kitchen}});
+            ProductModel p;
+            p.sku = QStringLiteral("P040");
+            p.name = QStringLiteral("ໂກໂກ້ເຢັນ");
+            p.salePrice = 20000;
+            p.printer = QStringLiteral("Kitchen");
+            logic().add(OrderEventload{QStringLiteral("clear"), {}, {}, {}});
+            logic().add(isTableLoad{QStringLiteral("1")});
+            logic().add(OrderEventload{QStringLiteral("add"), {}, {p}, {}});
+            QVERIFY(m_sim.fault(Json{{"path", "/apipos/api/rukorder"},
+                                     {"method", "POST"},
+                                     {"mode", "status"},
+                                     {"status", 200},
+                                     {"body", {{"success", false}}}}));
+            OrderController order(m_till->session());
+            QCOMPARE(syncAwait(order.orderinsertorder(logic().state().ordersdoc)),
+                     OrderController::SaveOutcome::Failed);
+            QVERIFY(logic().state().ordersdoc.first().hasUnsavedLine());
+        }
+        auto c = controller();
+        const LogicState before = logic().state();
+        QString asked;
+        const auto answer = answerNextQuestion(&asked, ToastUi::ConfirmChoice(choice));
+        const qsizetype mark = m_sim.requestCount();
+        c->runEntry(entry, QStringLiteral("4"));
+        QTRY_VERIFY(!asked.isEmpty());
+        disconnect(answer);
+        QVERIFY(asked.contains(QStringLiteral("1")));
+        QVERIFY(asked.contains(QStringLiteral("4")));
+        const QString kitchenHasThem = QCoreApplication::translate(
+            "TablesController", "The kitchen already has their tickets.");
+        QCOMPARE(asked.contains(kitchenHasThem), ticketed);
+        const bool confirmed = choice == int(ToastUi::ConfirmChoice::Confirm);
+        if (!confirmed) {
+            QTest::qWait(300);
+            QVERIFY(logic().state() == before);
+            QCOMPARE(requests("POST", "/api/rukorder", mark), 0);
+            QCOMPARE(requests("GET", "/api/rukorder/4/" + kStore, mark), 0);
+            QVERIFY(m_till->pushed().isEmpty());
+            m_sim.clearFaults();
+            return;
+        }
+        QTRY_COMPARE(logic().state().tableopen, QStringLiteral("4"));
+        QTRY_COMPARE(requests("GET", "/api/rukorder/4/" + kStore, mark), 1);
+        QCOMPARE(requests("POST", "/api/rukorder", mark), 1);
+        const Json held = syncAwait(ApiClient().getordersApi(QStringLiteral("1"), kStore));
+        QCOMPARE(held.size(), 1u);
+        QCOMPARE(qstr(held[0]["productorders"][0].value("id", "")), QStringLiteral("P040"));
+        if (entry == QLatin1String("5"))
+            QTRY_COMPARE(m_till->pushed(), QStringList{QStringLiteral("cashpayer")});
+        syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("1"), kStore));
+        logic().add(addPrinterEvent{QStringLiteral("load"), {}});
     }
 
     void payOpensThePaymentScreenOnTheLoadedOrder()

@@ -106,6 +106,16 @@ QCoro::Task<bool> LaoQrPayment::requestOrderCode()
     const QString lastname = state.users.isEmpty() ? QString() : state.users.first().lastname;
     const QString table = state.tableopen;
 
+    // The code already issued for this order and amount is shown again: asking anew would
+    // draw another document number for the same sale.
+    const QString orderKey = Settlement::orderKey(state);
+    Settlement &settlement = m_session.settlement();
+    if (m_issued.orderKey == orderKey && sameAmount(m_issued.amount, amount)
+        && !m_issued.docno.isEmpty() && settlement.reservedNumber(state) == m_issued.docno) {
+        co_return CreateEVQRPopup(m_issued.payload, formatNumber(amount),
+                                  {Kind::Order, amount, table});
+    }
+
     QPointer<LaoQrPayment> self(this);
     setRequesting(true);
     auto request = [](QNetworkAccessManager *network, QString store, QString amount,
@@ -134,6 +144,13 @@ QCoro::Task<bool> LaoQrPayment::requestOrderCode()
     const QString qrcode = readText(*answer, "qrcode");
     if (qrcode.isEmpty())
         co_return false;
+    // The number printed in the code becomes the sale's, unless the order changed meanwhile.
+    const LogicState now = m_session.logic().state();
+    const QString docno = readText(*answer, "docno");
+    if (Settlement::orderKey(now) == orderKey) {
+        m_session.settlement().reserveNumber(now, docno);
+        m_issued = {orderKey, amount, qrcode, docno};
+    }
     co_return CreateEVQRPopup(qrcode, formatNumber(amount), {Kind::Order, amount, table});
 }
 

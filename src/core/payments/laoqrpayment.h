@@ -88,5 +88,15 @@ private:
     QString m_amountText;
     Expected m_expected;
     QSet<QString> m_taken;
+    // The last code issued for an order: which order, its amount, the payload and the
+    // document number the server gave it.
+    struct Issued
+    {
+        QString orderKey;
+        double amount = 0;
+        QString payload;
+        QString docno;
+    };
+    Issued m_issued;
     int m_timeoutMs = 20000;
 };

@@ -3,6 +3,7 @@
 #include "amountentry.h"
 #include "feedback/possound.h"
 #include "models/jsonfields.h"
+#include "sale/keypadentry.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -11,6 +12,7 @@
 #include "utils/helpers.h"
 #include "utils/numberformat.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -46,6 +48,8 @@ void ReceiptScreenController::sessionBound()
     });
     connect(session(), &Session::localeChanged, this, [this] {
         Q_EMIT methodChanged();
+        Q_EMIT amountChanged();
+        Q_EMIT resultChanged();
         m_methods.retranslate();
     });
     refreshSheet();
@@ -116,9 +120,44 @@ QString ReceiptScreenController::saleTotalText() const
     return formatNumber(saleTotal());
 }
 
-QString ReceiptScreenController::remainingText() const
+ReceiptScreenController::Balance ReceiptScreenController::balance(double total, double paid)
 {
-    return formatNumber(saleTotal() - AmountEntry::valueOrZero(m_entry));
+    const double left = total - paid;
+    // Amounts are shown rounded to the kip: a change under half a kip is no change.
+    if (left < -0.5)
+        return {true, -left};
+    return {false, std::max(left, 0.0)};
+}
+
+QString ReceiptScreenController::balanceLabelFor(bool change)
+{
+    if (change) {
+        //: Lao original (the receipt's change row); faithful translation. The money to give
+        //: back when more than the total was paid
+        return tr("Change");
+    }
+    //: Lao original; faithful translation. The total minus the amount typed
+    return tr("Outstanding");
+}
+
+QString ReceiptScreenController::balanceLabel() const
+{
+    return balanceLabelFor(givesChange());
+}
+
+QString ReceiptScreenController::balanceText() const
+{
+    return formatNumber(balance(saleTotal(), AmountEntry::valueOrZero(m_entry)).amount);
+}
+
+bool ReceiptScreenController::givesChange() const
+{
+    return balance(saleTotal(), AmountEntry::valueOrZero(m_entry)).change;
+}
+
+double ReceiptScreenController::maxAmount() const
+{
+    return std::max(kMaxTender, saleTotal());
 }
 
 QString ReceiptScreenController::amountText() const
@@ -141,11 +180,48 @@ void ReceiptScreenController::setEntry(const QString &entry)
 
 void ReceiptScreenController::press(const QString &key)
 {
-    setEntry(AmountEntry::press(m_entry, key));
+    if (m_result.shown)
+        return;
+    const QString next = AmountEntry::press(m_entry, key);
+    if (AmountEntry::valueOrZero(next) > maxAmount()) {
+        //: English original; faithful translation. %1: the largest amount the keypad takes
+        m_entryMessage = tr("The amount can be at most %1 ₭").arg(formatNumber(maxAmount()));
+        PosSound::playError();
+        Q_EMIT amountChanged();
+        return;
+    }
+    const bool hadMessage = !m_entryMessage.isEmpty();
+    m_entryMessage.clear();
+    if (next != m_entry)
+        setEntry(next);
+    else if (hadMessage)
+        Q_EMIT amountChanged();
+}
+
+bool ReceiptScreenController::keyPressed(int key, const QString &text)
+{
+    const QString name = KeypadEntry::keyName(key, text);
+    if (name.isEmpty())
+        return false;
+    if (m_result.shown) {
+        if (name == QLatin1String("enter") || name == QLatin1String("escape"))
+            dismissResult();
+        return true;
+    }
+    if (name == QLatin1String("enter"))
+        confirm();
+    else if (name == QLatin1String("escape"))
+        back();
+    else
+        press(name);
+    return true;
 }
 
 void ReceiptScreenController::fullOrClear()
 {
+    if (m_result.shown)
+        return;
+    m_entryMessage.clear();
     if (showsFullAmount()) {
         setEntry(doubleText(saleTotal()));
         PosSound::playClickNotify();
@@ -157,6 +233,8 @@ void ReceiptScreenController::fullOrClear()
 
 void ReceiptScreenController::confirm()
 {
+    if (m_result.shown)
+        return;
     submit();
 }
 
@@ -168,6 +246,7 @@ QCoro::Task<Settlement::Outcome> ReceiptScreenController::submit()
     m_settling = true;
     Q_EMIT settlingChanged();
     const QString pay = m_entry;
+    const double total = saleTotal();
     QString cashtype = co_await storedMethodId();
     if (!self || !session())
         co_return Settlement::Outcome::Ignored;
@@ -181,14 +260,54 @@ QCoro::Task<Settlement::Outcome> ReceiptScreenController::submit()
     if (self) {
         m_settling = false;
         Q_EMIT settlingChanged();
-        if (outcome == Settlement::Outcome::Settled)
-            leaveAfterSettling();
+        if (outcome == Settlement::Outcome::Settled) {
+            // The cashier reads the change before the screen goes.
+            const double paid = AmountEntry::valueOrZero(pay);
+            m_result = {true, PaymentMethod::shownName(methodFor(cashtype).name), paid,
+                        balance(total, paid)};
+            setEntry(QString());
+            Q_EMIT resultChanged();
+        }
     }
     co_return outcome;
 }
 
+QString ReceiptScreenController::resultTitle() const
+{
+    //: English original; faithful translation. Over the change after a settled bill
+    return tr("Payment complete");
+}
+
+QString ReceiptScreenController::resultPaidText() const
+{
+    return formatNumber(m_result.paid);
+}
+
+QString ReceiptScreenController::resultBalanceLabel() const
+{
+    return balanceLabelFor(m_result.balance.change);
+}
+
+QString ReceiptScreenController::resultBalanceText() const
+{
+    return formatNumber(m_result.balance.amount);
+}
+
+void ReceiptScreenController::dismissResult()
+{
+    if (!m_result.shown)
+        return;
+    m_result.shown = false;
+    Q_EMIT resultChanged();
+    leaveAfterSettling();
+}
+
 void ReceiptScreenController::leaveAfterSettling()
 {
+    // Once: a Lao QR settlement and a dismissed result never close two screens each.
+    if (m_left || !session())
+        return;
+    m_left = true;
     // A phone leaves the payment screen and the order screen under it, back to the sale
     // screen; a larger screen leaves only the payment screen.
     NavigatorKey &navigator = session()->navigator();
@@ -201,9 +320,11 @@ void ReceiptScreenController::leaveAfterSettling()
 
 void ReceiptScreenController::back()
 {
+    if (m_left || m_settling || !session())
+        return;
     PosSound::playClose();
-    if (session())
-        session()->navigator().pop();
+    m_left = true;
+    session()->navigator().pop();
 }
 
 void ReceiptScreenController::openMethodSheet()

@@ -54,6 +54,9 @@ Json Settlement::saleMaps(const QList<ModelOrderDoc> &docs, const QString &table
         Json map = doc.copyWith(withoutDivider).toJson();
         const QString table = readText(map, "table");
         map["table"] = sstr(table.isEmpty() ? tableopen : table);
+        // One number per sale: the receipt prints "docno", the server keys the sale by
+        // "docsale", and a Lao QR code carried the same number.
+        map["docno"] = sstr(docsale);
         map["docsale"] = sstr(docsale);
         map["cashtype"] = sstr(cashtype);
         // The amount goes out as typed; the change is computed from its value.
@@ -82,11 +85,14 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
             co_return Outcome::Ignored;
         const QString store = storeIdOf(state);
 
-        // A settlement of this order that was posted but never confirmed keeps its number, so
-        // the retry posts the same sale and the server can tell it is a repeat.
-        const QString orderKey = store + QLatin1Char('/') + state.tableopen + QLatin1Char('/')
-            + state.ordersdoc.first().id;
-        QString docsale = m_unfinished.value(orderKey);
+        // The number is drawn once per sale and only when the sale has none yet: a settlement
+        // of this order that was posted but never confirmed keeps its number (the retry posts
+        // the same sale and the server can tell it is a repeat); a Lao QR code shown for it
+        // gave it one; a saved order got its number from the server when it was first saved.
+        const QString key = orderKey(state);
+        QString docsale = m_unfinished.value(key);
+        if (docsale.isEmpty())
+            docsale = state.ordersdoc.first().docno.trimmed();
         if (docsale.isEmpty()) {
             Api_RukConfig_Client config(m_network);
             const Json number = co_await config.apiGenerateBankConfig(
@@ -96,8 +102,8 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
                 co_return Outcome::DocNumberFailed;
             }
             docsale = readText(number, "docno");
-            m_unfinished.insert(orderKey, docsale);
         }
+        m_unfinished.insert(key, docsale);
 
         const Json maps
             = saleMaps(state.ordersdoc, state.tableopen, docsale, cashtype, pay, *paid, store);
@@ -107,7 +113,7 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
             PosSound::playError();
             co_return Outcome::PostFailed;
         }
-        m_unfinished.remove(orderKey);
+        m_unfinished.remove(key);
 
         PosSound::playCash();
         TableModel freed;
@@ -131,6 +137,24 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
         PosSound::playError();
         co_return Outcome::PostFailed;
     }
+}
+
+QString Settlement::orderKey(const LogicState &state)
+{
+    const QString order = state.ordersdoc.isEmpty() ? QString() : state.ordersdoc.first().id;
+    return storeIdOf(state) + QLatin1Char('/') + state.tableopen + QLatin1Char('/') + order;
+}
+
+void Settlement::reserveNumber(const LogicState &state, const QString &docno)
+{
+    if (state.ordersdoc.isEmpty() || docno.trimmed().isEmpty())
+        return;
+    m_unfinished.insert(orderKey(state), docno.trimmed());
+}
+
+QString Settlement::reservedNumber(const LogicState &state) const
+{
+    return state.ordersdoc.isEmpty() ? QString() : m_unfinished.value(orderKey(state));
 }
 
 QCoro::Task<> Settlement::openDrawer(QList<PrinterConfig> printers)

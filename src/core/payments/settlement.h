@@ -12,6 +12,7 @@
 #include <memory>
 
 class LogicBloc;
+struct LogicState;
 class OnlineBloc;
 class QNetworkAccessManager;
 class SaleBusy;
@@ -49,6 +50,16 @@ public:
     // The printers a settlement prints its receipt on: receipts and auto print both on.
     static QList<PrinterConfig> autoReceiptPrinters(const QList<PrinterConfig> &printers);
 
+    // The sale's one document number. A Lao QR code shown for the open order was issued under
+    // a number of its own, printed in the code: the sale takes that number, so the code and
+    // the receipt agree and no second number is drawn.
+    void reserveNumber(const LogicState &state, const QString &docno);
+    // The number reserved for the open order, or posted for it without a confirmed answer;
+    // empty when none.
+    [[nodiscard]] QString reservedNumber(const LogicState &state) const;
+    // Which open order a number belongs to: the store, the open table and the order's id.
+    [[nodiscard]] static QString orderKey(const LogicState &state);
+
     // Whether a receipt print or a drawer opening started by this settlement still runs.
     [[nodiscard]] bool isPrinting() const { return *m_printing > 0; }
 
@@ -78,7 +89,7 @@ private:
     QNetworkAccessManager *m_network;
     SaleBusy &m_busy;
     std::shared_ptr<int> m_printing = std::make_shared<int>(0);
-    // Document numbers of settlements posted without a confirmed answer, by store, table and
-    // order id; forgotten once the sale is confirmed.
+    // Document numbers by store, table and order id (orderKey): reserved by a Lao QR code or
+    // posted without a confirmed answer; forgotten once the sale is confirmed.
     QHash<QString, QString> m_unfinished;
 };

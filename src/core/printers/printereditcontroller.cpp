@@ -418,26 +418,94 @@ QCoro::Task<> PrinterEditController::testprint()
                 co_return;
         }
         if (!holds(owner->logic().state())) {
-            show(QStringLiteral("Timeout: ไม่พบ printer id=") + config.id
-                 + QStringLiteral(" ใน state"));
+            //: Thai original "Timeout: ไม่พบ printer id=%1 ใน state"; faithful translation.
+            //: %1: the printer's id
+            show(tr("Timeout: printer id=%1 is not in the state").arg(config.id));
             PrintProgressUX::closeSavingDialog();
             co_return;
         }
     }
 
-    {
-        const NotiOrderOneItem line = createexamplenoti(m_name.trimmed()).first();
-        const qint64 row = co_await owner->kitchenLines().insertOrders(line);
-        if (!self || !owner)
-            co_return;
-        if (row > 0) {
-            PosSound::playFoodNotifyDebounced();
-            owner->online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
-        }
+    const NotiOrderOneItem line = createexamplenoti(m_name.trimmed()).first();
+    const qint64 row = co_await owner->kitchenLines().insertOrders(line);
+    if (!self || !owner)
+        co_return;
+    if (row > 0) {
+        PosSound::playFoodNotifyDebounced();
+        owner->online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
     }
     co_await QCoro::sleepFor(300ms);
-    if (self)
-        PrintProgressUX::closeSavingDialog();
+    if (!self || !owner)
+        co_return;
+    PrintProgressUX::closeSavingDialog();
+    if (row <= 0) {
+        //: English original; faithful translation
+        show(tr("The test ticket could not be queued on this device"));
+        co_return;
+    }
+    //: English original; faithful translation. %1: the printer's name
+    show(tr("Test ticket sent to %1").arg(config.name), false);
+    // The page says what became of it; the test itself is over, another may start.
+    reportTestTicket(line.ids, config.name);
+}
+
+QCoro::Task<> PrinterEditController::reportTestTicket(QString ids, QString printer)
+{
+    QPointer<PrinterEditController> self(this);
+    const TestTicket outcome = co_await followTestTicket(ids);
+    if (!self)
+        co_return;
+    const QString &name = printer;
+    switch (outcome.result) {
+    case TestTicket::Printed:
+        //: English original; faithful translation. %1: the printer's name
+        show(tr("The test ticket printed on %1").arg(name), false);
+        break;
+    case TestTicket::Failed: {
+        //: English original; faithful translation. Why a test ticket failed, when the
+        //: printer gave no reason
+        const QString reason
+            = outcome.reason.isEmpty() ? tr("the printer did not answer") : outcome.reason;
+        //: English original; faithful translation. %1: the printer's name, %2: why it failed
+        show(tr("The test ticket did not print on %1: %2").arg(name, reason));
+        break;
+    }
+    case TestTicket::Waiting:
+        //: English original; faithful translation. %1: the printer's name
+        show(tr("The test ticket is still waiting for %1").arg(name));
+        break;
+    }
+}
+
+QCoro::Task<PrinterEditController::TestTicket> PrinterEditController::followTestTicket(QString ids)
+{
+    QPointer<Session> owner(session());
+    QDeadlineTimer deadline(ticketWait);
+    // The ticket is first seen in the queue; it has printed when it leaves it, and failed when
+    // the worker marks it so (the worker keeps trying it, as any kitchen ticket).
+    bool seen = false;
+    while (owner) {
+        const OnlineState &state = owner->online().state();
+        if (state.failIds.contains(ids)) {
+            // "markFail" is the worker's word for a failure without a reason of the printer's.
+            const QString reason = state.lastErrorReason == QLatin1String("markFail")
+                ? QString()
+                : state.lastErrorReason;
+            co_return TestTicket{TestTicket::Failed, reason};
+        }
+        const bool queued
+            = std::any_of(state.orderoflineitem.cbegin(), state.orderoflineitem.cend(),
+                          [&ids](const NotiOrderOneItem &l) { return l.ids == ids; });
+        if (queued)
+            seen = true;
+        else if (seen)
+            co_return TestTicket{TestTicket::Printed, {}};
+        if (deadline.hasExpired())
+            break;
+        co_await qCoro(&owner->online(), &OnlineBloc::stateChanged,
+                       std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    co_return TestTicket{TestTicket::Waiting, {}};
 }
 
 // ---- the network search --------------------------------------------------------------------

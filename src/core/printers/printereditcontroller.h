@@ -121,6 +121,18 @@ public:
 
     // How long the test waits for the sale state to hold the printer.
     std::chrono::milliseconds stateWait{5000};
+    // How long the page follows the test ticket before it says it is still waiting.
+    std::chrono::milliseconds ticketWait{20000};
+
+    // What became of the test ticket in the kitchen queue.
+    struct TestTicket
+    {
+        enum Result { Printed, Failed, Waiting } result = Waiting;
+        QString reason;
+    };
+    QCoro::Task<TestTicket> followTestTicket(QString ids);
+    // Follows the test ticket and says on the page whether it printed.
+    QCoro::Task<> reportTestTicket(QString ids, QString printer);
 
 Q_SIGNALS:
     void modeChanged();

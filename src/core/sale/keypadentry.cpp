@@ -2,6 +2,8 @@
 
 #include "utils/numberformat.h"
 
+#include <Qt>
+
 KeypadEntry::KeypadEntry(QObject *parent)
     : QObject(parent)
 {
@@ -65,4 +67,30 @@ std::optional<OrderModel> KeypadEntry::editedLine(const QString &entry, const Or
     edited.total = *qty * line.sale;
     edited.status = QStringLiteral("new");
     return edited;
+}
+
+QString KeypadEntry::keyName(int key, const QString &text)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+        return QStringLiteral("back");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("enter");
+    case Qt::Key_Escape:
+        return QStringLiteral("escape");
+    case Qt::Key_Period:
+        return QStringLiteral(".");
+    default:
+        break;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QString(QChar(u'0' + (key - Qt::Key_0)));
+    // A keyboard set to Lao or Thai types that script's digits.
+    if (text.size() == 1 && text.front().isDigit()) {
+        const int digit = text.front().digitValue();
+        if (digit >= 0 && digit <= 9)
+            return QString(QChar(u'0' + digit));
+    }
+    return {};
 }

@@ -30,6 +30,13 @@ public:
     [[nodiscard]] std::optional<double> value() const { return valueOf(m_text); }
     static std::optional<double> valueOf(const QString &entry);
 
+    // A key of a physical keyboard, as the glass keypads take it: "0" to "9" (the digit
+    // keys of any script and the number pad), "." (the point key), "back" (Backspace),
+    // "enter" (Return or Enter), "escape"; empty for any other key. A comma is not a decimal
+    // point here: amounts are shown with commas between thousands, and "30,000" typed as
+    // written must not become 30.
+    static QString keyName(int key, const QString &text);
+
     // The quantity page's "ຕົກລົງ": the edited line with the entered quantity, or nothing when
     // the entry is empty, zero or not a number (the page then closes without a change).
     static std::optional<OrderModel> editedLine(const QString &entry, const OrderModel &line);

@@ -226,6 +226,13 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
         }
 
         if (ok) {
+            for (ModelOrderDoc doc : std::as_const(ordersdoc)) {
+                doc.productorders.removeIf(
+                    [](const OrderModel &l) { return l.id == QLatin1String("-----"); });
+                for (OrderModel &l : doc.productorders)
+                    l.status.clear();
+                result.saved.append(doc);
+            }
             PosSound::playloadComplete();
             logic->add(TableEventload{QStringLiteral("update"), {summary}});
             logic->add(ClearOrderEventload{});
@@ -258,6 +265,13 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
         result.outcome = SaveOutcome::Failed;
     }
     co_return result;
+}
+
+bool hasUnconfirmedTickets(const ModelOrderDoc &doc)
+{
+    return std::any_of(
+        doc.productorders.cbegin(), doc.productorders.cend(),
+        [](const OrderModel &l) { return !l.uid.isEmpty() && ticketedQuantity().contains(l.uid); });
 }
 
 QCoro::Task<bool> cancelSavedQuantity(Session &session, QString documentId, OrderModel line,

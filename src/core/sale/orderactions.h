@@ -24,6 +24,9 @@ struct SaveResult
     bool kitchenLinesMade = false;
     int kitchenLinesQueued = 0;
     int kitchenLinesNotStored = 0; // queued in memory only: the device store refused them
+    // After a save: the order as the server now holds it, every line saved (each with its
+    // id), the divider left out.
+    QList<ModelOrderDoc> saved;
 };
 
 // Posts the order under the session's busy flag (one save or settlement at a time);
@@ -38,6 +41,10 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
 // the line once the server agrees). False when nothing was asked of the server or it refused.
 QCoro::Task<bool> cancelSavedQuantity(Session &session, QString documentId, OrderModel line,
                                       double cancelled);
+
+// Whether the kitchen has a ticket for a line of this order that the server does not hold
+// yet (its save failed after the tickets were made).
+bool hasUnconfirmedTickets(const ModelOrderDoc &doc);
 
 // A kitchen line for one posted order line (its JSON form) of a table.
 NotiOrderOneItem kitchenLine(const Json &line, const QString &table, const QString &toUser,

@@ -1,5 +1,6 @@
 #include "ordercontroller.h"
 
+#include "api/apiclient.h"
 #include "feedback/possound.h"
 #include "session/session.h"
 #include "utils/breakpoints.h"
@@ -53,7 +54,13 @@ void OrderController::onOnlineState()
     const bool mode = session()->online().state().configTableOpen();
     if (mode == m_tableMode)
         return;
+    const bool switchedOff = m_tableMode && !mode;
     m_tableMode = mode;
+    // Table mode switched off: a table left open without an order closes, so the next sale
+    // is the counter's and not that table's. An order being taken keeps its table.
+    const LogicState &s = session()->logic().state();
+    if (switchedOff && s.ordersdoc.isEmpty() && !s.tableopen.isEmpty())
+        session()->logic().add(isTableLoad{QString()});
     Q_EMIT tableChanged();
 }
 
@@ -200,10 +207,49 @@ QCoro::Task<> OrderController::gotopayerscreen()
         co_return;
     const QList<ModelOrderDoc> docs = session()->logic().state().ordersdoc;
     if (docs.first().hasUnsavedLine()) {
-        co_await orderinsertorder(docs);
-        co_return;
+        // Pay means pay: the new lines go to the server and the kitchen first, then the
+        // payment screen opens on the order as saved. The order screen stays under it.
+        QPointer<OrderController> self(this);
+        QPointer<Session> owner(session());
+        const QString table = session()->logic().state().tableopen;
+        const OrderActions::SaveResult result
+            = co_await OrderActions::orderinsertorder(*session(), docs, {});
+        if (self && result.kitchenLinesMade)
+            Q_EMIT kitchenLinesQueued(result.kitchenLinesQueued);
+        if (self && result.outcome != SaveOutcome::Busy && result.outcome != SaveOutcome::NoOrder)
+            Q_EMIT orderSaved(result.outcome);
+        if (!self || !owner || result.outcome != SaveOutcome::Saved)
+            co_return;
+        const bool reopened = co_await reopenSaved(table, result.saved);
+        if (!self || !owner || !reopened)
+            co_return;
     }
     session()->navigator().push(QStringLiteral("cashpayer"));
+}
+
+QCoro::Task<bool> OrderController::reopenSaved(QString table, QList<ModelOrderDoc> saved)
+{
+    QPointer<Session> owner(session());
+    LogicBloc *logic = &session()->logic();
+    logic->add(isTableLoad{table});
+    QList<ModelOrderDoc> docs;
+    if (!table.isEmpty()) {
+        // The server's copy carries what the till does not know: the order's id and its
+        // document number, which the receipt prints.
+        ApiClient api(session()->network());
+        const Json answer = co_await api.getordersApi(table, storeIdOf(logic->state()));
+        if (!owner)
+            co_return false;
+        if (answer.is_array())
+            docs = parseOrderDocs(answer, table);
+    }
+    // Without a table (or a copy on the server) the order stays as it was saved.
+    if (docs.isEmpty())
+        docs = saved;
+    if (docs.isEmpty())
+        co_return false;
+    logic->add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
+    co_return true;
 }
 
 void OrderController::editQuantity(int row)

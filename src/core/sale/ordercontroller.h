@@ -52,7 +52,8 @@ public:
     QCoro::Task<bool> deleteItemorders(QString documentId, OrderModel line);
     // The quantity prompt's answer; empty for a cancel.
     Q_INVOKABLE void answerQuantityPrompt(const QString &text);
-    // Pay: a click; an order with unsaved lines is saved first, otherwise the payment screen.
+    // Pay: a click; an order with unsaved lines is saved first, and once it is saved the
+    // payment screen opens on it.
     Q_INVOKABLE void pay();
     QCoro::Task<> gotopayerscreen();
     // A line's quantity: the quantity page opens for it.
@@ -75,6 +76,9 @@ protected:
     void sessionBound() override;
 
 private:
+    // After a save for payment: the table opens again with the order the server now holds,
+    // or the order as saved when there is no table. False when there is no order to pay.
+    QCoro::Task<bool> reopenSaved(QString table, QList<ModelOrderDoc> saved);
     void onLogicState(int changed);
     void onOnlineState();
 

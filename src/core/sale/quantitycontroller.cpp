@@ -39,6 +39,8 @@ std::optional<OrderModel> QuantityController::line() const
 
 void QuantityController::confirm()
 {
+    if (m_closed)
+        return;
     if (const std::optional<OrderModel> current = line()) {
         if (const std::optional<OrderModel> edited
             = KeypadEntry::editedLine(m_entry.text(), *current))
@@ -49,6 +51,25 @@ void QuantityController::confirm()
 
 void QuantityController::back()
 {
-    if (session())
-        session()->navigator().pop();
+    // A held Enter key repeats: the page closes once, and what lies under it stays.
+    if (m_closed || !session())
+        return;
+    m_closed = true;
+    session()->navigator().pop();
+}
+
+bool QuantityController::keyPressed(int key, const QString &text)
+{
+    const QString name = KeypadEntry::keyName(key, text);
+    if (name.isEmpty())
+        return false;
+    if (name == QLatin1String("enter"))
+        confirm();
+    else if (name == QLatin1String("escape"))
+        back();
+    else if (name == QLatin1String("back"))
+        m_entry.backspace();
+    else
+        m_entry.press(name);
+    return true;
 }

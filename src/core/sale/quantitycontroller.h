@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void confirm();
     // The back button: the page closes without a change.
     Q_INVOKABLE void back();
+    // A key of a physical keyboard: digits, the point and Backspace type as the keypad does,
+    // Enter is "ຕົກລົງ", Escape goes back. False for a key the page does not take.
+    Q_INVOKABLE bool keyPressed(int key, const QString &text);
 
 Q_SIGNALS:
     void lineChanged();
@@ -43,4 +46,5 @@ private:
     QString m_lineId;
     QString m_lineStatus;
     QString m_lineName;
+    bool m_closed = false;
 };

@@ -11,6 +11,7 @@
 #include "models/jsonfields.h"
 #include "models/receiptsalemodel.h"
 #include "printing/printjobdomain.h"
+#include "sale/orderactions.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
 #include "utils/breakpoints.h"
@@ -359,6 +360,11 @@ QCoro::Task<> TablesController::billTable(QString tableId)
         co_return;
     QPointer<TablesController> self(this);
     m_billing = true;
+    if (!co_await saveUnsavedFirst(tableId) || !self) {
+        if (self)
+            m_billing = false;
+        co_return;
+    }
     co_await loadOrder(tableId);
     if (!self)
         co_return;
@@ -468,9 +474,50 @@ QCoro::Task<bool> TablesController::loadOrder(QString tableId)
     co_return true;
 }
 
+QCoro::Task<bool> TablesController::saveUnsavedFirst(QString tableId)
+{
+    if (!session())
+        co_return false;
+    const LogicState &state = session()->logic().state();
+    if (state.ordersdoc.isEmpty() || !state.ordersdoc.first().hasUnsavedLine())
+        co_return true;
+    QPointer<TablesController> self(this);
+    const QList<ModelOrderDoc> docs = state.ordersdoc;
+    const QString open = state.tableopen;
+    QString message;
+    if (open.isEmpty()) {
+        //: English original; faithful translation. %1: the table to open
+        message = tr("The order on screen has items that are not saved yet. Save them before "
+                     "opening table %1?")
+                      .arg(tableId);
+    } else {
+        //: English original; faithful translation. %1: the open table, %2: the table to open
+        message = tr("Table %1 has items that are not saved yet. Save them to table %1 before "
+                     "opening table %2?")
+                      .arg(open, tableId);
+    }
+    if (OrderActions::hasUnconfirmedTickets(docs.first())) {
+        //: English original; faithful translation. After the question to save unsaved items
+        message += QLatin1Char(' ') + tr("The kitchen already has their tickets.");
+    }
+    const auto confirmed = std::make_shared<bool>(false);
+    const ToastUi::Action onConfirm = [confirmed] { *confirmed = true; };
+    //: English original; faithful translation. The title of the question to save first
+    const QString title = tr("Items not saved");
+    QCoro::Task<> asking = ToastUi::showAnimatedConfirmDialogglass(message, {}, onConfirm, title);
+    co_await asking;
+    if (!self || !session() || !*confirmed)
+        co_return false;
+    const OrderActions::SaveResult saved
+        = co_await OrderActions::orderinsertorder(*session(), docs, {});
+    co_return self &&saved.outcome == OrderActions::SaveOutcome::Saved;
+}
+
 QCoro::Task<> TablesController::openOrder(QString tableId)
 {
     QPointer<TablesController> self(this);
+    if (!co_await saveUnsavedFirst(tableId) || !self)
+        co_return;
     co_await loadOrder(tableId);
     if (self)
         close();
@@ -479,6 +526,8 @@ QCoro::Task<> TablesController::openOrder(QString tableId)
 QCoro::Task<> TablesController::payTable(QString tableId)
 {
     QPointer<TablesController> self(this);
+    if (!co_await saveUnsavedFirst(tableId) || !self)
+        co_return;
     co_await loadOrder(tableId);
     if (!self)
         co_return;

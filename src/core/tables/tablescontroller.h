@@ -55,6 +55,11 @@ public:
     // Clears the open order, opens the table and loads its open order documents from the
     // server. False when the server's answer was not a list.
     QCoro::Task<bool> loadOrder(QString tableId);
+    // Before another order is loaded over the open one: when the open order has lines not
+    // saved yet, the cashier is asked to save them to their table first (the kitchen may
+    // already be cooking them). True when the switch may go on: nothing was unsaved, or it
+    // was saved; false when the cashier declined or the save failed (the order stays).
+    QCoro::Task<bool> saveUnsavedFirst(QString tableId);
     // Entry "1": the table's order, back on the sale screen.
     QCoro::Task<> openOrder(QString tableId);
     // Entry "5": the table's order, then the payment screen.

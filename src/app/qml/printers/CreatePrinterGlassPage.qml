@@ -57,15 +57,22 @@ Page {
             width: Math.min(parent.width - 32, 720)
             spacing: 12
 
+            // A card is as tall as what it holds: the form's rows never run into each other.
             GlassCard {
                 Layout.fillWidth: true
+                Layout.preferredHeight: mainFields.implicitHeight + 32
                 ColumnLayout {
-                    width: parent.width
+                    id: mainFields
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 16
                     spacing: 10
                     Text { text: qsTr("Paper width"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14; font.bold: true }
                     ComboBox {
                         objectName: "printerPaper"
                         Layout.fillWidth: true
+                        Layout.preferredHeight: 48
                         model: edit.paperWidths
                         currentIndex: Math.max(0, edit.paperWidths.indexOf(edit.paperWidth))
                         onActivated: (i) => edit.paperWidth = edit.paperWidths[i]
@@ -86,6 +93,7 @@ Page {
                         id: modelBox
                         objectName: "printerModel"
                         Layout.fillWidth: true
+                        Layout.preferredHeight: 48
                         model: edit.models
                         textRole: "label"
                         valueRole: "model"
@@ -181,28 +189,33 @@ Page {
 
             GlassCard {
                 Layout.fillWidth: true
+                Layout.preferredHeight: switches.implicitHeight + 32
                 ColumnLayout {
-                    width: parent.width
+                    id: switches
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 16
                     spacing: 4
                     Text { text: qsTr("Advanced settings"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 16; font.bold: true }
-                    Switch {
+                    SettingSwitch {
                         objectName: "printerReceipts"
                         //: Lao original; faithful translation
-                        text: qsTr("Print receipts")
+                        label: qsTr("Print receipts")
                         checked: edit.printReceipts
                         onToggled: edit.printReceipts = checked
                     }
-                    Switch {
+                    SettingSwitch {
                         objectName: "printerAuto"
                         //: Lao original; faithful translation
-                        text: qsTr("Print receipts automatically")
+                        label: qsTr("Print receipts automatically")
                         checked: edit.autoPrint
                         onToggled: edit.autoPrint = checked
                     }
-                    Switch {
+                    SettingSwitch {
                         objectName: "printerKitchen"
                         //: Lao original; faithful translation
-                        text: qsTr("Print to the kitchen")
+                        label: qsTr("Print to the kitchen")
                         checked: edit.printkitchen
                         onToggled: edit.printkitchen = checked
                     }
@@ -212,11 +225,30 @@ Page {
             GradientButton {
                 objectName: "printerTest"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 52
                 text: qsTr("PRINT TEST")
                 iconName: "🖨"
                 enabled: !edit.testRunning
                 onClicked: edit.testPrint()
             }
+        }
+    }
+
+    // A switch with its label at the left, white on glass, the whole row its target.
+    component SettingSwitch: Switch {
+        id: control
+        property string label
+        Layout.fillWidth: true
+        Layout.preferredHeight: 48
+        text: label
+        contentItem: Text {
+            leftPadding: control.indicator.width + control.spacing
+            verticalAlignment: Text.AlignVCenter
+            text: control.label
+            color: "white"
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
         }
     }
 
@@ -234,7 +266,7 @@ Page {
         width: Math.min(parent.width - 32, 480)
         height: snackText.implicitHeight + 24
         background: Rectangle { radius: 8; color: "#C62828" }
-        Text { id: snackText; anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14 }
+        Text { id: snackText; objectName: "printerMessageText"; anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14 }
         Timer { id: snackTimer; interval: 4000; onTriggered: snack.close() }
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Rukvad
 
 // The printer settings page (route "setprinter"): one card per printer; a tap edits it,
-// swiping it to the left shows the red delete action, "+" adds a printer.
+// swiping it to the left shows the red delete action (its delete button does the same with a
+// mouse), "+" adds a printer.
 Page {
     id: screen
     objectName: "setPrinterPage"
@@ -24,6 +26,8 @@ Page {
         anchors.margins: 12
         spacing: 8
         clip: true
+        // The last card scrolls clear of the "+" button.
+        bottomMargin: 84
         model: screen.controller.printers
         delegate: SwipeDelegate {
             id: card
@@ -48,11 +52,32 @@ Page {
                     Text { text: card.modelData.model; color: Qt.rgba(1, 1, 1, 0.7); font.family: Theme.fontFamily; font.pixelSize: 13 }
                 }
                 ColumnLayout {
-                    Layout.rightMargin: 16
                     spacing: 2
                     //: The card's mark for a printer that prints receipts
                     Text { visible: card.modelData.receipt; text: qsTr("Receipt"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14; Layout.alignment: Qt.AlignRight }
                     Text { visible: card.modelData.autoPrint; text: qsTr("Auto Print"); color: Qt.rgba(1, 1, 1, 0.8); font.family: Theme.fontFamily; font.pixelSize: 11; Layout.alignment: Qt.AlignRight }
+                }
+                // The mouse's way to the delete action that a finger reaches by swiping.
+                B.Button {
+                    id: deleteButton
+                    objectName: "printerDeleteButton" + card.index
+                    Layout.rightMargin: 12
+                    Layout.preferredWidth: 44
+                    Layout.preferredHeight: 44
+                    focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    B.ToolTip.visible: hovered
+                    B.ToolTip.delay: 500
+                    //: Lao original; faithful translation
+                    B.ToolTip.text: qsTr("Delete")
+                    background: Rectangle {
+                        radius: 22
+                        color: deleteButton.down ? "#B71C1C" : (deleteButton.hovered ? "#D32F2F" : Qt.rgba(1, 1, 1, 0.18))
+                        border.width: 1
+                        border.color: Qt.rgba(1, 1, 1, 0.35)
+                    }
+                    contentItem: Text { text: "🗑"; color: "white"; font.pixelSize: 18; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+                    onClicked: screen.controller.remove(card.index)
                 }
             }
             swipe.right: Rectangle {

@@ -23,7 +23,14 @@ Page {
     }
     readonly property KeypadEntry entry: controller.entry
 
+    // The keyboard types as the keypad does: digits, the point, Backspace, Enter, Escape.
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = page.controller.keyPressed(event.key, event.text) }
+    Component.onCompleted: forceActiveFocus()
+    StackView.onActivated: forceActiveFocus()
+
     GlassIconButton {
+        objectName: "keypadBack"
         x: 12
         y: 8
         iconName: "back"

@@ -19,7 +19,10 @@ Item {
     Column {
         id: header
         width: parent.width
-        Item { width: 1; height: home.toolbarHeight }
+        // The rows keep clear of the main screen's menu button, which reaches below the
+        // search row.
+        spacing: 6
+        Item { width: 1; height: home.toolbarHeight - header.spacing }
         Row {
             x: 64
             width: parent.width - 72
@@ -28,7 +31,7 @@ Item {
             SearchField {
                 id: search
                 objectName: "searchField"
-                width: parent.width - (home.sizeClass === "desktop" ? tableHeaderButton.width + 8 : 0) - 3 * 56
+                width: parent.width - (tableHeaderButton.visible ? tableHeaderButton.width + 8 : 0) - 3 * 56
                 hint: qsTr("Search product name/code...")
                 onChanged: (text) => home.catalogue.search(text)
                 onSubmitted: (text) => home.page.submitSearch(text, false)
@@ -36,7 +39,8 @@ Item {
             }
             TableButton {
                 id: tableHeaderButton
-                visible: home.sizeClass === "desktop"
+                objectName: "tableHeaderButton"
+                visible: home.sizeClass === "desktop" && home.order.tableMode
             }
             CounterButton {
                 objectName: "ordersCounter"
@@ -69,14 +73,16 @@ Item {
     GridView {
         id: grid
         objectName: "productGrid"
+        // The grid ends above the dock, so no card lies under its buttons.
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: dock.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
         anchors.rightMargin: 20
+        anchors.bottomMargin: 8
         topMargin: 20
-        bottomMargin: 110
+        bottomMargin: 12
         clip: true
         readonly property int columns: Breakpoints.gridColumns(home.width)
         readonly property real ratio: Breakpoints.gridRatio(home.width)
@@ -131,7 +137,7 @@ Item {
             Text {
                 objectName: "dockTotal"
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - tableDockButton.width - viewListButton.width - 24
+                width: parent.width - (tableDockButton.visible ? tableDockButton.width + 12 : 0) - viewListButton.width - 12
                 text: home.order.dockTotalText
                 color: "white"
                 font.family: Theme.fontFamily
@@ -141,6 +147,7 @@ Item {
             }
             TableButton {
                 id: tableDockButton
+                objectName: "tableButton"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: home.order.tableMode
             }

@@ -67,10 +67,17 @@ Rectangle {
         model: panel.order.orderLines
         delegate: OrderLineRow { width: ListView.view.width; compact: true; order: panel.order }
         NumberAnimation { id: scrollEnd; target: lines; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
-        onCountChanged: Qt.callLater(function() {
-            scrollEnd.to = Math.max(0, lines.contentHeight - lines.height)
-            scrollEnd.restart()
-        })
+        // After the frame that laid the new line out; the timer goes with the list, so a
+        // layout switch never runs it on a list that is gone.
+        Timer {
+            id: scrollLater
+            interval: 0
+            onTriggered: {
+                scrollEnd.to = Math.max(0, lines.contentHeight - lines.height)
+                scrollEnd.restart()
+            }
+        }
+        onCountChanged: scrollLater.restart()
     }
 
     Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Rukvad
 
 // The large-screen layout: a header 80 high over the side bar, the catalogue and the order
@@ -10,30 +11,37 @@ Item {
     required property SalePageController page
     required property CatalogueController catalogue
     required property OrderController order
+    // A portrait tablet or a small window: a narrower order panel and fewer, larger cards.
+    readonly property bool narrow: width < 1024
 
     TapHandler { onTapped: pos.forceActiveFocus() }
 
-    Row {
+    // The header gives the search field what the buttons leave, so nothing is pushed off a
+    // narrow window.
+    RowLayout {
         id: header
-        width: parent.width
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // The main screen's menu button sits at the top left, over the page.
+        anchors.leftMargin: 88
+        anchors.rightMargin: 16
         height: 80
-        leftPadding: 88
-        rightPadding: 16
-        spacing: 12
+        spacing: pos.narrow ? 8 : 12
         Text {
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             text: "Ruk-VAD"
             color: "white"
-            font.pixelSize: 22
+            font.pixelSize: pos.narrow ? 18 : 22
             font.bold: true
         }
         SearchField {
             id: search
             objectName: "searchField"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(200, pos.width - 88 - 16 - 120 - 4 * 60 - 100)
-            // Lao in every language, as the large layout has always had it.
-            hint: "ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ..."
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            Layout.minimumWidth: 120
+            Layout.maximumWidth: 520
+            hint: qsTr("Search product name/code...")
             onChanged: (text) => pos.catalogue.search(text)
             onSubmitted: (text) => {
                 if (pos.page.submitSearch(text, true)) {
@@ -45,33 +53,37 @@ Item {
         }
         CounterButton {
             objectName: "ordersCounter"
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             glyph: "🛒"
             count: pos.page.ordersCount
             onTapped: pos.page.notifyfood("orders")
         }
         CounterButton {
             objectName: "notifyCounter"
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             glyph: "🔔"
             count: pos.page.notifyCount
             onTapped: pos.page.notifyfood("notify")
         }
+        // The table's ordering QR and the table button belong to table mode.
         CounterButton {
             objectName: "qrButton"
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
+            visible: pos.order.tableMode
             glyph: "▣"
             onTapped: pos.page.openTableQr()
         }
         Rectangle {
             objectName: "tableButton"
-            anchors.verticalCenter: parent.verticalCenter
-            height: 44
-            width: tableText.implicitWidth + 28
+            Layout.alignment: Qt.AlignVCenter
+            visible: pos.order.tableMode
+            implicitHeight: 44
+            implicitWidth: tableText.implicitWidth + 28
             radius: 22
-            color: Qt.rgba(1, 1, 1, 0.18)
+            color: tableTap.pressed ? Qt.rgba(1, 1, 1, 0.32) : Qt.rgba(1, 1, 1, 0.18)
             Text {
                 id: tableText
+                objectName: "tableLabel"
                 anchors.centerIn: parent
                 text: pos.order.tableLabel
                 color: "white"
@@ -79,7 +91,7 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
             }
-            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: pos.page.tableButton() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: tableTap; onTapped: pos.page.tableButton() }
         }
     }
 
@@ -115,7 +127,9 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             clip: true
-            cellWidth: width / 5
+            // Five columns where the cards stay a finger wide (110 points), fewer otherwise.
+            readonly property int columns: Math.max(2, Math.min(5, Math.floor(width / 110)))
+            cellWidth: width / columns
             cellHeight: cellWidth / 0.85
             model: pos.catalogue.catalogue
             delegate: Item {
@@ -144,6 +158,7 @@ Item {
     OrderPanel {
         order: pos.order
         id: panel
+        width: pos.narrow ? Math.max(240, Math.min(320, Math.round(pos.width * 0.4))) : 320
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.right: parent.right

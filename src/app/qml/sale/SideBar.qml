@@ -12,7 +12,8 @@ Rectangle {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
+        // Below the main screen's menu button, which reaches down past the header.
+        y: 40
         spacing: 16
         Repeater {
             model: [

@@ -21,9 +21,13 @@ Popup {
           //: th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"
           subtitle: qsTr("Paid receipts") },
         //: Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation
-        { name: "toolsDrawer", icon: "🗄", title: qsTr("Open the cash drawer"), subtitle: "Open Cash drawer" },
+        { name: "toolsDrawer", icon: "🗄", title: qsTr("Open the cash drawer"),
+          //: English original; faithful translation
+          subtitle: qsTr("Open Cash drawer") },
         //: Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation
-        { name: "toolsPrinters", icon: "🖨", title: qsTr("Printer settings"), subtitle: "Setting Printer" }
+        { name: "toolsPrinters", icon: "🖨", title: qsTr("Printer settings"),
+          //: English original; faithful translation
+          subtitle: qsTr("Setting Printer") }
     ]
 
     parent: Overlay.overlay
