@@ -168,6 +168,14 @@ struct DateFilterControllerForeign
     QML_NAMED_ELEMENT(DateFilterController)
 };
 
+struct DateRangePickerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DateRangePicker)
+    QML_NAMED_ELEMENT(DateRangePicker)
+    QML_UNCREATABLE("The date sheet's controller owns its calendar.")
+};
+
 struct NotifyControllerForeign
 {
     Q_GADGET
