@@ -8,7 +8,7 @@ cd "$root"
 if [ ! -f build-bench/CMakeCache.txt ]; then
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUKVAD_BUILD_TESTS=OFF
 fi
-cmake --build build-bench --target rukvad_bench rukvad_encode_raster rukvad rukvad_bench_memory \
+cmake --build build-bench --target rukvad_bench rukvad_encode_raster rukvad rukvad_bench_memory rukvad_bench_idle \
     -j"$(nproc)"
 "$root/build-bench/bench/rukvad_bench" --benchmark_repetitions=10 \
     --benchmark_report_aggregates_only=true "$@"
@@ -31,6 +31,9 @@ echo "start-up to the first frame of the sign-in screen: median ${sorted[5]} ms 
 
 # Peak memory of a signed-in till with 10,000 products.
 "$root/build-bench/bench/rukvad_bench_memory"
+
+# CPU of a till left alone for 30 s: the sale screen, the product editor, its file dialog.
+"$root/build-bench/bench/rukvad_bench_idle"
 
 compare="$root/bench/encoder-compare"
 if [ ! -d "$compare/node_modules" ]; then

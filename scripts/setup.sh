@@ -13,6 +13,19 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 apt-get install -y -q "${packages[@]}"
 
+# The QML modules the screens load, derived from their imports (scripts/qml-packages.sh, which
+# also gives the package its dependencies). A module brings imports of its own, so this runs
+# until nothing is missing.
+for _ in 1 2 3 4 5; do
+    mapfile -t qml < <("$here/qml-packages.sh" --missing)
+    [ "${#qml[@]}" -gt 0 ] || break
+    apt-get install -y -q "${qml[@]}"
+done
+if [ -n "$("$here/qml-packages.sh" --missing)" ]; then
+    echo "setup: QML modules still missing: $("$here/qml-packages.sh" --missing | tr '\n' ' ')" >&2
+    exit 1
+fi
+
 # Debian's nodejs comes without npm; a machine whose nodejs already carries npm keeps it.
 if ! command -v npm >/dev/null 2>&1; then
     apt-get install -y -q npm

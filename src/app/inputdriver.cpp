@@ -40,14 +40,6 @@ void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
         collect(child, name, out);
 }
 
-qreal effectiveOpacity(const QQuickItem *item)
-{
-    qreal opacity = 1;
-    for (const QQuickItem *each = item; each; each = each->parentItem())
-        opacity *= each->opacity();
-    return opacity;
-}
-
 QString typeName(const QObject *object)
 {
     QString name = QString::fromLatin1(object->metaObject()->className());
@@ -64,6 +56,14 @@ QString typeName(const QObject *object)
 }
 
 } // namespace
+
+qreal InputDriver::effectiveOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem *each = item; each; each = each->parentItem())
+        opacity *= each->opacity();
+    return opacity;
+}
 
 InputDriver::InputDriver(QQuickWindow &window)
     : m_window(window)

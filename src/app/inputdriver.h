@@ -56,6 +56,9 @@ public:
     // steps as a hand moves.
     QString drag(QQuickItem *target, QPointF by, int steps = 12);
 
+    // The item's opacity as drawn: its own times that of every item around it.
+    [[nodiscard]] static qreal effectiveOpacity(const QQuickItem *item);
+
     // How an item is named in a step's failure: its object name or type, its text, and the
     // nearest named item around it.
     [[nodiscard]] static QString describe(const QObject *item);

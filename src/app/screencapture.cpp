@@ -2,6 +2,7 @@
 
 #include "api/servicelogin.h"
 #include "app.h"
+#include "layoutcheck.h"
 #include "feedback/printprogressux.h"
 #include "feedback/progressnotifier.h"
 #include "feedback/saveux.h"
@@ -35,8 +36,16 @@ ScreenCapture::ScreenCapture(App &app, QQuickWindow &window, QString dir)
 
 const QList<QSize> &ScreenCapture::sizes()
 {
-    static const QList<QSize> list{QSize(390, 844), QSize(1280, 800)};
+    static const QList<QSize> list{QSize(390, 844), QSize(600, 900), QSize(1024, 768),
+                                   QSize(1280, 800)};
     return list;
+}
+
+bool ScreenCapture::checksLayout(QSize size)
+{
+    // The till's own screens: a narrow tablet, a small laptop and the counter PC. The phone
+    // size is shot, and its layout is the phone's own.
+    return size.width() >= 600;
 }
 
 QCoro::Task<> ScreenCapture::settle(int ms)
@@ -79,6 +88,11 @@ QCoro::Task<bool> ScreenCapture::shoot(QString name, QSize size)
     co_await settle();
     if (m_inspect)
         m_inspect(name, m_language);
+    if (checksLayout(size)) {
+        const QString shot = QStringLiteral("%1%2-%3x%4").arg(name, m_suffix).arg(size.width()).arg(size.height());
+        for (const QString &fault : LayoutCheck::problems(m_window))
+            m_layoutFaults << shot + QStringLiteral(": ") + fault;
+    }
     const QString path = QDir(m_dir).absoluteFilePath(
         QStringLiteral("%1%2-%3x%4.png").arg(name, m_suffix).arg(size.width()).arg(size.height()));
     co_return Scripting::writeShot(m_window, path);
@@ -106,6 +120,13 @@ QCoro::Task<int> ScreenCapture::run()
     }
     ok &= co_await shootMainScreen();
     m_app.setLocale(startLocale);
+    if (!m_layoutFaults.isEmpty()) {
+        std::fprintf(stderr, "%d layout fault(s): things to click that overlap or leave the window\n",
+                     int(m_layoutFaults.size()));
+        for (const QString &fault : std::as_const(m_layoutFaults))
+            std::fprintf(stderr, "  %s\n", qPrintable(fault));
+        ok = false;
+    }
     co_return ok ? 0 : 1;
 }
 

@@ -25,6 +25,10 @@ public:
     ScreenCapture(App &app, QQuickWindow &window, QString dir);
 
     static const QList<QSize> &sizes();
+    // Whether the shots at that size are checked for things to click that overlap or lie
+    // outside the window (see LayoutCheck); a fault fails the capture.
+    static bool checksLayout(QSize size);
+    [[nodiscard]] const QStringList &layoutFaults() const { return m_layoutFaults; }
     // The languages shot, the first without a suffix in the file names.
     static const QStringList &languages();
 
@@ -68,5 +72,6 @@ private:
     QString m_dir;
     QString m_suffix;
     QString m_language;
+    QStringList m_layoutFaults;
     Inspect m_inspect;
 };

@@ -1,34 +1,27 @@
 #include "walkthrough.h"
 
 #include "app.h"
-#include "payments/laoqrpayment.h"
 #include "payments/settlement.h"
-#include "printers/printereditcontroller.h"
-#include "sale/cataloguecontroller.h"
 #include "sale/ordercontroller.h"
-#include "sale/salepagecontroller.h"
 #include "scripting.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "state/salebusy.h"
 
-#include <QCoroTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QUrl>
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 Walkthrough::Walkthrough(App &app, QQuickWindow &window, QString dir, Script script)
     : m_app(app)
     , m_window(window)
+    , m_input(window)
     , m_dir(std::move(dir))
     , m_script(std::move(script))
 {
@@ -37,6 +30,13 @@ Walkthrough::Walkthrough(App &app, QQuickWindow &window, QString dir, Script scr
 double Walkthrough::cashFor(double total)
 {
     return (std::floor(total / 50000) + 1) * 50000;
+}
+
+bool Walkthrough::failed(const QString &why)
+{
+    std::fprintf(stderr, "walkthrough: %s\n", qPrintable(why));
+    std::fflush(stderr);
+    return false;
 }
 
 QCoro::Task<> Walkthrough::settle(int ms)
@@ -50,8 +50,7 @@ QCoro::Task<bool> Walkthrough::waitFor(QString what, std::function<bool()> done,
     clock.start();
     while (!done()) {
         if (clock.elapsed() > ms) {
-            std::fprintf(stderr, "walkthrough: %s did not happen within %d ms\n", qPrintable(what),
-                         ms);
+            failed(QStringLiteral("%1 did not happen within %2 ms").arg(what).arg(ms));
             co_return false;
         }
         co_await settle(50);
@@ -66,8 +65,8 @@ QCoro::Task<bool> Walkthrough::reach(QString what, std::function<bool()> done, Q
     const bool reached = co_await waitFor(std::move(what), std::move(done), ms);
     if (!reached)
         co_return false;
-    const bool shown = co_await step(shot);
-    co_return shown;
+    const bool taken = co_await step(shot);
+    co_return taken;
 }
 
 QCoro::Task<bool> Walkthrough::step(const QString &name)
@@ -84,83 +83,348 @@ QString Walkthrough::currentScreenName() const
     return screen ? screen->objectName() : QString();
 }
 
-QObject *Walkthrough::screenController() const
+QCoro::Task<QQuickItem *> Walkthrough::shown(QString name, int ms)
 {
-    return Scripting::topController(m_window);
+    QElapsedTimer clock;
+    clock.start();
+    QRectF last;
+    int still = 0;
+    QString why;
+    while (clock.elapsed() <= ms) {
+        QQuickItem *item = m_input.find(name);
+        why = item ? m_input.whyUnreachable(item)
+                   : QStringLiteral("there is no item \"%1\" in the window").arg(name);
+        if (why.isEmpty() && InputDriver::effectiveOpacity(item) < 0.99)
+            why = InputDriver::describe(item) + QStringLiteral(" is still fading in");
+        if (why.isEmpty()) {
+            // At rest: the same place on two looks in a row.
+            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (now == last && ++still >= 2)
+                co_return item;
+            if (now != last)
+                still = 0;
+            last = now;
+        } else {
+            still = 0;
+        }
+        co_await settle(40);
+    }
+    failed(QStringLiteral("%1 (waited %2 ms)").arg(why).arg(ms));
+    co_return nullptr;
+}
+
+QCoro::Task<QQuickItem *> Walkthrough::shownText(QString text, QString within, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() <= ms) {
+        QQuickItem *from = within.isEmpty() ? nullptr : m_input.find(within);
+        if (within.isEmpty() || from) {
+            QQuickItem *item = m_input.findText(text, from);
+            if (item && m_input.whyUnreachable(item).isEmpty()
+                && InputDriver::effectiveOpacity(item) >= 0.99)
+                co_return item;
+        }
+        co_await settle(40);
+    }
+    failed(QStringLiteral("no text \"%1\"%2 shows (waited %3 ms)")
+               .arg(text, within.isEmpty() ? QString() : QStringLiteral(" in ") + within)
+               .arg(ms));
+    co_return nullptr;
+}
+
+QCoro::Task<bool> Walkthrough::tapItem(QQuickItem *item)
+{
+    if (!item)
+        co_return false;
+    const QString hidden = m_input.scrollIntoView(item);
+    if (!hidden.isEmpty())
+        co_return failed(hidden);
+    const QString why = m_input.click(item);
+    if (!why.isEmpty())
+        co_return failed(why);
+    co_await settle(120);
+    co_return true;
+}
+
+QCoro::Task<bool> Walkthrough::tap(QString name, int ms)
+{
+    QQuickItem *item = co_await shown(name, ms);
+    const bool done = co_await tapItem(item);
+    co_return done;
+}
+
+QCoro::Task<bool> Walkthrough::tapText(QString text, QString within)
+{
+    QQuickItem *item = co_await shownText(text, within);
+    const bool done = co_await tapItem(item);
+    co_return done;
+}
+
+QCoro::Task<bool> Walkthrough::pressKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const QString why = m_input.key(key, modifiers);
+    if (!why.isEmpty())
+        co_return failed(why);
+    co_await settle(60);
+    co_return true;
+}
+
+QCoro::Task<bool> Walkthrough::fill(QString field, QString text)
+{
+    if (!co_await tap(field))
+        co_return false;
+    // Whatever the field held goes first, as a person clears it.
+    if (!co_await pressKey(Qt::Key_A, Qt::ControlModifier))
+        co_return false;
+    if (!co_await pressKey(Qt::Key_Delete))
+        co_return false;
+    const QString why = m_input.typeText(text);
+    if (!why.isEmpty())
+        co_return failed(why);
+    co_await settle(80);
+    co_return true;
+}
+
+QCoro::Task<bool> Walkthrough::drawerTo(QString key, QString group)
+{
+    if (!co_await tap(QStringLiteral("menuButton")))
+        co_return false;
+    if (!group.isEmpty()) {
+        const QString groupTile = QStringLiteral("drawerTile-") + group;
+        // A group holding the selected entry is open already; another one opens with a click.
+        if (!m_input.find(QStringLiteral("drawerTile-") + key)
+            || !m_input.find(QStringLiteral("drawerTile-") + key)->isVisible()) {
+            if (!co_await tap(groupTile))
+                co_return false;
+        }
+    }
+    const bool chosen = co_await tap(QStringLiteral("drawerTile-") + key);
+    co_return chosen;
+}
+
+QCoro::Task<bool> Walkthrough::chooseFile(QString path)
+{
+    // Qt's own file dialog: its list shows when it is open; Ctrl+L gives its location field,
+    // where a path is typed as on any desktop.
+    if (!co_await shown(QStringLiteral("fileDialogListView")))
+        co_return false;
+    if (!co_await pressKey(Qt::Key_L, Qt::ControlModifier))
+        co_return false;
+    const QString why = m_input.typeText(path);
+    if (!why.isEmpty())
+        co_return failed(why);
+    if (!co_await pressKey(Qt::Key_Return))
+        co_return false;
+    const bool closed = co_await waitFor(QStringLiteral("the file dialog closing"), [this] {
+        QQuickItem *list = m_input.find(QStringLiteral("fileDialogListView"));
+        return !list || !list->isVisible();
+    });
+    co_return closed;
 }
 
 QCoro::Task<bool> Walkthrough::signIn()
 {
     const auto signInShown = [this] {
-        QObject *login = screenController();
-        return m_app.ready() && login && login->property("email").isValid();
+        return m_app.ready() && currentScreenName() == QLatin1String("loginScreen");
     };
-    const bool shown = co_await waitFor(QStringLiteral("the sign-in screen"), signInShown);
-    if (!shown)
+    if (!co_await waitFor(QStringLiteral("the sign-in screen"), signInShown))
         co_return false;
-    QObject *login = screenController();
-    login->setProperty("email", m_script.account);
-    login->setProperty("password", m_script.password);
-    const bool filled = co_await step(QStringLiteral("sign-in"));
-    if (!filled)
+
+    // The language menu: English, then Lao again, as a visitor tries it.
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("lo")}) {
+        if (!co_await tap(QStringLiteral("languageMenu")))
+            co_return false;
+        if (!co_await tapText(m_app.menuFlag(code) + QStringLiteral("  ") + m_app.menuLabel(code)))
+            co_return false;
+        const bool switched = co_await reach(
+            QStringLiteral("the sign-in screen in ") + code,
+            [this, code] { return m_app.locale() == code; },
+            QStringLiteral("sign-in-") + code);
+        if (!switched)
+            co_return false;
+    }
+
+    if (!co_await fill(QStringLiteral("emailField"), m_script.account))
         co_return false;
-    QMetaObject::invokeMethod(login, "submit");
+    if (!co_await fill(QStringLiteral("passwordField"), m_script.password))
+        co_return false;
+    if (!co_await step(QStringLiteral("sign-in")))
+        co_return false;
+    // The keyboard's enter key signs in from the password field.
+    if (!co_await pressKey(Qt::Key_Return))
+        co_return false;
 
     // A shop may be asked to choose a new password on its first sign-in; the walkthrough
     // keeps the one it has.
-    auto *popup = m_window.findChild<QObject *>(QStringLiteral("changePasswordPopup"));
     const auto mainShown = [this] { return currentScreenName() == QLatin1String("mainScreen"); };
-    const auto asked = [popup] { return popup && popup->property("opened").toBool(); };
-    const auto answered = [&] { return mainShown() || asked(); };
-    const bool signedIn = co_await waitFor(QStringLiteral("signing in"), answered);
-    if (!signedIn)
+    const auto asked = [this] {
+        QQuickItem *field = m_input.find(QStringLiteral("newPasswordField"));
+        return field && field->isVisible();
+    };
+    const bool answered = co_await waitFor(QStringLiteral("signing in"),
+                                           [&] { return mainShown() || asked(); });
+    if (!answered)
         co_return false;
     if (asked()) {
-        auto *change = popup->property("controller").value<QObject *>();
-        change->setProperty("newPassword", m_script.password);
-        change->setProperty("confirmPassword", m_script.password);
-        QMetaObject::invokeMethod(change, "save");
+        if (!co_await fill(QStringLiteral("newPasswordField"), m_script.password))
+            co_return false;
+        if (!co_await fill(QStringLiteral("confirmPasswordField"), m_script.password))
+            co_return false;
+        if (!co_await tap(QStringLiteral("savePasswordButton")))
+            co_return false;
         const bool changed = co_await waitFor(QStringLiteral("the main screen"), mainShown);
         co_return changed;
     }
     co_return true;
 }
 
-QObject *Walkthrough::salePage() const
-{
-    return Scripting::findItem(m_window, QStringLiteral("salePage"));
-}
-
 QCoro::Task<bool> Walkthrough::openTable(QString table, QString shot)
 {
-    auto *page = salePage() ? salePage()->property("page").value<SalePageController *>() : nullptr;
-    if (!page) {
-        std::fprintf(stderr, "walkthrough: the sale page is not there\n");
+    if (!co_await tap(QStringLiteral("tableButton")))
         co_return false;
-    }
-    page->tableButton();
-    const auto chooserShown = [this] {
-        return currentScreenName() == QLatin1String("tableScreen") && screenController();
-    };
-    const bool chooser = co_await reach(QStringLiteral("the table chooser"), chooserShown,
-                                        QStringLiteral("tables"));
-    if (!chooser)
+    const auto chooserShown
+        = [this] { return currentScreenName() == QLatin1String("tableScreen"); };
+    if (!co_await reach(QStringLiteral("the table chooser"), chooserShown,
+                        QStringLiteral("tables")))
         co_return false;
-    QObject *tables = screenController();
-    QMetaObject::invokeMethod(tables, "openMenu", Q_ARG(QString, table));
-    const bool menu = co_await step(QStringLiteral("table-menu"));
-    if (!menu)
+    if (!co_await tap(QStringLiteral("tableCard_") + table))
         co_return false;
-    QMetaObject::invokeMethod(tables, "runEntry", Q_ARG(QString, QStringLiteral("1")),
-                              Q_ARG(QString, table));
+    if (!co_await shown(QStringLiteral("tableMenu_1")))
+        co_return false;
+    if (!co_await step(QStringLiteral("table-menu")))
+        co_return false;
+    if (!co_await tap(QStringLiteral("tableMenu_1")))
+        co_return false;
     LogicBloc &logic = m_app.logicBloc();
     const auto opened = [&] {
         return currentScreenName() == QLatin1String("mainScreen")
             && logic.state().tableopen == table;
     };
-    const bool shown = co_await reach(QStringLiteral("table ") + table + QStringLiteral(" opening"),
-                                      opened, shot);
-    co_return shown;
+    const bool done = co_await reach(QStringLiteral("table ") + table + QStringLiteral(" opening"),
+                                     opened, shot);
+    co_return done;
+}
+
+QCoro::Task<bool> Walkthrough::addProduct(QString sku)
+{
+    LogicBloc &logic = m_app.logicBloc();
+    const QList<ProductModel> &products = logic.state().products;
+    const auto product = std::find_if(products.cbegin(), products.cend(),
+                                      [&](const ProductModel &p) { return p.sku == sku; });
+    if (product == products.cend())
+        co_return failed(QStringLiteral("the shop has no product %1").arg(sku));
+    const QString name = product->name;
+    const auto countOf = [&logic, sku] {
+        int count = 0;
+        for (const ModelOrderDoc &doc : logic.state().ordersdoc) {
+            for (const OrderModel &line : doc.productorders) {
+                if (line.id == sku && line.uid.isEmpty())
+                    count += int(line.qty);
+            }
+        }
+        return count;
+    };
+    const int before = countOf();
+    // The cashier types the code in the search field and clicks the card that is left.
+    if (!co_await fill(QStringLiteral("searchField"), sku))
+        co_return false;
+    if (!co_await tapText(name, QStringLiteral("productGrid")))
+        co_return false;
+    if (!co_await waitFor(QStringLiteral("product ") + sku + QStringLiteral(" on the order"),
+                          [&] { return countOf() > before; }))
+        co_return false;
+    // The search is cleared for the next one.
+    if (!co_await fill(QStringLiteral("searchField"), QString()))
+        co_return false;
+    const bool shot = co_await step(QStringLiteral("add-") + sku);
+    co_return shot;
+}
+
+QCoro::Task<bool> Walkthrough::saveOrder(QString shot)
+{
+    OnlineBloc &online = m_app.onlineBloc();
+    QObject *page = Scripting::findItem(m_window, QStringLiteral("salePage"));
+    auto *order = page ? page->property("order").value<OrderController *>() : nullptr;
+    if (!order)
+        co_return failed(QStringLiteral("the sale page has no order panel"));
+    std::optional<OrderController::SaveOutcome> saved;
+    const QMetaObject::Connection onSaved
+        = QObject::connect(order, &OrderController::orderSaved,
+                           [&saved](OrderController::SaveOutcome outcome) { saved = outcome; });
+    bool answered = co_await tap(QStringLiteral("saveButton"));
+    if (answered)
+        answered = co_await waitFor(QStringLiteral("the order save"),
+                                    [&] { return saved.has_value(); });
+    QObject::disconnect(onSaved);
+    if (!answered)
+        co_return false;
+    if (*saved != OrderController::SaveOutcome::Saved)
+        co_return failed(QStringLiteral("the order was not saved"));
+    const bool printed
+        = co_await reach(QStringLiteral("the kitchen tickets"),
+                         [&] { return online.state().orderoflineitem.isEmpty(); }, shot, 30000);
+    co_return printed;
+}
+
+QCoro::Task<double> Walkthrough::payCash(double total, bool showMethods)
+{
+    LogicBloc &logic = m_app.logicBloc();
+    if (!co_await tap(QStringLiteral("payButton")))
+        co_return 0.0;
+    if (!co_await reach(
+            QStringLiteral("the payment screen"),
+            [this] { return currentScreenName() == QLatin1String("receiptScreen"); },
+            QStringLiteral("payment")))
+        co_return 0.0;
+    if (!co_await tap(QStringLiteral("payType")))
+        co_return 0.0;
+    if (!co_await shown(QStringLiteral("payMethod_01")))
+        co_return 0.0;
+    if (showMethods && !co_await step(QStringLiteral("payment-methods")))
+        co_return 0.0;
+    if (!co_await tap(QStringLiteral("payMethod_01")))
+        co_return 0.0;
+    // The cash handed over, typed on the screen's keypad.
+    const double cash = cashFor(total);
+    const QString digits = QString::number(qint64(cash));
+    for (const QChar digit : digits) {
+        QQuickItem *keypad = co_await shown(QStringLiteral("payKeypad"));
+        if (!keypad)
+            co_return 0.0;
+        QQuickItem *key = nullptr;
+        QList<QQuickItem *> keys = m_input.findAll(QStringLiteral("key_") + digit);
+        for (QQuickItem *each : keys) {
+            if (keypad->isAncestorOf(each))
+                key = each;
+        }
+        if (!key) {
+            failed(QStringLiteral("the keypad has no key %1").arg(digit));
+            co_return 0.0;
+        }
+        if (!co_await tapItem(key))
+            co_return 0.0;
+    }
+    if (!co_await step(QStringLiteral("cash-") + digits))
+        co_return 0.0;
+
+    // Settle: the sale is posted, the receipt printed, the drawer opened, the screen left.
+    if (!co_await tap(QStringLiteral("payOk")))
+        co_return 0.0;
+    Settlement *settlement = &m_app.session()->settlement();
+    SaleBusy &busy = m_app.session()->busy();
+    const auto settled = [&] {
+        return currentScreenName() == QLatin1String("mainScreen")
+            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
+    };
+    if (!co_await waitFor(QStringLiteral("the settlement"), settled))
+        co_return 0.0;
+    if (!co_await reach(
+            QStringLiteral("the receipt and the drawer"),
+            [&] { return settlement && !settlement->isPrinting(); }, QStringLiteral("settled"),
+            30000))
+        co_return 0.0;
+    co_return cash;
 }
 
 QCoro::Task<int> Walkthrough::run()
@@ -171,13 +435,14 @@ QCoro::Task<int> Walkthrough::run()
     }
     m_window.resize(m_script.size);
     LogicBloc &logic = m_app.logicBloc();
-    OnlineBloc &online = m_app.onlineBloc();
 
     if (!co_await signIn())
         co_return 1;
-    QObject *main = screenController();
-    const auto catalogueShown
-        = [&] { return !logic.state().products.isEmpty() && !main->property("loading").toBool(); };
+    QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
+    QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
+    const auto catalogueShown = [&] {
+        return main && !logic.state().products.isEmpty() && !main->property("loading").toBool();
+    };
     if (!co_await reach(QStringLiteral("the catalogue"), catalogueShown, QStringLiteral("main"),
                         15000))
         co_return 1;
@@ -186,92 +451,38 @@ QCoro::Task<int> Walkthrough::run()
     const QString table = m_script.table;
     if (!co_await openTable(table, QStringLiteral("table-open")))
         co_return 1;
-    auto *catalogue = salePage()->property("catalogue").value<CatalogueController *>();
-    auto *order = salePage()->property("order").value<OrderController *>();
-    if (!catalogue || !order) {
-        std::fprintf(stderr, "walkthrough: the sale page has no catalogue or order\n");
-        co_return 1;
-    }
-
     for (const QString &sku : std::as_const(m_script.products)) {
-        const QList<ProductModel> &products = logic.state().products;
-        const auto product = std::find_if(products.cbegin(), products.cend(),
-                                          [&](const ProductModel &p) { return p.sku == sku; });
-        if (product == products.cend() || !catalogue->addToCart(*product)) {
-            std::fprintf(stderr, "walkthrough: product %s could not be added\n", qPrintable(sku));
-            co_return 1;
-        }
-        if (!co_await step(QStringLiteral("add-") + sku))
+        if (!co_await addProduct(sku))
             co_return 1;
     }
-
-    // Save: the order goes to the server and one kitchen ticket per line to its printer.
-    std::optional<OrderController::SaveOutcome> saved;
-    const QMetaObject::Connection onSaved
-        = QObject::connect(order, &OrderController::orderSaved,
-                           [&saved](OrderController::SaveOutcome outcome) { saved = outcome; });
-    order->save();
-    const auto saveAnswered = [&] { return saved.has_value(); };
-    const bool savedInTime = co_await waitFor(QStringLiteral("the order save"), saveAnswered);
-    QObject::disconnect(onSaved);
-    if (!savedInTime || *saved != OrderController::SaveOutcome::Saved) {
-        std::fprintf(stderr, "walkthrough: the order was not saved\n");
-        co_return 1;
-    }
-    const auto ticketsPrinted = [&] { return online.state().orderoflineitem.isEmpty(); };
-    if (!co_await reach(QStringLiteral("the kitchen tickets"), ticketsPrinted,
-                        QStringLiteral("saved"), 30000))
+    if (!co_await saveOrder(QStringLiteral("saved")))
         co_return 1;
 
     // The table again, with its saved order, and on to the payment screen.
     if (!co_await openTable(table, QStringLiteral("table-reopened")))
         co_return 1;
     if (logic.state().ordersdoc.isEmpty() || logic.state().ordersdoc.first().hasUnsavedLine()) {
-        std::fprintf(stderr, "walkthrough: table %s did not show its saved order\n",
-                     qPrintable(table));
+        failed(QStringLiteral("table %1 did not show its saved order").arg(table));
         co_return 1;
     }
     const double total = ordersTotal(logic.state().ordersdoc);
-    order->pay();
-    const auto paymentShown
-        = [this] { return currentScreenName() == QLatin1String("receiptScreen"); };
-    if (!co_await reach(QStringLiteral("the payment screen"), paymentShown,
-                        QStringLiteral("payment")))
-        co_return 1;
-    QObject *pay = screenController();
-    QMetaObject::invokeMethod(pay, "openMethodSheet");
-    if (!co_await step(QStringLiteral("payment-methods")))
-        co_return 1;
-    QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("01")));
-    const QString cash = QString::number(qint64(cashFor(total)));
-    for (const QChar key : cash)
-        QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, QString(key)));
-    if (!co_await step(QStringLiteral("cash-") + cash))
-        co_return 1;
-
-    // Settle: the sale is posted, the receipt printed, the drawer opened, the screen left.
-    QMetaObject::invokeMethod(pay, "confirm");
-    Settlement *settlement = &m_app.session()->settlement();
-    SaleBusy &busy = m_app.session()->busy();
-    const auto settled = [&] {
-        return currentScreenName() == QLatin1String("mainScreen")
-            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
-    };
-    if (!co_await waitFor(QStringLiteral("the settlement"), settled))
-        co_return 1;
-    const auto printed = [&] { return settlement && !settlement->isPrinting(); };
-    if (!co_await reach(QStringLiteral("the receipt and the drawer"), printed,
-                        QStringLiteral("settled"), 30000))
+    const double cash = co_await payCash(total, true);
+    if (cash <= 0)
         co_return 1;
     std::printf("walkthrough: table %s, total %s, paid %s, change %s\n", qPrintable(table),
-                qPrintable(QString::number(qint64(total))), qPrintable(cash),
-                qPrintable(QString::number(qint64(cashFor(total) - total))));
+                qPrintable(QString::number(qint64(total))),
+                qPrintable(QString::number(qint64(cash))),
+                qPrintable(QString::number(qint64(cash - total))));
     std::fflush(stdout);
     if (!co_await payByLaoQr())
         co_return 1;
     if (!m_script.newProduct.isEmpty() && !co_await addProductAndSell())
         co_return 1;
+    if (!co_await exportAndImportCatalogue())
+        co_return 1;
     if (!co_await receiptsAndReport())
+        co_return 1;
+    if (!co_await languageFromSettings())
         co_return 1;
     if (!co_await switchTableModeOffAndOn())
         co_return 1;
@@ -280,292 +491,4 @@ QCoro::Task<int> Walkthrough::run()
     if (m_script.tableCall && !co_await answerTableCall())
         co_return 1;
     co_return 0;
-}
-
-QCoro::Task<bool> Walkthrough::addPrinterAndTest()
-{
-    LogicBloc &logic = m_app.logicBloc();
-    OnlineBloc &online = m_app.onlineBloc();
-    // The new printer sits at the kitchen printer's address: one virtual printer in the demo.
-    const QList<PrinterConfig> printers = logic.state().printers;
-    const auto network
-        = std::find_if(printers.cbegin(), printers.cend(),
-                       [](const PrinterConfig &p) { return p.model == QLatin1String("Ethernet"); });
-    if (network == printers.cend()) {
-        std::fprintf(stderr, "walkthrough: no network printer to take the address of\n");
-        co_return false;
-    }
-    const QString host = network->ipAddress;
-    const int port = network->port;
-    m_app.navigator()->push(QStringLiteral("setprinter"));
-    const auto listShown
-        = [this] { return currentScreenName() == QLatin1String("setPrinterPage"); };
-    if (!co_await reach(QStringLiteral("the printer settings"), listShown,
-                        QStringLiteral("printers")))
-        co_return false;
-    QMetaObject::invokeMethod(screenController(), "addPrinter");
-    const auto editorShown
-        = [this] { return currentScreenName() == QLatin1String("createPrinterPage"); };
-    if (!co_await waitFor(QStringLiteral("the printer editor"), editorShown))
-        co_return false;
-    QPointer<PrinterEditController> editor
-        = qobject_cast<PrinterEditController *>(screenController());
-    if (!editor) {
-        std::fprintf(stderr, "walkthrough: the printer editor has no controller\n");
-        co_return false;
-    }
-    editor->setName(m_script.newPrinter);
-    editor->setIpAddress(host);
-    editor->setPort(QString::number(port));
-    editor->setPrintkitchen(true);
-    if (!co_await step(QStringLiteral("printer-new")))
-        co_return false;
-
-    // PRINT TEST: the example ticket goes through the kitchen queue to the new printer.
-    editor->testPrint();
-    const auto tested = [&] {
-        return editor && !editor->testRunning() && online.state().orderoflineitem.isEmpty();
-    };
-    if (!co_await reach(QStringLiteral("the test ticket"), tested, QStringLiteral("printer-test"),
-                        30000))
-        co_return false;
-
-    editor->save();
-    const QString name = m_script.newPrinter;
-    const auto saved = [&] {
-        const QList<PrinterConfig> &now = logic.state().printers;
-        return listShown() && std::any_of(now.cbegin(), now.cend(), [&](const PrinterConfig &p) {
-                   return p.name == name;
-               });
-    };
-    if (!co_await reach(QStringLiteral("the saved printer"), saved,
-                        QStringLiteral("printer-saved")))
-        co_return false;
-    m_app.navigator()->pop();
-    std::printf("walkthrough: printer %s added at %s:%d and tested\n", qPrintable(name),
-                qPrintable(host), port);
-    std::fflush(stdout);
-    co_return true;
-}
-
-QCoro::Task<bool> Walkthrough::addProductAndSell()
-{
-    LogicBloc &logic = m_app.logicBloc();
-    OnlineBloc &online = m_app.onlineBloc();
-    QObject *main = screenController();
-    if (!main) {
-        std::fprintf(stderr, "walkthrough: no main screen for the products page\n");
-        co_return false;
-    }
-    QMetaObject::invokeMethod(main, "_onDrawerSelect",
-                              Q_ARG(QString, QStringLiteral("dataproduct")));
-    if (!co_await step(QStringLiteral("products")))
-        co_return false;
-
-    // The editor: a name, a price, the kitchen printer and a picture from a file.
-    m_app.navigator()->push(QStringLiteral("productadd"),
-                            {{QStringLiteral("mode"), QStringLiteral("add")}});
-    const auto editorShown
-        = [this] { return currentScreenName() == QLatin1String("productAddScreen"); };
-    if (!co_await waitFor(QStringLiteral("the product editor"), editorShown))
-        co_return false;
-    QObject *editor = screenController();
-    QTemporaryDir pictures;
-    QImage picture(480, 320, QImage::Format_RGB32);
-    picture.fill(QColor(0xE6, 0x7E, 0x22));
-    const QString file = pictures.filePath(QStringLiteral("pho.png"));
-    if (!editor || !picture.save(file)) {
-        std::fprintf(stderr, "walkthrough: the product editor cannot be filled\n");
-        co_return false;
-    }
-    editor->setProperty("name", m_script.newProduct);
-    editor->setProperty("salePrice", QString::number(m_script.newProductPrice, 'f', 0));
-    editor->setProperty("printer", QStringLiteral("Kitchen"));
-    QMetaObject::invokeMethod(editor, "addPictures",
-                              Q_ARG(QList<QUrl>, {QUrl::fromLocalFile(file)}));
-    if (!co_await step(QStringLiteral("product-new")))
-        co_return false;
-    QMetaObject::invokeMethod(editor, "save");
-    const auto added = [&]() -> const ProductModel * {
-        for (const ProductModel &p : logic.state().products) {
-            if (p.name == m_script.newProduct && !p.images.isEmpty())
-                return &p;
-        }
-        return nullptr;
-    };
-    const auto saved
-        = [&] { return currentScreenName() == QLatin1String("mainScreen") && added() != nullptr; };
-    if (!co_await reach(QStringLiteral("the saved product"), saved, QStringLiteral("product-saved"),
-                        20000))
-        co_return false;
-    const ProductModel product = *added();
-
-    // A second currency on the receipts: the baht.
-    QMetaObject::invokeMethod(main, "_onDrawerSelect",
-                              Q_ARG(QString, QStringLiteral("ExchangeRate")));
-    QObject *ratesPage = Scripting::findItem(m_window, QStringLiteral("exchangeRateScreen"));
-    QObject *rates = ratesPage ? ratesPage->property("controller").value<QObject *>() : nullptr;
-    if (!rates) {
-        std::fprintf(stderr, "walkthrough: no exchange-rates page\n");
-        co_return false;
-    }
-    QMetaObject::invokeMethod(rates, "setActive", Q_ARG(int, 0), Q_ARG(bool, true));
-    if (!co_await step(QStringLiteral("rates")))
-        co_return false;
-
-    // Sold on another table: saved with its kitchen ticket, then paid in cash.
-    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
-    const QString table = m_script.newProductTable;
-    if (!co_await openTable(table, QStringLiteral("table-open")))
-        co_return false;
-    auto *catalogue = salePage()->property("catalogue").value<CatalogueController *>();
-    auto *order = salePage()->property("order").value<OrderController *>();
-    if (!catalogue || !order || !catalogue->addToCart(product)) {
-        std::fprintf(stderr, "walkthrough: the new product could not be added\n");
-        co_return false;
-    }
-    if (!co_await step(QStringLiteral("add-") + product.sku))
-        co_return false;
-    std::optional<OrderController::SaveOutcome> outcome;
-    const QMetaObject::Connection onSaved
-        = QObject::connect(order, &OrderController::orderSaved,
-                           [&outcome](OrderController::SaveOutcome o) { outcome = o; });
-    order->save();
-    const bool answered
-        = co_await waitFor(QStringLiteral("the order save"), [&] { return outcome.has_value(); });
-    QObject::disconnect(onSaved);
-    if (!answered || *outcome != OrderController::SaveOutcome::Saved) {
-        std::fprintf(stderr, "walkthrough: the new product's order was not saved\n");
-        co_return false;
-    }
-    if (!co_await reach(
-            QStringLiteral("the kitchen ticket"),
-            [&] { return online.state().orderoflineitem.isEmpty(); }, QStringLiteral("saved"),
-            30000))
-        co_return false;
-    if (!co_await openTable(table, QStringLiteral("table-reopened")))
-        co_return false;
-    const double total = ordersTotal(logic.state().ordersdoc);
-    order->pay();
-    if (!co_await reach(
-            QStringLiteral("the payment screen"),
-            [this] { return currentScreenName() == QLatin1String("receiptScreen"); },
-            QStringLiteral("payment")))
-        co_return false;
-    QObject *pay = screenController();
-    QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("01")));
-    const QString cash = QString::number(qint64(cashFor(total)));
-    for (const QChar key : cash)
-        QMetaObject::invokeMethod(pay, "press", Q_ARG(QString, QString(key)));
-    if (!co_await step(QStringLiteral("cash-") + cash))
-        co_return false;
-    QMetaObject::invokeMethod(pay, "confirm");
-    Settlement *settlement = &m_app.session()->settlement();
-    SaleBusy &busy = m_app.session()->busy();
-    const auto settled = [&] {
-        return currentScreenName() == QLatin1String("mainScreen")
-            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
-    };
-    if (!co_await waitFor(QStringLiteral("the settlement"), settled))
-        co_return false;
-    if (!co_await reach(
-            QStringLiteral("the receipt and the drawer"),
-            [&] { return settlement && !settlement->isPrinting(); }, QStringLiteral("settled"),
-            30000))
-        co_return false;
-    std::printf("walkthrough: new product %s on table %s, total %s, paid %s\n",
-                qPrintable(product.sku), qPrintable(table),
-                qPrintable(QString::number(qint64(total))), qPrintable(cash));
-    std::fflush(stdout);
-    co_return true;
-}
-
-QCoro::Task<bool> Walkthrough::payByLaoQr()
-{
-    LogicBloc &logic = m_app.logicBloc();
-    OnlineBloc &online = m_app.onlineBloc();
-    Session *session = m_app.session();
-    const QString table = m_script.laoQrTable;
-    if (!co_await openTable(table, QStringLiteral("laoqr-table-open")))
-        co_return false;
-    auto *catalogue = salePage()->property("catalogue").value<CatalogueController *>();
-    auto *order = salePage()->property("order").value<OrderController *>();
-    for (const QString &sku : std::as_const(m_script.laoQrProducts)) {
-        const QList<ProductModel> &products = logic.state().products;
-        const auto product = std::find_if(products.cbegin(), products.cend(),
-                                          [&](const ProductModel &p) { return p.sku == sku; });
-        if (product == products.cend() || !catalogue->addToCart(*product)) {
-            std::fprintf(stderr, "walkthrough: product %s could not be added\n", qPrintable(sku));
-            co_return false;
-        }
-        if (!co_await step(QStringLiteral("add-") + sku))
-            co_return false;
-    }
-    std::optional<OrderController::SaveOutcome> saved;
-    const QMetaObject::Connection onSaved
-        = QObject::connect(order, &OrderController::orderSaved,
-                           [&saved](OrderController::SaveOutcome outcome) { saved = outcome; });
-    order->save();
-    const auto saveAnswered = [&] { return saved.has_value(); };
-    const bool savedInTime = co_await waitFor(QStringLiteral("the order save"), saveAnswered);
-    QObject::disconnect(onSaved);
-    if (!savedInTime || *saved != OrderController::SaveOutcome::Saved) {
-        std::fprintf(stderr, "walkthrough: the second order was not saved\n");
-        co_return false;
-    }
-    const auto ticketsPrinted = [&] { return online.state().orderoflineitem.isEmpty(); };
-    if (!co_await reach(QStringLiteral("the kitchen tickets"), ticketsPrinted,
-                        QStringLiteral("laoqr-saved"), 30000))
-        co_return false;
-    if (!co_await openTable(table, QStringLiteral("laoqr-table-reopened")))
-        co_return false;
-    if (logic.state().ordersdoc.isEmpty()) {
-        std::fprintf(stderr, "walkthrough: table %s did not show its saved order\n",
-                     qPrintable(table));
-        co_return false;
-    }
-    const double total = ordersTotal(logic.state().ordersdoc);
-
-    // The shop takes Lao QR: the method sheet offers it.
-    for (int i = 0; i < 2 && !online.state().laoqrcodepayer(); ++i)
-        online.add(IsconfirmPrint{QStringLiteral("laoqrcodepayerbool")});
-    order->pay();
-    const auto paymentShown
-        = [this] { return currentScreenName() == QLatin1String("receiptScreen"); };
-    if (!co_await reach(QStringLiteral("the payment screen"), paymentShown,
-                        QStringLiteral("laoqr-payment")))
-        co_return false;
-    QObject *pay = screenController();
-    QMetaObject::invokeMethod(pay, "openMethodSheet");
-    if (!co_await step(QStringLiteral("laoqr-payment-methods")))
-        co_return false;
-    LaoQrPayment &laoQr = session->laoQr();
-    QMetaObject::invokeMethod(pay, "chooseMethod", Q_ARG(QString, QStringLiteral("06")));
-    const auto codeShown = [&] { return laoQr.popupOpen(); };
-    if (!co_await reach(QStringLiteral("the Lao QR code"), codeShown, QStringLiteral("laoqr-code")))
-        co_return false;
-    const QString code = laoQr.payload();
-
-    // The customer pays; the bank's confirmation settles the bill by itself.
-    Settlement *settlement = &session->settlement();
-    SaleBusy &busy = session->busy();
-    const auto settled = [&] {
-        return currentScreenName() == QLatin1String("mainScreen") && !laoQr.popupOpen()
-            && logic.state().ordersdoc.isEmpty() && !busy.isBusy();
-    };
-    if (!co_await waitFor(QStringLiteral("the bank's confirmation and the settlement"), settled,
-                          30000)) {
-        std::fprintf(stderr,
-                     "walkthrough: no confirmation came (a simulator confirms by itself "
-                     "with --laoqr-confirm-after)\n");
-        co_return false;
-    }
-    const auto printed = [&] { return !settlement->isPrinting(); };
-    if (!co_await reach(QStringLiteral("the receipt and the drawer"), printed,
-                        QStringLiteral("laoqr-settled"), 30000))
-        co_return false;
-    std::printf("walkthrough: table %s, total %s, paid by Lao QR, code %s\n", qPrintable(table),
-                qPrintable(QString::number(qint64(total))), qPrintable(code));
-    std::fflush(stdout);
-    co_return true;
 }

@@ -3,79 +3,62 @@
 #include "state/logicbloc.h"
 #include "walkthrough.h"
 
-#include <QQuickWindow>
+#include <QQuickItem>
 
 #include <cstdio>
 
 QCoro::Task<bool> Walkthrough::receiptsAndReport()
 {
     LogicBloc &logic = m_app.logicBloc();
-    QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
-    QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
-    QObject *tools = Scripting::toolsSheet(m_window);
-    QObject *sheet = mainScreen ? mainScreen->property("reportSheet").value<QObject *>() : nullptr;
-    if (!main || !tools || !sheet) {
-        std::fprintf(stderr, "walkthrough: no tools sheet or report sheet\n");
-        co_return false;
-    }
 
-    // The tools sheet, then the paid receipts with the newest at the top.
-    QMetaObject::invokeMethod(tools, "open");
-    if (!co_await reach(
-            QStringLiteral("the tools sheet"), [&] { return tools->property("opened").toBool(); },
-            QStringLiteral("tools")))
+    // The paid receipts from the side bar, the newest at the top, printed again.
+    if (!co_await tap(QStringLiteral("sideReceipts")))
         co_return false;
-    QMetaObject::invokeMethod(tools->property("controller").value<QObject *>(), "openReceipts");
-    const auto listShown = [&] {
-        return currentScreenName() == QLatin1String("receiptListScreen")
-            && !logic.state().receiptdoc.isEmpty();
-    };
-    if (!co_await reach(QStringLiteral("the paid receipts"), listShown, QStringLiteral("receipts")))
+    if (!co_await waitFor(QStringLiteral("the paid receipts"), [this] {
+            return currentScreenName() == QLatin1String("receiptListScreen");
+        }))
         co_return false;
-
-    // The newest receipt, the sale just made, printed again.
-    QObject *list = screenController();
-    const QVariantList rows = list ? list->property("receipts").toList() : QVariantList{};
-    if (rows.isEmpty())
+    QQuickItem *reprint = co_await shown(QStringLiteral("receiptReprint0"), 15000);
+    if (!reprint)
         co_return false;
-    const QString newest = rows.first().toMap().value(QStringLiteral("id")).toString();
-    QMetaObject::invokeMethod(list, "reprint", Q_ARG(QString, newest));
-    if (!co_await waitFor(QStringLiteral("the reprint starting"),
-                          [&] { return list->property("reprinting").toBool(); }))
+    if (!co_await step(QStringLiteral("receipts")))
+        co_return false;
+    QObject *list = Scripting::topController(m_window);
+    if (!co_await tapItem(reprint))
         co_return false;
     if (!co_await reach(
             QStringLiteral("the receipt printed again"),
-            [&] { return !list->property("reprinting").toBool(); }, QStringLiteral("reprinted"),
-            30000))
+            [list] { return list && !list->property("reprinting").toBool(); },
+            QStringLiteral("reprinted"), 30000))
         co_return false;
-    QMetaObject::invokeMethod(list, "back");
-    if (!co_await waitFor(QStringLiteral("the main screen"),
-                          [&] { return currentScreenName() == QLatin1String("mainScreen"); }))
+    if (!co_await tap(QStringLiteral("receiptListBack")))
+        co_return false;
+    if (!co_await waitFor(QStringLiteral("the main screen"), [this] {
+            return currentScreenName() == QLatin1String("mainScreen");
+        }))
         co_return false;
 
-    // The day's report by document: the date sheet, which starts on today, then the page.
-    QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("saledoc")));
-    if (!co_await reach(
-            QStringLiteral("the date sheet"), [&] { return sheet->property("opened").toBool(); },
-            QStringLiteral("report-sheet")))
+    // The report by document: the date sheet, then the page.
+    if (!co_await drawerTo(QStringLiteral("saledoc"), QStringLiteral("reports")))
         co_return false;
-    QMetaObject::invokeMethod(sheet->property("controller").value<QObject *>(), "accept");
+    if (!co_await shown(QStringLiteral("dateFilterReport")))
+        co_return false;
+    if (!co_await step(QStringLiteral("report-sheet")))
+        co_return false;
+    if (!co_await tap(QStringLiteral("dateFilterReport")))
+        co_return false;
+    QObject *mainScreen = Scripting::findItem(m_window, QStringLiteral("mainScreen"));
+    QObject *main = mainScreen ? mainScreen->property("controller").value<QObject *>() : nullptr;
     const auto reportShown = [&] {
-        return main->property("pageIndex").toInt() == 2 && !logic.state().saledoc.isEmpty()
-            && !sheet->property("visible").toBool();
+        return main && main->property("pageIndex").toInt() == 2
+            && !logic.state().saledoc.isEmpty();
     };
-    if (!co_await reach(QStringLiteral("the day's report"), reportShown,
-                        QStringLiteral("report-day"), 15000)) {
-        const auto &f = logic.state().filter;
-        std::fprintf(stderr, "walkthrough: page %d, %d bills, sheet %d, from %s to %s\n",
-                     main->property("pageIndex").toInt(), int(logic.state().saledoc.size()),
-                     int(sheet->property("visible").toBool()),
-                     f.isEmpty() ? "-" : qPrintable(f.first().date1.toString(Qt::ISODate)),
-                     f.isEmpty() ? "-" : qPrintable(f.first().date2.toString(Qt::ISODate)));
+    if (!co_await reach(QStringLiteral("the report"), reportShown, QStringLiteral("report-day"),
+                        15000))
         co_return false;
-    }
-    std::printf("walkthrough: receipt %s printed again, %d bills in the day's report\n",
-                qPrintable(newest), int(logic.state().saledoc.size()));
+    std::printf("walkthrough: the newest receipt printed again, %d bills in the report\n",
+                int(logic.state().saledoc.size()));
     std::fflush(stdout);
-    co_return true;
+    const bool home = co_await drawerTo(QStringLiteral("home"));
+    co_return home;
 }

@@ -72,6 +72,17 @@ QSet<QString> placeholders(const QString &text)
     return found;
 }
 
+// A translation still in English: the source's own words, with a word of three Latin letters
+// or more. Names and codes read the same in every language and stay.
+bool leftInEnglish(const Entry &e)
+{
+    static const QSet<QString> names{QStringLiteral("BCEL EMV QR Code"),
+                                     QStringLiteral("ORDER QR")};
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    return e.translation == e.source && word.match(e.source).hasMatch()
+        && !names.contains(e.source);
+}
+
 QString catalogueFolder()
 {
     return QStringLiteral(RUKVAD_SOURCE_DIR "/i18n");
@@ -96,8 +107,8 @@ private Q_SLOTS:
                               << "th";
     }
 
-    // Every entry has a finished translation that keeps the source's placeholders; none is
-    // left over from a text the sources no longer have.
+    // Every entry has a finished translation, in its language, that keeps the source's
+    // placeholders; none is left over from a text the sources no longer have.
     void catalogues()
     {
         QFETCH(QString, file);
@@ -113,6 +124,8 @@ private Q_SLOTS:
                 problems << QStringLiteral("untranslated: ") + e.name();
             else if (placeholders(e.translation) != placeholders(e.source))
                 problems << QStringLiteral("placeholders differ: ") + e.name();
+            else if (leftInEnglish(e))
+                problems << QStringLiteral("left in English: ") + e.name();
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -4,7 +4,7 @@ import Rukvad
 
 // A pill showing the current language; tapping it opens the three languages.
 Item {
-    id: menu
+    id: languageMenu
     property string code: "lo"
     property bool large: false
     signal selected(string code)
@@ -14,8 +14,8 @@ Item {
 
     Rectangle {
         id: pill
-        width: row.implicitWidth + (menu.large ? 32 : 24)
-        height: menu.large ? 48 : 38
+        width: row.implicitWidth + (languageMenu.large ? 32 : 24)
+        height: languageMenu.large ? 48 : 38
         radius: height / 2
         color: Qt.rgba(1, 1, 1, 0.22)
         border.color: Qt.rgba(1, 1, 1, 0.4)
@@ -23,17 +23,17 @@ Item {
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: menu.large ? 10 : 6
-            Text { text: App.menuFlag(menu.code); color: "white"; font.family: Theme.fontFamily; font.pixelSize: menu.large ? 20 : 16; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+            spacing: languageMenu.large ? 10 : 6
+            Text { text: App.menuFlag(languageMenu.code); color: "white"; font.family: Theme.fontFamily; font.pixelSize: languageMenu.large ? 20 : 16; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
             Text {
-                text: App.menuLabel(menu.code)
+                text: App.menuLabel(languageMenu.code)
                 color: "white"
                 font.family: Theme.fontFamily
-                font.pixelSize: menu.large ? 18 : 14
+                font.pixelSize: languageMenu.large ? 18 : 14
                 font.weight: Font.DemiBold
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text { text: "▾"; color: "white"; font.pixelSize: menu.large ? 18 : 14; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "▾"; color: "white"; font.pixelSize: languageMenu.large ? 18 : 14; anchors.verticalCenter: parent.verticalCenter }
         }
 
         MouseArea {
@@ -56,9 +56,9 @@ Item {
                 required property string modelData
                 text: App.menuFlag(modelData) + "  " + App.menuLabel(modelData)
                 font.family: Theme.fontFamily
-                font.pixelSize: menu.large ? 18 : 15
+                font.pixelSize: languageMenu.large ? 18 : 15
                 indicator: Text {
-                    visible: modelData === menu.code
+                    visible: modelData === languageMenu.code
                     text: "✓"
                     color: "#1B5E20"
                     font.pixelSize: 18
@@ -66,7 +66,7 @@ Item {
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                onTriggered: menu.selected(modelData)
+                onTriggered: languageMenu.selected(modelData)
             }
         }
     }

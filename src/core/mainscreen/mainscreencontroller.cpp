@@ -369,17 +369,26 @@ void MainScreenController::_onDrawerSelect(const QString &rawKey)
         const auto &openUrl = session() ? session()->options().openUrl : nullptr;
         const QUrl address(helpUrl);
         const bool opened = address.isValid() && !helpUrl.isEmpty() && openUrl && openUrl(address);
+        select(QStringLiteral("home"));
+        Q_EMIT drawerCloseRequested();
         if (!opened) {
             qDebug().noquote() << QStringLiteral("Could not launch ") + helpUrl;
             //: English original; faithful translation. %1: the help page's address
             ToastUi::showCustomToast(tr("Could not launch %1").arg(helpUrl));
+            // A till without a browser (or without a help address) still offers its own help
+            // page, rather than a tap that seems to do nothing.
+            if (session())
+                session()->navigator().push(QStringLiteral("setsport"));
         }
-        select(QStringLiteral("home"));
-        Q_EMIT drawerCloseRequested();
         return;
     }
     select(key);
     Q_EMIT drawerCloseRequested();
+    // The purchase, stock and profit entries have no page on this till: the sale page shows,
+    // and the cashier is told why, rather than seeing the sale page for "Gross profit".
+    if (key.startsWith(QLatin1String("proby")))
+        //: English original; faithful translation
+        ToastUi::showCustomToast(tr("This report is not available on this till yet"));
 }
 
 void MainScreenController::confirmReportFilter(const QString &key, const QDateTime &date1,

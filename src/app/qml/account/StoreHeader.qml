@@ -70,7 +70,7 @@ Item {
                 iconName: "📷"
                 onClicked: header.avatarTapped()
             }
-            TapHandler { onTapped: header.avatarTapped() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: header.avatarTapped() }
         }
         Text {
             objectName: "storeTitle"

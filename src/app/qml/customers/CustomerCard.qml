@@ -26,5 +26,5 @@ Rectangle {
         //: English original; faithful translation. %1: the address
         Text { text: qsTr("Address: %1").arg(card.address); color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 13; elide: Text.ElideRight; width: parent.width }
     }
-    TapHandler { onTapped: card.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.tapped() }
 }

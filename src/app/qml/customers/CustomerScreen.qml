@@ -65,6 +65,6 @@ Item {
             font.pixelSize: 32
             font.bold: true
         }
-        TapHandler { id: addTap; onTapped: page.controller.addCustomer() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: addTap; onTapped: page.controller.addCustomer() }
     }
 }

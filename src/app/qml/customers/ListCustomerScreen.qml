@@ -75,7 +75,7 @@ Page {
             height: 54
             Text { x: 14; anchors.verticalCenter: parent.verticalCenter; text: modelData.name; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15 }
             Icon { visible: modelData.selected; anchors.right: parent.right; anchors.rightMargin: 14; anchors.verticalCenter: parent.verticalCenter; name: "check"; color: "#B9F6CA" }
-            TapHandler { onTapped: screen.controller.pick(modelData.id) }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screen.controller.pick(modelData.id) }
         }
     }
 }

@@ -76,11 +76,13 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
             GlassButton {
+                objectName: "confirmCancel"
                 //: Lao original; faithful translation
                 text: qsTr("Cancel")
                 onClicked: dialog.answer(1)
             }
             GradientButton {
+                objectName: "confirmOk"
                 //: Lao original; faithful translation
                 text: qsTr("Confirm")
                 onClicked: dialog.answer(2)

@@ -36,5 +36,10 @@ Item {
         anchors.margins: glass.padding
         clip: true
     }
-    TapHandler { onTapped: glass.tapped() }
+    // The press is this item's alone (an exclusive grab): a tap never also reaches what
+    // lies beneath it, and a button inside it takes its own presses first.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: glass.tapped()
+    }
 }

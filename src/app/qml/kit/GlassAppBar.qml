@@ -13,6 +13,7 @@ GlassBar {
 
     GlassIconButton {
         id: backButton
+        objectName: "appBarBack"
         visible: bar.showBack
         iconName: "back"
         anchors.left: parent.left

@@ -14,5 +14,11 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.3)
     Icon { anchors.centerIn: parent; name: button.iconName; size: 22 }
-    TapHandler { id: tap; onTapped: button.clicked() }
+    // The press is this item's alone (an exclusive grab): a tap never also reaches what
+    // lies beneath it, and a button inside it takes its own presses first.
+    TapHandler {
+        id: tap
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: button.clicked()
+    }
 }

@@ -26,5 +26,11 @@ Rectangle {
             Text { visible: tile.subtitle.length > 0; text: tile.subtitle; color: Theme.secondaryOnGlass; font.family: Theme.fontFamily; font.pixelSize: 13 }
         }
     }
-    TapHandler { id: tap; onTapped: tile.tapped() }
+    // The press is this item's alone (an exclusive grab): a tap never also reaches what
+    // lies beneath it, and a button inside it takes its own presses first.
+    TapHandler {
+        id: tap
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: tile.tapped()
+    }
 }

@@ -8,6 +8,8 @@ Rectangle {
 
     property real shimmer: 0.10
     SequentialAnimation on shimmer {
+        // Only while it shows: an animation left running unseen keeps the till drawing frames.
+        running: root.visible
         loops: Animation.Infinite
         NumberAnimation { from: 0.10; to: 0.24; duration: 700; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 0.24; to: 0.10; duration: 700; easing.type: Easing.InOutQuad }

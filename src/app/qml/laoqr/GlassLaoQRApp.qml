@@ -134,7 +134,7 @@ Item {
                         font.bold: true
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    TapHandler { onTapped: dateSheet.open() }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: dateSheet.open() }
                 }
                 Item { Layout.fillWidth: true }
                 Text {

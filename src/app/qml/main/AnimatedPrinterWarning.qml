@@ -53,5 +53,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    TapHandler { onTapped: pill.tapped() }
+    // The press is this item's alone (an exclusive grab): a tap never also reaches what
+    // lies beneath it, and a button inside it takes its own presses first.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: pill.tapped()
+    }
 }

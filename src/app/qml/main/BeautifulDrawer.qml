@@ -123,6 +123,7 @@ Drawer {
 
         // Entries.
         Flickable {
+            objectName: "drawerEntries"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

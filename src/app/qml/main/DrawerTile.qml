@@ -58,5 +58,11 @@ Rectangle {
         color: "white"
         font.pixelSize: 16
     }
-    TapHandler { id: tap; onTapped: tile.activated() }
+    // The press is this item's alone (an exclusive grab): a tap never also reaches what
+    // lies beneath it, and a button inside it takes its own presses first.
+    TapHandler {
+        id: tap
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: tile.activated()
+    }
 }

@@ -81,7 +81,7 @@ Page {
                 label: qsTr("Category")
                 text: screen.controller.categoryName
                 field.readOnly: true
-                TapHandler { onTapped: screen.controller.openCategories() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screen.controller.openCategories() }
             }
             LabeledField {
                 objectName: "productCode"
@@ -141,7 +141,7 @@ Page {
                 //: Thai, Lao and English original
                 text: screen.controller.printer.length > 0 ? screen.controller.printer : qsTr("Select Printer")
                 field.readOnly: true
-                TapHandler { onTapped: screen.controller.openPrinters() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screen.controller.openPrinters() }
             }
 
             GlassPanel {

@@ -60,6 +60,6 @@ Column {
             font.family: Theme.fontFamily
             font.pixelSize: 14
         }
-        TapHandler { onTapped: chip.tapped() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: chip.tapped() }
     }
 }

@@ -87,6 +87,7 @@ SwipeDelegate {
             font.bold: true
         }
         TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: {
                 card.swipe.close()
                 card.deleteRequested()

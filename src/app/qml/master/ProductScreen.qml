@@ -120,6 +120,6 @@ Item {
             font.pixelSize: 32
             font.bold: true
         }
-        TapHandler { id: addTap; onTapped: page.controller.addProduct() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: addTap; onTapped: page.controller.addProduct() }
     }
 }

@@ -46,6 +46,7 @@ GridView {
                 size: 36
             }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 enabled: cell.addTile
                 onTapped: grid.addRequested()
             }

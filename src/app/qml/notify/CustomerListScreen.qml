@@ -49,7 +49,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                     }
-                    TapHandler { onTapped: content.notify.filter = modelData.key }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: content.notify.filter = modelData.key }
                 }
             }
         }

@@ -103,7 +103,7 @@ Page {
                         color: board.status === modelData.key ? "#1B5E20" : "white"
                         font.pixelSize: 14
                     }
-                    TapHandler { onTapped: board.status = modelData.key }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: board.status = modelData.key }
                 }
             }
         }

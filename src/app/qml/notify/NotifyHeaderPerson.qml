@@ -40,5 +40,5 @@ Item {
             font.bold: true
         }
     }
-    TapHandler { onTapped: button.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: button.tapped() }
 }

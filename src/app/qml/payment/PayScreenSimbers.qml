@@ -78,7 +78,7 @@ Popup {
                     name: "check"
                     size: 22
                 }
-                TapHandler { id: rowTap; onTapped: sheet.controller.chooseMethod(methodId) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: rowTap; onTapped: sheet.controller.chooseMethod(methodId) }
             }
         }
     }

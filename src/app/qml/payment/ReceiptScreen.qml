@@ -127,7 +127,7 @@ Page {
                             name: "close"
                             size: 26
                         }
-                        TapHandler { id: fullTap; onTapped: screen.controller.fullOrClear() }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: fullTap; onTapped: screen.controller.fullOrClear() }
                     }
                     Text {
                         objectName: "amount"

@@ -69,7 +69,7 @@ Page {
                     //: Lao original; faithful translation
                     Text { text: qsTr("Delete"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 16; font.bold: true }
                 }
-                TapHandler { onTapped: screen.controller.remove(card.index) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screen.controller.remove(card.index) }
             }
             // A full swipe deletes at once, without asking.
             swipe.onCompleted: screen.controller.remove(card.index)
@@ -89,6 +89,6 @@ Page {
         border.width: 1
         border.color: Qt.rgba(0, 0, 0, 0.15)
         Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 30; color: Theme.seed }
-        TapHandler { id: addTap; onTapped: screen.controller.addPrinter() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: addTap; onTapped: screen.controller.addPrinter() }
     }
 }

@@ -53,6 +53,6 @@ ListView {
             font.pixelSize: 14
             color: chip.selected && !chips.large ? Theme.seed : "white"
         }
-        TapHandler { onTapped: chip.tapped() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: chip.tapped() }
     }
 }

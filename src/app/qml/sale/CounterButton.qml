@@ -32,5 +32,5 @@ Item {
             font.bold: true
         }
     }
-    TapHandler { id: tap; onTapped: counter.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: tap; onTapped: counter.tapped() }
 }

@@ -30,6 +30,7 @@ Grid {
                 font.weight: Font.DemiBold
             }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 id: tap
                 onTapped: {
                     const back = modelData === "⌫"

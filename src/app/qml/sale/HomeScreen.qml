@@ -171,6 +171,6 @@ Item {
             color: Theme.seed
             Text { id: code; anchors.centerIn: parent; text: home.order.tableOpen; color: "white"; font.pixelSize: 10 }
         }
-        TapHandler { onTapped: home.page.tableButton() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: home.page.tableButton() }
     }
 }

@@ -94,7 +94,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                     }
-                    TapHandler { onTapped: row.order.editQuantity(row.index) }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: row.order.editQuantity(row.index) }
                 }
             }
         }
@@ -108,6 +108,6 @@ Item {
         radius: 15
         color: Qt.rgba(1, 1, 1, 0.18)
         Text { anchors.centerIn: parent; text: parent.glyph; font.pixelSize: 14; color: "white" }
-        TapHandler { onTapped: parent.tapped() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: parent.tapped() }
     }
 }

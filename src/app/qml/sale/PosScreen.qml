@@ -79,7 +79,7 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
             }
-            TapHandler { onTapped: pos.page.tableButton() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: pos.page.tableButton() }
         }
     }
 

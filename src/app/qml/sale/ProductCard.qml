@@ -78,5 +78,5 @@ Item {
             font.pixelSize: 13
         }
     }
-    TapHandler { id: tap; onTapped: card.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; id: tap; onTapped: card.tapped() }
 }

@@ -36,6 +36,7 @@ Rectangle {
                     color: bar.selected === index ? Theme.seed : "white"
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: {
                         switch (index) {
                         case 0: bar.page.openRoute(""); bar.selected = 0; break

@@ -97,6 +97,7 @@ Popup {
                     Text { text: "›"; color: "white"; font.pixelSize: 24 }
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     id: tap
                     onTapped: sheet.activate(index)
                 }

@@ -28,6 +28,13 @@ Page {
         //: Lao original; faithful translation
         title: qsTr("Settings")
         onBack: App.navigator.pop()
+        // The language of every screen, changed here as on the sign-in screen: the till stays
+        // on this page with its open order as it was.
+        LanguageMenu {
+            objectName: "settingsLanguageMenu"
+            code: App.locale
+            onSelected: (code) => App.changeLanguage(code)
+        }
     }
 
     Flickable {

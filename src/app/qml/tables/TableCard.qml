@@ -51,5 +51,5 @@ Rectangle {
             font.pixelSize: 10
         }
     }
-    TapHandler { onTapped: card.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.tapped() }
 }

@@ -89,6 +89,7 @@ Popup {
                     }
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     id: tap
                     onTapped: sheet.controller.runEntry(modelData.id, sheet.tableId)
                 }

@@ -110,7 +110,7 @@ Popup {
                             width: row.width * 0.2; height: row.height; color: "#1B5E20"
                             //: Lao original; faithful translation
                             Text { anchors.centerIn: parent; text: qsTr("Edit"); color: "white"; font.family: Theme.fontFamily }
-                            TapHandler { onTapped: { row.swipe.close(); sheet.controller.startEdit(row.index) } }
+                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: { row.swipe.close(); sheet.controller.startEdit(row.index) } }
                         }
                         Rectangle {
                             objectName: "categoryPrinterAction"
@@ -118,6 +118,7 @@ Popup {
                             //: Thai, Lao and English original
                             Text { anchors.centerIn: parent; text: qsTr("Printer"); color: "white"; font.family: Theme.fontFamily }
                             TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
                                 onTapped: {
                                     row.swipe.close()
                                     categoryPrinters.row = row.index
@@ -130,7 +131,7 @@ Popup {
                             width: row.width * 0.2; height: row.height; color: Theme.danger
                             //: Lao original; faithful translation
                             Text { anchors.centerIn: parent; text: qsTr("Delete"); color: "white"; font.family: Theme.fontFamily }
-                            TapHandler { onTapped: { row.swipe.close(); sheet.controller.remove(row.index) } }
+                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: { row.swipe.close(); sheet.controller.remove(row.index) } }
                         }
                     }
                     onClicked: sheet.controller.select(index)
@@ -164,7 +165,7 @@ Popup {
                     color: sheet.controller.color
                     border.width: 1
                     border.color: Qt.rgba(0, 0, 0, 0.3)
-                    TapHandler { onTapped: colours.open() }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: colours.open() }
                 }
             }
             GlassButton {
@@ -221,7 +222,7 @@ Popup {
                         color: modelData
                         border.width: Qt.colorEqual(sheet.controller.color, modelData) ? 3 : 1
                         border.color: "white"
-                        TapHandler { onTapped: sheet.controller.color = parent.modelData }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.controller.color = parent.modelData }
                     }
                 }
             }

@@ -70,7 +70,7 @@ Popup {
                 }
                 Icon { visible: modelData.highlighted; name: "check"; anchors.verticalCenter: parent.verticalCenter }
             }
-            TapHandler { onTapped: sheet.controller.pick(index) }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.controller.pick(index) }
         }
     }
 }
