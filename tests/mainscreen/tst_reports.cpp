@@ -462,8 +462,8 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("r.csv"), QStringLiteral("r.pdf")}));
     }
 
-    // A bill's line in each language: Thai has its own words for customer and date, Lao
-    // keeps the English "Cus" and "Date".
+    // A bill's line in each language: Thai has its own words for customer and date, Lao its
+    // own words for all three.
     void documentLineInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("ยอดบิล 45,000")
                             << QStringLiteral("ID: B-1 • ลูกค้า: ນາງ ແສງ • วันที่: 2025-03-10");
         QTest::newRow("lo") << QStringLiteral("lo") << QStringLiteral("ຍອດບິນ 45,000")
-                            << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 2025-03-10");
+                            << QStringLiteral("ເລກທີ່ບິນ: B-1 • ລູກຄ້າ: ນາງ ແສງ • ວັນທີ່: 2025-03-10");
         QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Bill total 45,000")
                             << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 2025-03-10");
     }

@@ -91,6 +91,28 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("report.pdf")});
     }
 
+    // The file a dialog's answer names: Qt's own dialog answers a typed name with a bare path.
+    void localPathOfAnAnswer_data()
+    {
+        QTest::addColumn<QUrl>("answer");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("file url") << QUrl::fromLocalFile(QStringLiteral("/srv/x/week.csv"))
+                                  << QStringLiteral("/srv/x/week.csv");
+        QTest::newRow("bare path")
+            << QUrl(QStringLiteral("/srv/x/week.csv")) << QStringLiteral("/srv/x/week.csv");
+        QTest::newRow("lao name") << QUrl(QStringLiteral("/srv/x/ລາຍງານ.pdf"))
+                                  << QStringLiteral("/srv/x/ລາຍງານ.pdf");
+        QTest::newRow("relative") << QUrl(QStringLiteral("week.csv")) << QString();
+        QTest::newRow("web") << QUrl(QStringLiteral("https://example.invalid/x.csv")) << QString();
+        QTest::newRow("none") << QUrl() << QString();
+    }
+    void localPathOfAnAnswer()
+    {
+        QFETCH(QUrl, answer);
+        QFETCH(QString, path);
+        QCOMPARE(ExportFiles::localPath(answer), path);
+    }
+
     void noFileNoWrite()
     {
         QString why;
@@ -121,7 +143,8 @@ private Q_SLOTS:
         QCOMPARE(saving.fileIn(QStringLiteral("b.pdf")),
                  QUrl::fromLocalFile(QDir(exports).filePath(QStringLiteral("b.pdf"))));
         QCOMPARE(opening.folder(), start);
-        opening.remember(QUrl::fromLocalFile(QDir(imports).filePath(QStringLiteral("c.csv"))));
+        // As the dialog answers a typed name: a bare path.
+        opening.remember(QUrl(QDir(imports).filePath(QStringLiteral("c.csv"))));
         QCOMPARE(opening.folder(), QUrl::fromLocalFile(imports));
         QCOMPARE(saving.folder(), QUrl::fromLocalFile(exports));
 

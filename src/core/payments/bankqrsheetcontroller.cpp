@@ -125,7 +125,7 @@ bool BankQrSheetController::save(const QImage &card, const QUrl &destination)
         show(problem, false);
         return false;
     }
-    const QString path = destination.isLocalFile() ? destination.toLocalFile() : QString();
+    const QString path = ExportFiles::localPath(destination);
     QByteArray png;
     QBuffer buffer(&png);
     QString why;
@@ -139,7 +139,7 @@ bool BankQrSheetController::save(const QImage &card, const QUrl &destination)
         show(tr("Error saving QR Code: %1").arg(why), false);
         return false;
     }
-    //: English original "QR Code saved to gallery!"; faithful translation. %1: the file
+    //: English original; faithful translation. %1: the file
     show(tr("QR Code saved to %1").arg(QDir::toNativeSeparators(path)), true);
     return true;
 }

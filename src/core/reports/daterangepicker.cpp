@@ -148,13 +148,12 @@ QString DateRangePicker::hint() const
     if (m_single)
         //: English original; faithful translation. Over the calendar of one date
         return QCoreApplication::translate("DateRangePicker", "Tap a day");
-    return m_choosingEnd
-        //: English original; faithful translation. Over the calendar, once the first
-        //: day of a range is chosen
-        ? QCoreApplication::translate("DateRangePicker", "Tap the last day")
-        //: English original; faithful translation. Over the calendar, before a range
-        //: is chosen
-        : QCoreApplication::translate("DateRangePicker", "Tap the first day");
+    if (m_choosingEnd)
+        //: English original; faithful translation. Over the calendar, once the first day of a
+        //: range is chosen
+        return QCoreApplication::translate("DateRangePicker", "Tap the last day");
+    //: English original; faithful translation. Over the calendar, before a range is chosen
+    return QCoreApplication::translate("DateRangePicker", "Tap the first day");
 }
 
 QString DateRangePicker::startText() const

@@ -187,7 +187,8 @@ QString ReportController::chartNote() const
 {
     if (m_dayOnly.count == 0)
         return {};
-    //: Under the hourly chart. %1: how many bills, %2: their total
+    //: English original; faithful translation. Under the hourly chart. %1: how many bills,
+    //: %2: their total
     return tr("%1 bills (%2) carry their day but no time, so they are not in the hours above.")
         .arg(m_dayOnly.count)
         .arg(formatNumber(m_dayOnly.total));
@@ -242,7 +243,7 @@ QString ReportController::rowSubtitle(int row) const
         return {};
     const SaleDocModel &d = docs.at(row);
     //: %1 document number, %2 customer, %3 date. Thai uses its own words for customer and
-    //: date; Lao keeps the English "Cus" and "Date".
+    //: date; Lao its own words for all three, as the receipts list does.
     return tr("ID: %1 • Cus: %2 • Date: %3").arg(d.docno, d.sale, d.date);
 }
 
@@ -361,16 +362,17 @@ QString ReportController::exportName(const QString &suffix) const
 
 bool ReportController::saveTo(const QUrl &file, bool pdf) const
 {
-    const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
+    const QString path = ExportFiles::localPath(file);
     QString why;
     const bool written = pdf ? exportPdf(path, &why) : exportCsv(path, &why);
     if (!written) {
-        //: %1: the file's path, %2: why it could not be written
+        //: English original; faithful translation. %1: the file's path, %2: why it could not
+        //: be written
         showTopCustomToast(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why),
                            QStringLiteral("error"));
         return false;
     }
-    //: %1: the file's path
+    //: English original; faithful translation. %1: the file's path
     ToastUi::showSuccessToast(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -43,8 +43,9 @@ QUrl ExportLocation::fileIn(const QString &name) const
 
 void ExportLocation::remember(const QUrl &file)
 {
-    if (!session() || !file.isLocalFile())
+    const QString path = ExportFiles::localPath(file);
+    if (!session() || path.isEmpty())
         return;
-    ExportFolders(session()->preferences()).remember(m_purpose, file.toLocalFile());
+    ExportFolders(session()->preferences()).remember(m_purpose, path);
     Q_EMIT folderChanged();
 }

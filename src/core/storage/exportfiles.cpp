@@ -6,8 +6,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace ExportFiles {
+
+QString localPath(const QUrl &file)
+{
+    if (file.isLocalFile())
+        return file.toLocalFile();
+    if (file.scheme().isEmpty() && !file.path().isEmpty() && QDir::isAbsolutePath(file.path()))
+        return QDir::cleanPath(file.path());
+    return {};
+}
 
 bool write(const QString &path, const QByteArray &data, QString *error)
 {

@@ -6,10 +6,16 @@
 
 class PreferencesStore;
 class QIODevice;
+class QUrl;
 
 // Files a person saves from the till where they chose (reports, the catalogue, the bank QR
 // card), and the folders their file dialogs open in.
 namespace ExportFiles {
+
+// The local file a dialog's answer names, or empty when it names none. Qt's own file dialog
+// answers a typed name with a bare path ("/home/…/week.csv", no "file:" scheme), which is a
+// local file all the same.
+[[nodiscard]] QString localPath(const QUrl &file);
 
 // Writes the file whole or not at all: the bytes go to a temporary file beside path, which
 // replaces path only once everything is written, so a failed export never empties or cuts
