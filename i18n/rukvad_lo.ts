@@ -158,41 +158,46 @@
     <message>
         <source>Link copied to clipboard!</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Link copied to clipboard!</translation>
+        <translation>ຄັດລອກລິ້ງແລ້ວ!</translation>
     </message>
     <message>
         <source>No QR Code data to share.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>No QR Code data to share.</translation>
+        <translation>ບໍ່ມີຂໍ້ມູນ QR Code ເພື່ອແບ່ງປັນ.</translation>
     </message>
     <message>
         <source>No QR Code data to save.</source>
-        <translation>No QR Code data to save.</translation>
+        <translation>ບໍ່ມີຂໍ້ມູນ QR Code ເພື່ອບັນທຶກ.</translation>
     </message>
     <message>
         <source>Failed to get render boundary for QR Code.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Failed to get render boundary for QR Code.</translation>
+        <translation>ບໍ່ສາມາດສ້າງຮູບ QR Code ໄດ້.</translation>
     </message>
     <message>
         <source>Error sharing QR Code: %1</source>
         <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
-        <translation>Error sharing QR Code: %1</translation>
+        <translation>ແບ່ງປັນ QR Code ບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
         <source>QR Code shared successfully!</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>QR Code shared successfully!</translation>
+        <translation>ແບ່ງປັນ QR Code ສຳເລັດ!</translation>
     </message>
     <message>
         <source>Error saving QR Code: %1</source>
         <extracomment>English original; faithful translation. %1: what went wrong</extracomment>
-        <translation>Error saving QR Code: %1</translation>
+        <translation>ບັນທຶກ QR Code ບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
         <source>QR Code saved to gallery!</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>QR Code saved to gallery!</translation>
+    </message>
+<message>
+        <source>QR Code saved to %1</source>
+        <extracomment>English original; faithful translation. %1: the file</extracomment>
+        <translation>ບັນທຶກ QR Code ໄວ້ທີ່ %1</translation>
     </message>
 </context>
 <context>
@@ -620,7 +625,7 @@
     <message>
         <source>Select date</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Select date</translation>
+        <translation>ເລືອກວັນທີ່</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -641,7 +646,7 @@
     <message>
         <source>Close</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Close</translation>
+        <translation>ປິດ</translation>
     </message>
     <message>
         <source>Start date</source>
@@ -1846,17 +1851,17 @@ of the QR Order system.</source>
     <message>
         <source>Copy link</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Copy link</translation>
+        <translation>ຄັດລອກລິ້ງ</translation>
     </message>
     <message>
         <source>Share</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Share</translation>
+        <translation>ແບ່ງປັນ</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>Save</translation>
+        <translation>ບັນທຶກ</translation>
     </message>
     <message>
         <source>Tap here to edit</source>
@@ -1889,6 +1894,11 @@ of the QR Order system.</source>
     <message>
         <source>Printing the receipt again</source>
         <translation>ກຳລັງພິມໃບບິນຄືນໃໝ່</translation>
+    </message>
+<message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 the bill's number, %2 the customer, %3 the date: th "เลขที่บิล: %1 • ลูกค้า: %2 • วันที่: %3", lo "ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3"</extracomment>
+        <translation>ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3</translation>
     </message>
 </context>
 <context>
@@ -2062,7 +2072,7 @@ of the QR Order system.</source>
     <message>
         <source>ID: %1 • Cus: %2 • Date: %3</source>
         <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
-        <translation>ID: %1 • Cus: %2 • Date: %3</translation>
+        <translation>ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3</translation>
     </message>
     <message>
         <source>Quantity %1</source>
@@ -2111,6 +2121,16 @@ of the QR Order system.</source>
         <source>Saved to %1</source>
         <extracomment>%1: the file's path</extracomment>
         <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
+    </message>
+<message>
+        <source>%1 bills (%2) carry their day but no time, so they are not in the hours above.</source>
+        <extracomment>English original; faithful translation. Under the hourly chart. %1: how many bills, %2: their total</extracomment>
+        <translation>%1 ບິນ (%2) ມີແຕ່ວັນທີ່ ບໍ່ມີເວລາ ຈຶ່ງບໍ່ຢູ່ໃນຊົ່ວໂມງຂ້າງເທິງ.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <extracomment>English original; faithful translation. %1: the file's path, %2: why it could not be written</extracomment>
+        <translation>ບັນທຶກ %1 ບໍ່ໄດ້: %2</translation>
     </message>
 </context>
 <context>
@@ -2558,4 +2578,19 @@ of the QR Order system.</source>
         <translation>ປ້ອນຂໍ້ມູນ</translation>
     </message>
 </context>
-</TS>
+<context><name>DateRangePicker</name><message>
+        <source>Tap a day</source>
+        <extracomment>English original; faithful translation. Over the calendar of one date</extracomment>
+        <translation>ແຕະເລືອກວັນທີ່</translation>
+    </message>
+    <message>
+        <source>Tap the last day</source>
+        <extracomment>English original; faithful translation. Over the calendar, once the first day of a range is chosen</extracomment>
+        <translation>ແຕະວັນທີ່ສຸດທ້າຍ</translation>
+    </message>
+    <message>
+        <source>Tap the first day</source>
+        <extracomment>English original; faithful translation. Over the calendar, before a range is chosen</extracomment>
+        <translation>ແຕະວັນທີ່ເລີ່ມຕົ້ນ</translation>
+    </message>
+</context></TS>

@@ -192,9 +192,9 @@
         <translation>บันทึก QR Code ไม่สำเร็จ: %1</translation>
     </message>
     <message>
-        <source>QR Code saved to gallery!</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>บันทึก QR Code แล้ว!</translation>
+        <source>QR Code saved to %1</source>
+        <extracomment>English original; faithful translation. %1: the file</extracomment>
+        <translation>บันทึก QR Code ไว้ที่ %1</translation>
     </message>
 </context>
 <context>
@@ -674,6 +674,24 @@
         <source>OK</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangePicker</name>
+    <message>
+        <source>Tap a day</source>
+        <extracomment>English original; faithful translation. Over the calendar of one date</extracomment>
+        <translation>แตะเลือกวันที่</translation>
+    </message>
+    <message>
+        <source>Tap the last day</source>
+        <extracomment>English original; faithful translation. Over the calendar, once the first day of a range is chosen</extracomment>
+        <translation>แตะวันสุดท้าย</translation>
+    </message>
+    <message>
+        <source>Tap the first day</source>
+        <extracomment>English original; faithful translation. Over the calendar, before a range is chosen</extracomment>
+        <translation>แตะวันแรก</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1905,11 @@ of the QR Order system.</source>
         <source>Printing the receipt again</source>
         <translation>กำลังพิมพ์ใบเสร็จใหม่</translation>
     </message>
+    <message>
+        <source>ID: %1 • Cus: %2 • Date: %3</source>
+        <extracomment>%1 the bill&apos;s number, %2 the customer, %3 the date: th &quot;เลขที่บิล: %1 • ลูกค้า: %2 • วันที่: %3&quot;, lo &quot;ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3&quot;</extracomment>
+        <translation>เลขที่บิล: %1 • ลูกค้า: %2 • วันที่: %3</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptScreen</name>
@@ -2058,7 +2081,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>ID: %1 • Cus: %2 • Date: %3</source>
-        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English &quot;Cus&quot; and &quot;Date&quot;.</extracomment>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao its own words for all three, as the receipts list does.</extracomment>
         <translation>ID: %1 • ลูกค้า: %2 • วันที่: %3</translation>
     </message>
     <message>
@@ -2100,14 +2123,19 @@ of the QR Order system.</source>
         <translation>จำนวนเงิน</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
-        <translation>เขียนไฟล์ %1 ไม่ได้</translation>
+        <source>Saved to %1</source>
+        <extracomment>English original; faithful translation. %1: the file&apos;s path</extracomment>
+        <translation>บันทึกไว้ที่ %1</translation>
     </message>
     <message>
-        <source>Saved to %1</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
-        <translation>บันทึกไว้ที่ %1</translation>
+        <source>%1 bills (%2) carry their day but no time, so they are not in the hours above.</source>
+        <extracomment>English original; faithful translation. Under the hourly chart. %1: how many bills, %2: their total</extracomment>
+        <translation>%1 บิล (%2) มีแต่วันที่ ไม่มีเวลา จึงไม่อยู่ในชั่วโมงด้านบน</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <extracomment>English original; faithful translation. %1: the file&apos;s path, %2: why it could not be written</extracomment>
+        <translation>บันทึก %1 ไม่ได้: %2</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "sale/salepagecontroller.h"
 #include "sale/receiptlistcontroller.h"
 #include "sale/notifycontroller.h"
+#include "session/exportlocation.h"
 #include "session/session.h"
 #include "signin/changepasswordcontroller.h"
 #include "signin/logincontroller.h"
@@ -166,6 +167,21 @@ struct DateFilterControllerForeign
     Q_GADGET
     QML_FOREIGN(DateFilterController)
     QML_NAMED_ELEMENT(DateFilterController)
+};
+
+struct DateRangePickerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DateRangePicker)
+    QML_NAMED_ELEMENT(DateRangePicker)
+    QML_UNCREATABLE("The date sheet's controller owns its calendar.")
+};
+
+struct ExportLocationForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ExportLocation)
+    QML_NAMED_ELEMENT(ExportLocation)
 };
 
 struct NotifyControllerForeign

@@ -1,24 +1,32 @@
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
+#include "filesizelimit.h"
 #include "mainscreen/mainscreencontroller.h"
+#include "printing/printfonts.h"
 #include "reports/datefiltercontroller.h"
 #include "reports/loadnextpage.h"
 #include "reports/reportcontroller.h"
+#include "reports/reportpdf.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "utils/numberformat.h"
 
+#include <QAbstractItemModelTester>
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
 
 // The sales reports against the simulator's seeded month: rows, totals and charts for a day
-// and a month, the empty range, the server failing, the date sheet's range check, and the
-// CSV and PDF exports.
+// and a month, the empty range, the server failing, the date sheet's range check and its
+// calendar, and the CSV and PDF exports (a full disk, the PDF's shaping read back).
 class TestReports : public QObject
 {
     Q_OBJECT
@@ -49,6 +57,56 @@ class TestReports : public QObject
         for (const auto &b : bars)
             sum += b.value;
         return sum;
+    }
+
+    // The dark parts of a picture: how many separate shapes (letters, marks, dots), and the
+    // box around all of them.
+    struct Ink
+    {
+        int components = 0;
+        QRect bounds;
+    };
+    static Ink inkOf(const QImage &picture)
+    {
+        const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
+        const int w = image.width();
+        const int h = image.height();
+        QList<bool> seen(qsizetype(w) * h, false);
+        const auto dark = [&](int x, int y) { return image.constScanLine(y)[x] < 128; };
+        Ink ink;
+        QList<QPoint> stack;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (seen[qsizetype(y) * w + x] || !dark(x, y))
+                    continue;
+                int size = 0;
+                QRect shape(x, y, 1, 1);
+                stack = {QPoint(x, y)};
+                seen[qsizetype(y) * w + x] = true;
+                while (!stack.isEmpty()) {
+                    const QPoint p = stack.takeLast();
+                    ++size;
+                    shape |= QRect(p, QSize(1, 1));
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = p.x() + dx;
+                            const int ny = p.y() + dy;
+                            if (nx < 0 || ny < 0 || nx >= w || ny >= h
+                                || seen[qsizetype(ny) * w + nx] || !dark(nx, ny))
+                                continue;
+                            seen[qsizetype(ny) * w + nx] = true;
+                            stack.append(QPoint(nx, ny));
+                        }
+                    }
+                }
+                // Specks of anti-aliasing are no part of a letter.
+                if (size < 4)
+                    continue;
+                ++ink.components;
+                ink.bounds |= shape;
+            }
+        }
+        return ink;
     }
 
 private Q_SLOTS:
@@ -378,10 +436,34 @@ private Q_SLOTS:
 
         QVERIFY(!report.exportCsv(dir.filePath(QStringLiteral("missing/r.csv"))));
         QVERIFY(!report.exportPdf(dir.filePath(QStringLiteral("missing/r.pdf"))));
+
+        // The disk fills up while last month's files are written over: they stay whole, and
+        // the export says it failed.
+        for (const QString &path : {csvPath, pdfPath}) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last month's export");
+            old.close();
+            QString why;
+            bool written = true;
+            {
+                FileSizeLimit limit(256);
+                QVERIFY(limit.active());
+                written = path.endsWith(QLatin1String(".pdf")) ? report.exportPdf(path, &why)
+                                                               : report.exportCsv(path, &why);
+            }
+            QVERIFY2(!written, qPrintable(path));
+            QVERIFY(!why.isEmpty());
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("last month's export"));
+            old.close();
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("r.csv"), QStringLiteral("r.pdf")}));
     }
 
-    // A bill's line in each language: Thai has its own words for customer and date, Lao
-    // keeps the English "Cus" and "Date".
+    // A bill's line in each language: Thai has its own words for customer and date, Lao its
+    // own words for all three.
     void documentLineInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -390,7 +472,7 @@ private Q_SLOTS:
         QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("ยอดบิล 45,000")
                             << QStringLiteral("ID: B-1 • ลูกค้า: ນາງ ແສງ • วันที่: 2025-03-10");
         QTest::newRow("lo") << QStringLiteral("lo") << QStringLiteral("ຍອດບິນ 45,000")
-                            << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 2025-03-10");
+                            << QStringLiteral("ເລກທີ່ບິນ: B-1 • ລູກຄ້າ: ນາງ ແສງ • ວັນທີ່: 2025-03-10");
         QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Bill total 45,000")
                             << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 2025-03-10");
     }
@@ -451,26 +533,65 @@ private Q_SLOTS:
         const QString at21 = QDateTime(day, QTime(21, 5)).toUTC().toString(Qt::ISODateWithMs);
         const QString nextDay
             = QDateTime(day.addDays(1), QTime(8, 0)).toUTC().toString(Qt::ISODateWithMs);
-        // The till's own sales carry their day as dd/MM/yyyy: they count in the day's first hour.
+        // The till's own sales carry their day alone (dd/MM/yyyy): they were not sold at
+        // midnight, so the hours leave them out and say how many there were; the days count
+        // them.
         const QList<SaleDocModel> docs{doc(at9, 100),
                                        doc(at21, 50),
                                        doc(at9, 25),
                                        doc(nextDay, 7),
                                        doc(QStringLiteral("soon"), 1000),
-                                       doc(QStringLiteral("10/03/2025"), 3)};
-        const auto hours = reportsummary::salesOverTime(docs, day, day);
+                                       doc(QStringLiteral("10/03/2025"), 3),
+                                       doc(QStringLiteral("10/03/2025"), 4)};
+        reportsummary::DayOnly dayOnly;
+        const auto hours = reportsummary::salesOverTime(docs, day, day, &dayOnly);
         QCOMPARE(hours.size(), 24);
         QCOMPARE(hours.at(9).value, 125.0);
         QCOMPARE(hours.at(21).value, 50.0);
-        QCOMPARE(hours.at(0).value, 3.0);
-        QCOMPARE(sumOf(hours), 178.0);
+        QCOMPARE(hours.at(0).value, 0.0);
+        QCOMPARE(sumOf(hours), 175.0);
+        QCOMPARE(dayOnly, (reportsummary::DayOnly{2, 7.0}));
+        QVERIFY(reportsummary::hasTimeOfDay(at9));
+        QVERIFY(!reportsummary::hasTimeOfDay(QStringLiteral("10/03/2025")));
         const auto days = reportsummary::salesOverTime(docs, day.addDays(1), day);
         QCOMPARE(days.size(), 2);
-        QCOMPARE(days.at(0).value, 178.0);
+        QCOMPARE(days.at(0).value, 182.0);
         QCOMPARE(days.at(1).value, 7.0);
         QCOMPARE(reportsummary::salesOverTime(docs, QDate(2000, 1, 1), QDate(2030, 1, 1)).size(),
                  366);
         QVERIFY(reportsummary::salesOverTime(docs, {}, {}).isEmpty());
+    }
+
+    // The page of one day: the till's own bills, which carry their day alone, are not drawn at
+    // midnight; a note under the chart says how many there are and what they come to.
+    void dayOnlyBillsAreNotDrawnAtMidnight()
+    {
+        SignedInTill t;
+        t.session().setLocale(QStringLiteral("en"));
+        t.logic().add(AddDateEventAdd{QStringLiteral("new"), {}});
+        const QDate day(2025, 3, 10);
+        FilterModel f = t.logic().state().filter.first();
+        f.date1 = QDateTime(day, QTime(0, 0));
+        f.date2 = f.date1;
+        t.logic().add(AddDateEventAdd{QStringLiteral("edit"), {f}});
+        ReportController report(t.session(), QStringLiteral("saledoc"));
+        const std::string at14
+            = QDateTime(day, QTime(14, 20)).toUTC().toString(Qt::ISODateWithMs).toStdString();
+        Json docs = Json::array();
+        docs.push_back({{"_id", "a"}, {"docno", "A"}, {"docdate", at14}, {"total", 30000}});
+        docs.push_back({{"_id", "b"}, {"docno", "B"}, {"docdate", "10/03/2025"}, {"total", 20000}});
+        docs.push_back({{"_id", "c"}, {"docno", "C"}, {"docdate", "10/03/2025"}, {"total", 5000}});
+        t.logic().add(AddValueEventAdd{QStringLiteral("saledoc"), docs});
+        report.noteOutcome(ReportController::Shown);
+        const auto bars = report.bars();
+        QCOMPARE(bars.size(), 24);
+        QCOMPARE(bars.at(0).value, 0.0);
+        QCOMPARE(bars.at(14).value, 30000.0);
+        QCOMPARE(report.total(), 55000.0);
+        QCOMPARE(report.chartNote(),
+                 QStringLiteral("2 bills (25,000) carry their day but no time, so they are not in "
+                                "the hours above."));
+        QCOMPARE(report.document().chartNote, report.chartNote());
     }
 
     // A document's time reads as the general ISO parser reads it, in zones whose offset is
@@ -514,6 +635,228 @@ private Q_SLOTS:
             QCOMPARE(read.date(), expected.date());
             QCOMPARE(read.time(), expected.time());
         }
+    }
+
+    // The calendar: the first click starts the range, the second ends it; a click before the
+    // start starts it again; OK writes both days into the filter at once, and nothing before.
+    void calendarChoosesARange()
+    {
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.session().setLocale(QStringLiteral("en"));
+        t.logic().add(AddDateEventAdd{QStringLiteral("new"), {}});
+        DateFilterController sheet(t.session());
+        QVERIFY(sheet.pickStart(QDateTime(QDate(2025, 3, 10), QTime(0, 0))));
+        QVERIFY(sheet.pickEnd(QDateTime(QDate(2025, 3, 12), QTime(0, 0))));
+        DateRangePicker &cal = *sheet.picker();
+        QAbstractItemModelTester tester(cal.days());
+
+        sheet.openPicker(false);
+        QCOMPARE(cal.month(), 3);
+        QCOMPARE(cal.year(), 2025);
+        QCOMPARE(cal.days()->rowCount(), 42);
+        // The page starts on the locale's first day of the week, on or before the 1st.
+        const QDate first = cal.dateAt(0);
+        QVERIFY(first <= QDate(2025, 3, 1) && first.daysTo(QDate(2025, 3, 1)) < 7);
+        QCOMPARE(first.dayOfWeek(), int(QLocale(QStringLiteral("en")).firstDayOfWeek()));
+        const auto cellOf = [&](QDate day) { return int(first.daysTo(day)); };
+        const auto role
+            = [&](QDate day, int r) { return cal.days()->index(cellOf(day), 0).data(r); };
+        QCOMPARE(role(QDate(2025, 3, 11), CalendarDaysModel::InRangeRole).toBool(), true);
+        QCOMPARE(role(QDate(2025, 3, 10), CalendarDaysModel::StartRole).toBool(), true);
+        QCOMPARE(role(QDate(2025, 3, 17), CalendarDaysModel::DayRole).toInt(), 17);
+        QCOMPARE(role(QDate(2025, 3, 17), CalendarDaysModel::KeyRole).toString(),
+                 QStringLiteral("2025-03-17"));
+
+        QVERIFY(cal.chooseCell(cellOf(QDate(2025, 3, 3))));
+        QVERIFY(cal.choosingEnd());
+        QCOMPARE(cal.start(), QDate(2025, 3, 3));
+        QCOMPARE(cal.end(), QDate(2025, 3, 12));
+        // Before the start: the range starts there instead, and the end is still to come.
+        QVERIFY(cal.chooseCell(cellOf(QDate(2025, 3, 2))));
+        QVERIFY(cal.choosingEnd());
+        QCOMPARE(cal.start(), QDate(2025, 3, 2));
+        QVERIFY(cal.chooseCell(cellOf(QDate(2025, 3, 20))));
+        QVERIFY(!cal.choosingEnd());
+        QCOMPARE(cal.end(), QDate(2025, 3, 20));
+        QCOMPARE(role(QDate(2025, 3, 15), CalendarDaysModel::InRangeRole).toBool(), true);
+        QCOMPARE(role(QDate(2025, 3, 21), CalendarDaysModel::InRangeRole).toBool(), false);
+        // Nothing reaches the filter before OK.
+        QCOMPARE(sheet.filter().date1.date(), QDate(2025, 3, 10));
+        QVERIFY(sheet.confirmPicker());
+        QCOMPARE(sheet.filter().date1, QDateTime(QDate(2025, 3, 2), QTime(0, 0)));
+        QCOMPARE(sheet.filter().date2, QDateTime(QDate(2025, 3, 20), QTime(0, 0)));
+
+        // From the end field only the last day is chosen; a click in the next month's part of
+        // the page counts as that day.
+        sheet.openPicker(true);
+        QVERIFY(cal.choosingEnd());
+        QVERIFY(cal.chooseCell(41));
+        QCOMPARE(cal.end(), cal.dateAt(41));
+        QCOMPARE(cal.start(), QDate(2025, 3, 2));
+    }
+
+    // The keyboard: arrows move a day or a week, Page Up and Down a month, Enter chooses; the
+    // calendar stops at the years it allows.
+    void calendarByKeyboard()
+    {
+        DateRangePicker cal(DateFilterController::minimumDate(),
+                            DateFilterController::maximumDate());
+        cal.setLocale(QLocale(QStringLiteral("en")));
+        cal.begin(QDate(2025, 1, 31), QDate(2025, 1, 31), false, false, QDate(2025, 1, 31));
+        QVERIFY(cal.pressKey(Qt::Key_Right));
+        QCOMPARE(cal.cursor(), QDate(2025, 2, 1));
+        QCOMPARE(cal.month(), 2);
+        QVERIFY(cal.pressKey(Qt::Key_Down));
+        QCOMPARE(cal.cursor(), QDate(2025, 2, 8));
+        QVERIFY(cal.pressKey(Qt::Key_Return));
+        QCOMPARE(cal.start(), QDate(2025, 2, 8));
+        QVERIFY(cal.choosingEnd());
+        QVERIFY(cal.pressKey(Qt::Key_PageDown));
+        QCOMPARE(cal.cursor(), QDate(2025, 3, 8));
+        QVERIFY(cal.pressKey(Qt::Key_Up));
+        QVERIFY(cal.pressKey(Qt::Key_Left));
+        QCOMPARE(cal.cursor(), QDate(2025, 2, 28));
+        QVERIFY(cal.pressKey(Qt::Key_Space));
+        QCOMPARE(cal.end(), QDate(2025, 2, 28));
+        QVERIFY(!cal.choosingEnd());
+        QVERIFY(!cal.pressKey(Qt::Key_A));
+
+        cal.begin(QDate(2000, 1, 2), QDate(2000, 1, 2), false, false, QDate(2000, 1, 2));
+        QVERIFY(!cal.canGoBack());
+        cal.pressKey(Qt::Key_Up);
+        QCOMPARE(cal.cursor(), QDate(2000, 1, 1));
+        cal.pressKey(Qt::Key_PageUp);
+        QCOMPARE(cal.month(), 1);
+        QCOMPARE(cal.year(), 2000);
+        QVERIFY(!cal.choose(QDate(1999, 12, 31)));
+        cal.begin(QDate(2100, 12, 30), QDate(2100, 12, 30), false, false, {});
+        QVERIFY(!cal.canGoForward());
+        cal.pressKey(Qt::Key_Down);
+        QCOMPARE(cal.cursor(), QDate(2100, 12, 31));
+    }
+
+    // With times (the Lao QR page's sheet) each field chooses its own day, at the time given.
+    void calendarWithTimes()
+    {
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.logic().add(AddDateEventAdd{QStringLiteral("new"), {}});
+        DateFilterController sheet(t.session());
+        sheet.setWithTime(true);
+        QVERIFY(sheet.pickStart(QDateTime(QDate(2025, 3, 10), QTime(8, 0))));
+        QVERIFY(sheet.pickEnd(QDateTime(QDate(2025, 3, 12), QTime(18, 0))));
+        DateRangePicker &cal = *sheet.picker();
+        sheet.openPicker(true);
+        QVERIFY(cal.single());
+        QVERIFY(cal.choose(QDate(2025, 3, 14)));
+        QVERIFY(cal.choose(QDate(2025, 3, 15)));
+        QCOMPARE(cal.start(), QDate(2025, 3, 10));
+        QVERIFY(sheet.confirmPicker(21, 45));
+        QCOMPARE(sheet.filter().date1, QDateTime(QDate(2025, 3, 10), QTime(8, 0)));
+        QCOMPARE(sheet.filter().date2, QDateTime(QDate(2025, 3, 15), QTime(21, 45)));
+    }
+
+    // The PDF shapes Lao and Thai as the screen does and cuts no glyph: the page, rendered by
+    // another program (poppler's pdftoppm), holds for each text the same marks and letters as
+    // the screen's font draws for it. A face without proper Lao marks drops the circle of
+    // "ຳ" ("ນ້ຳ" comes out as "ນ້າ"); a line too short for its face cuts what sticks out.
+    void pdfShapesTextAsTheScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("lo") << QStringLiteral("lo") << QStringLiteral("ນ້ຳໝາກພ້າວ ກຳລັງ ທຳອິດ");
+        QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("น้ำมะพร้าว กำลัง ทำ");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("ນ້ຳດື່ມ Water");
+    }
+    void pdfShapesTextAsTheScreen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, product);
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QFAIL("pdftoppm (Debian package poppler-utils) is needed to read the PDF back");
+        SignedInTill t;
+        t.session().setLocale(language);
+        ReportController report(t.session(), QStringLiteral("salebyproduct"));
+        Json items = Json::array();
+        items.push_back(
+            {{"prodId", "N1"}, {"prodName", product.toStdString()}, {"qty", 3}, {"amount", 45000}});
+        t.logic().add(AddValueEventAdd{
+            QStringLiteral("saledocbyitem"),
+            Json::array({{{"summary", {{"qty", 3}, {"amount", 45000}}}, {"items", items}}})});
+        QCOMPARE(report.rowCount(), 1);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QVERIFY(report.exportPdf(pdf));
+        // Where each text went (the export lays the page out the same way every time).
+        QList<ReportPdf::Placed> placed;
+        QBuffer again;
+        QVERIFY(again.open(QIODevice::WriteOnly));
+        QVERIFY(ReportPdf::write(report.document(), again, &placed));
+
+        constexpr int dpi = 300;
+        constexpr qreal scale = qreal(dpi) / ReportPdf::resolution;
+        QProcess render;
+        render.start(pdftoppm,
+                     {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                      dir.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitCode(), 0);
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+
+        // The heading, the product's name and the total's label, each against the screen.
+        const QStringList wanted{report.title(), product, report.totalLabel()};
+        for (const QString &text : wanted) {
+            const auto found = std::find_if(placed.cbegin(), placed.cend(), [&](const auto &p) {
+                return p.page == 0 && p.text == text;
+            });
+            QVERIFY2(found != placed.cend(), qPrintable(text));
+            // Room at the sides for glyphs that reach past their advance; little above and
+            // below, where the line's own box already holds its marks (and a rule may follow).
+            const int padX = 12;
+            const int padY = 3;
+            const QRect box = QRectF(found->box.topLeft() * scale, found->box.size() * scale)
+                                  .toAlignedRect()
+                                  .adjusted(-padX, -padY, padX, padY);
+            QVERIFY2(page.rect().contains(box), qPrintable(text));
+            const QImage onPaper = page.copy(box);
+
+            // The screen draws with the app's Lao alias, as the QML texts do.
+            QFont screenFont(PrintFonts::receiptFamily());
+            screenFont.setPixelSize(int(found->font.pixelSize() * scale));
+            screenFont.setBold(found->font.bold());
+            QImage onScreen(box.size(), QImage::Format_RGB32);
+            onScreen.fill(Qt::white);
+            {
+                QPainter painter(&onScreen);
+                painter.setPen(Qt::black);
+                painter.setFont(screenFont);
+                painter.drawText(QRectF(padX, padY, found->box.width() * scale + padX,
+                                        found->box.height() * scale),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+            }
+            const Ink paper = inkOf(onPaper);
+            const Ink screen = inkOf(onScreen);
+            QVERIFY2(paper.components == screen.components,
+                     qPrintable(QStringLiteral("%1: %2 marks and letters on paper, %3 on screen")
+                                    .arg(text)
+                                    .arg(paper.components)
+                                    .arg(screen.components)));
+            // Nothing cut at the box's edges: the ink is as tall and as wide as on the screen.
+            QVERIFY2(std::abs(paper.bounds.height() - screen.bounds.height()) <= 4,
+                     qPrintable(text));
+            QVERIFY2(std::abs(paper.bounds.width() - screen.bounds.width()) <= 6, qPrintable(text));
+        }
+        // The app's own faces went into the file.
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(language == QLatin1String("th") ? "NotoSansThai"
+                                                                        : "NotoSansLao"));
     }
 };
 

@@ -1,5 +1,8 @@
+#include "filesizelimit.h"
 #include "master/catalogcsv.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,6 +105,40 @@ private Q_SLOTS:
     {
         const CatalogCsv::Error e{4, 10, QStringLiteral("Not a number.")};
         QCOMPARE(e.text(), QStringLiteral("Line 4, column 10 (price): Not a number."));
+    }
+
+    // The export's file: named for its day, written whole, and an earlier export kept whole
+    // when the disk fills up on the way.
+    void savedWholeOrNotAtAll()
+    {
+        QCOMPARE(CatalogCsv::fileName(QDate(2025, 3, 10)),
+                 QStringLiteral("rukvad-products-2025-03-10.csv"));
+        QList<ProductModel> many;
+        for (int i = 0; i < 200; ++i)
+            many << product(QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')),
+                            QStringLiteral("ນ້ຳດື່ມ %1").arg(i),
+                            {{QStringLiteral("U%1").arg(i), 1, QStringLiteral("ແກ້ວ"), 5000}});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(CatalogCsv::fileName(QDate(2025, 3, 10)));
+        QVERIFY(CatalogCsv::save(path, many));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        file.close();
+        QCOMPARE(CatalogCsv::read(first).products, many);
+
+        many.removeLast();
+        QString why;
+        bool saved = true;
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.active());
+            saved = CatalogCsv::save(path, many, &why);
+        }
+        QVERIFY(!saved);
+        QVERIFY(!why.isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), first);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "payments/bankqrsheetcontroller.h"
 #include "signedintill.h"
 #include "simulator.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("acc-0001"));
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().at(0).toString(), sheet.tr("Link copied to clipboard!"));
+        QCOMPARE(messages.first().at(1).toBool(), true);
     }
 
     void shareAndSave_data()
@@ -90,10 +92,12 @@ private Q_SLOTS:
             QCOMPARE(QImage(shared).size(), card().size());
             QCOMPARE(messages.last().at(0).toString(),
                      QStringLiteral("QR Code shared successfully!"));
+            QCOMPARE(messages.last().at(1).toBool(), true);
             QFile::remove(shared);
         } else {
             QVERIFY2(messages.last().at(0).toString().startsWith(message),
                      qPrintable(messages.last().at(0).toString()));
+            QCOMPARE(messages.last().at(1).toBool(), false);
         }
 
         const QString target = m_dir.filePath(sheet.suggestedName());
@@ -102,9 +106,13 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(target), done);
         if (done) {
             QCOMPARE(QImage(target).pixelColor(5, 5), QColor(20, 120, 60));
-            QCOMPARE(messages.last().at(0).toString(), QStringLiteral("QR Code saved to gallery!"));
+            // It says where the picture went, as a success.
+            QCOMPARE(messages.last().at(0).toString(),
+                     QStringLiteral("QR Code saved to ") + target);
+            QCOMPARE(messages.last().at(1).toBool(), true);
         } else {
             QVERIFY(messages.last().at(0).toString().startsWith(message));
+            QCOMPARE(messages.last().at(1).toBool(), false);
         }
     }
 
@@ -127,6 +135,42 @@ private Q_SLOTS:
         QVERIFY(!sheet.save(card(), QUrl()));
         QVERIFY(
             messages.last().at(0).toString().startsWith(QStringLiteral("Error saving QR Code: ")));
+    }
+
+    // The disk fills up while the card is saved over an earlier one: the earlier picture is
+    // kept whole and the error says so.
+    void aFullDiskKeepsTheEarlierPicture()
+    {
+        SignedInTill till({}, options());
+        till.session().setLocale(QStringLiteral("en"));
+        BankQrSheetController sheet(till.session());
+        sheet.setAccountId(QStringLiteral("acc-0001"));
+        const QString target = m_dir.filePath(QStringLiteral("card-kept.png"));
+        QImage earlier(40, 40, QImage::Format_ARGB32);
+        earlier.fill(Qt::blue);
+        QVERIFY(earlier.save(target, "PNG"));
+        const QByteArray before = [&] {
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        // A card big enough that its PNG cannot fit.
+        QImage big(900, 900, QImage::Format_ARGB32);
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                big.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        QSignalSpy messages(&sheet, &BankQrSheetController::messageShown);
+        bool saved = true;
+        {
+            FileSizeLimit limit(before.size() + 1024);
+            QVERIFY(limit.active());
+            saved = sheet.save(big, QUrl::fromLocalFile(target));
+        }
+        QVERIFY(!saved);
+        QVERIFY(
+            messages.last().at(0).toString().startsWith(QStringLiteral("Error saving QR Code: ")));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
+#include "reports/reportsummary.h"
 #include "sale/receiptlistcontroller.h"
 #include "signedintill.h"
 #include "simulator.h"
@@ -44,11 +45,27 @@ private Q_SLOTS:
         QVERIFY(docs.size() >= 4);
         const QVariantList rows = tools.receipts();
         QCOMPARE(rows.size(), docs.size());
-        QCOMPARE(rows.first().toMap().value("id").toString(), docs.last().id);
-        QCOMPARE(rows.last().toMap().value("id").toString(), docs.first().id);
-        QCOMPARE(rows.first().toMap().value("subtitle").toString(),
-                 QStringLiteral("ID: %1 • Cus: %2 • Date: %3")
-                     .arg(docs.last().docno, docs.last().sale, docs.last().date));
+        // Newest first by the receipts' own dates, whatever order the server sent them in.
+        QHash<QString, SaleDocModel> byId;
+        for (const SaleDocModel &d : docs)
+            byId.insert(d.id, d);
+        QDateTime previous;
+        for (const QVariant &row : rows) {
+            const SaleDocModel d = byId.value(row.toMap().value("id").toString());
+            const QDateTime at = reportsummary::documentTime(d.date);
+            QVERIFY2(at.isValid(), qPrintable(d.date));
+            if (previous.isValid())
+                QVERIFY2(at <= previous, qPrintable(d.date));
+            previous = at;
+        }
+        QDateTime newest;
+        for (const SaleDocModel &d : docs)
+            newest = std::max(newest, reportsummary::documentTime(d.date));
+        const SaleDocModel top = byId.value(rows.first().toMap().value("id").toString());
+        QCOMPARE(reportsummary::documentTime(top.date), newest);
+        t.session().setLocale(QStringLiteral("en"));
+        QCOMPARE(tools.receipts().first().toMap().value("subtitle").toString(),
+                 QStringLiteral("ID: %1 • Cus: %2 • Date: %3").arg(top.docno, top.sale, top.date));
 
         const QList<Json> all = m_sim.requests();
         const auto sent = std::find_if(all.begin() + mark, all.end(), [](const Json &r) {
@@ -154,6 +171,52 @@ private Q_SLOTS:
         QCOMPARE(toasts.size(), 1);
         QVERIFY2(toasts.first().startsWith(toastStart), qPrintable(toasts.first()));
         QCOMPARE(printer.jobCount(), 0);
+    }
+
+    // A screen makes its controller and reads the list before the session is given to it (the
+    // order QML sets properties in): the list is read again once the session is there.
+    void listReadBeforeTheSessionFillsOnceItComes()
+    {
+        SignedInTill t({QStringLiteral("salereceipt")});
+        QVERIFY(t.signIn());
+        ReceiptListController tools(t.session());
+        QVERIFY(syncAwait(tools.loadReceipts()));
+        QVERIFY(!t.logic().state().receiptdoc.isEmpty());
+
+        ReceiptListController screen;
+        QVERIFY(screen.receipts().isEmpty());
+        QSignalSpy changed(&screen, &ReceiptListController::receiptsChanged);
+        screen.setSession(&t.session());
+        QVERIFY(changed.size() >= 1);
+        QCOMPARE(screen.receipts().size(), t.logic().state().receiptdoc.size());
+    }
+
+    // The list's line in each language: Lao and Thai have their own words for the bill's
+    // number, the customer and the date.
+    void receiptLineInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("lo") << QStringLiteral("lo")
+                            << QStringLiteral("ເລກທີ່ບິນ: B-1 • ລູກຄ້າ: ນາງ ແສງ • ວັນທີ່: 10/03/2025");
+        QTest::newRow("th") << QStringLiteral("th")
+                            << QStringLiteral("เลขที่บิล: B-1 • ลูกค้า: ນາງ ແສງ • วันที่: 10/03/2025");
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringLiteral("ID: B-1 • Cus: ນາງ ແສງ • Date: 10/03/2025");
+    }
+    void receiptLineInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, subtitle);
+        SignedInTill t;
+        ReceiptListController list(t.session());
+        t.logic().add(AddValueEventAdd{
+            QStringLiteral("receiptdoc"),
+            Json::parse(
+                R"([{"_id":"x","docno":"B-1","docdate":"10/03/2025","custname":"ນາງ ແສງ","total":45000}])")});
+        t.session().setLocale(language);
+        QCOMPARE(list.receipts().size(), 1);
+        QCOMPARE(list.receipts().first().toMap().value("subtitle").toString(), subtitle);
     }
 
     // The tools sheet's customer row: "Customer: Cash" and "01 : No" for a walk-in sale.

@@ -70,7 +70,8 @@ Q_SIGNALS:
     void windowSizeChanged();
 
     // kind: "custom" (bottom, warning icon, 1 s), "top" (top, error icon, 3 s),
-    // "topCustom" (given icon, 3 s), "global" (bottom bar, 2 s)
+    // "topCustom" (given icon, 3 s), "global" (bottom bar, 2 s), "success" (green, bottom,
+    // 4 s)
     void toastRequested(const QString &kind, const QString &message, const QString &icon);
     // A modal glass pop-up with one close button; icon: "warning", "error", "success", "info".
     void glassPopupRequested(const QString &message, const QString &icon);

@@ -35,6 +35,12 @@ void ToastUi::showCustomToast(const QString &message)
                                                     QStringLiteral("warning"));
 }
 
+void ToastUi::showSuccessToast(const QString &message)
+{
+    Q_EMIT NavigatorKey::instance()->toastRequested(QStringLiteral("success"), message,
+                                                    QStringLiteral("success"));
+}
+
 QString ToastUi::noDataText()
 {
     //: Lao original; faithful translation
@@ -130,6 +136,8 @@ int ToastUi::lifetimeMs(const QString &kind)
     if (kind == QLatin1String("global") || kind == QLatin1String("saved")
         || kind == QLatin1String("notSaved"))
         return 2000;
+    if (kind == QLatin1String("success"))
+        return 4000;
     return 3000;
 }
 

@@ -18,6 +18,9 @@ public:
 
     // Red box, warning icon, 40 px above the bottom, 1 s.
     static void showCustomToast(const QString &message);
+    // Green box, check icon, 40 px above the bottom, 4 s: something was done (a file written,
+    // and where it went).
+    static void showSuccessToast(const QString &message);
     // Red box, error icon, the fixed text noDataText(), 60 px below the top, 3 s.
     static void showTopCustomToast();
     // "ບໍ່ພົບຂໍ້ມູນ" in Lao: nothing was found.

@@ -1,5 +1,6 @@
 #include "catalogcsv.h"
 
+#include "storage/exportfiles.h"
 #include "utils/numberformat.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,16 @@ QByteArray write(const QList<ProductModel> &products)
         }
     }
     return kBom + out.toUtf8();
+}
+
+bool save(const QString &path, const QList<ProductModel> &products, QString *error)
+{
+    return ExportFiles::write(path, write(products), error);
+}
+
+QString fileName(QDate day)
+{
+    return QStringLiteral("rukvad-products-%1.csv").arg(day.toString(Qt::ISODate));
 }
 
 Result read(const QByteArray &raw)

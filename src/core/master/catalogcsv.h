@@ -3,6 +3,7 @@
 #include "models/productmodel.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -32,6 +33,11 @@ struct Result
 [[nodiscard]] const QStringList &columns();
 
 [[nodiscard]] QByteArray write(const QList<ProductModel> &products);
+// Writes the products' CSV to path whole or not at all (a file already there is kept when
+// writing fails); false, and why, when it was not written.
+bool save(const QString &path, const QList<ProductModel> &products, QString *error = nullptr);
+// The name the save dialog proposes for the catalogue exported on day.
+[[nodiscard]] QString fileName(QDate day);
 
 // Reads and checks the whole file: the header, every field's shape (numbers of 0 or more with
 // at most 12 digits before the point, a name that is not blank), rows of one product that

@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <exception>
 #include <memory>
@@ -166,20 +165,22 @@ void ProductScreenController::setCsvMessage(const QString &text)
 bool ProductScreenController::exportCsv(const QUrl &file)
 {
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(CatalogCsv::write(session()->logic().masterCatalogue())) < 0
-        || !out.commit()) {
+    const QList<ProductModel> products = session()->logic().masterCatalogue();
+    if (!CatalogCsv::save(path, products)) {
         //: English original; faithful translation. %1: the file
         setCsvMessage(tr("Cannot write %1.").arg(path));
         ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
         return false;
     }
     //: English original; faithful translation. %1: how many products, %2: the file
-    setCsvMessage(tr("%1 products written to %2.")
-                      .arg(session()->logic().masterCatalogue().size())
-                      .arg(path));
+    setCsvMessage(tr("%1 products written to %2.").arg(products.size()).arg(path));
+    ToastUi::showSuccessToast(m_csvMessage);
     return true;
+}
+
+QString ProductScreenController::exportName() const
+{
+    return CatalogCsv::fileName(session() ? session()->now().date() : QDate::currentDate());
 }
 
 void ProductScreenController::importCsv(const QUrl &file)

@@ -35,8 +35,11 @@ public:
     [[nodiscard]] QString csvMessage() const { return m_csvMessage; }
     [[nodiscard]] bool importing() const { return m_importing; }
 
-    // The whole catalogue as CSV (one row per price unit); false when the file cannot be written.
+    // The whole catalogue as CSV (one row per price unit), whole or not at all; a message says
+    // where it went. False when the file cannot be written.
     Q_INVOKABLE bool exportCsv(const QUrl &file);
+    // The name the export's save dialog proposes.
+    Q_INVOKABLE QString exportName() const;
     Q_INVOKABLE void importCsv(const QUrl &file);
     // Reads and checks the whole file first: a bad line stops it before anything is sent.
     // Then saves each product, one after the other: a code the catalogue has updates that

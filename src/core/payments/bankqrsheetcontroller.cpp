@@ -3,6 +3,7 @@
 #include "api/imageaddress.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
+#include "storage/exportfiles.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -61,9 +62,9 @@ QString BankQrSheetController::pictureUrl() const
     return ImageAddress::getImageUrl(session()->logic().state().users.first().qrbank);
 }
 
-void BankQrSheetController::show(const QString &message)
+void BankQrSheetController::show(const QString &message, bool success)
 {
-    Q_EMIT messageShown(message);
+    Q_EMIT messageShown(message, success);
 }
 
 void BankQrSheetController::copyLink()
@@ -71,7 +72,7 @@ void BankQrSheetController::copyLink()
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(m_accountId);
     //: English original; faithful translation
-    show(tr("Link copied to clipboard!"));
+    show(tr("Link copied to clipboard!"), true);
 }
 
 QString BankQrSheetController::suggestedName() const
@@ -96,7 +97,7 @@ QString BankQrSheetController::share(const QImage &card)
 {
     const QString problem = cannotRender(card, true);
     if (!problem.isEmpty()) {
-        show(problem);
+        show(problem, false);
         return {};
     }
     const QString path
@@ -109,11 +110,11 @@ QString BankQrSheetController::share(const QImage &card)
                                                 : QStringLiteral("the picture was not written");
         qInfo().noquote() << QStringLiteral("Error sharing QR Code: ") + why;
         //: English original; faithful translation. %1: what went wrong
-        show(tr("Error sharing QR Code: %1").arg(why));
+        show(tr("Error sharing QR Code: %1").arg(why), false);
         return {};
     }
     //: English original; faithful translation
-    show(tr("QR Code shared successfully!"));
+    show(tr("QR Code shared successfully!"), true);
     return path;
 }
 
@@ -121,24 +122,24 @@ bool BankQrSheetController::save(const QImage &card, const QUrl &destination)
 {
     const QString problem = cannotRender(card, false);
     if (!problem.isEmpty()) {
-        show(problem);
+        show(problem, false);
         return false;
     }
-    const QString path = destination.isLocalFile() ? destination.toLocalFile() : QString();
-    QFile file(path);
+    const QString path = ExportFiles::localPath(destination);
     QByteArray png;
     QBuffer buffer(&png);
-    const bool encoded = buffer.open(QIODevice::WriteOnly) && card.save(&buffer, "PNG");
-    if (path.isEmpty() || !encoded || !file.open(QIODevice::WriteOnly)
-        || file.write(png) != png.size() || !file.flush()) {
-        const QString why = path.isEmpty() ? QStringLiteral("no file chosen")
-            : !encoded                     ? QStringLiteral("Failed to convert image to ByteData.")
-                                           : file.errorString();
+    QString why;
+    bool written = false;
+    if (!buffer.open(QIODevice::WriteOnly) || !card.save(&buffer, "PNG"))
+        why = QStringLiteral("Failed to convert image to ByteData.");
+    else
+        written = ExportFiles::write(path, png, &why);
+    if (!written) {
         //: English original; faithful translation. %1: what went wrong
-        show(tr("Error saving QR Code: %1").arg(why));
+        show(tr("Error saving QR Code: %1").arg(why), false);
         return false;
     }
-    //: English original; faithful translation
-    show(tr("QR Code saved to gallery!"));
+    //: English original; faithful translation. %1: the file
+    show(tr("QR Code saved to %1").arg(QDir::toNativeSeparators(path)), true);
     return true;
 }

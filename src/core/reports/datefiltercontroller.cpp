@@ -8,11 +8,13 @@
 
 DateFilterController::DateFilterController(QObject *parent)
     : SessionController(parent)
+    , m_picker(minimumDate(), maximumDate())
 {
 }
 
 DateFilterController::DateFilterController(Session &session, QObject *parent)
     : SessionController(parent)
+    , m_picker(minimumDate(), maximumDate())
 {
     setSession(&session);
 }
@@ -21,8 +23,39 @@ void DateFilterController::sessionBound()
 {
     connect(&session()->logic(), &LogicBloc::stateChanged, this,
             &DateFilterController::filterChanged);
-    connect(session(), &Session::localeChanged, this, &DateFilterController::filterChanged);
+    connect(session(), &Session::localeChanged, this, [this] {
+        m_picker.setLocale(QLocale(session()->locale()));
+        Q_EMIT filterChanged();
+    });
+    m_picker.setLocale(QLocale(session()->locale()));
     Q_EMIT filterChanged();
+}
+
+void DateFilterController::openPicker(bool forEnd)
+{
+    m_pickingEnd = forEnd;
+    const QDate today = session() ? session()->now().date() : QDate::currentDate();
+    m_picker.begin(startInitial().date(), endInitial().date(), forEnd, m_withTime, today);
+}
+
+bool DateFilterController::confirmPicker(int hour, int minute)
+{
+    if (!hasFilter())
+        return false;
+    if (m_withTime) {
+        const QDate day = m_pickingEnd ? m_picker.end() : m_picker.start();
+        return pick(!m_pickingEnd, QDateTime(day, QTime(hour, minute)));
+    }
+    // Both ends go in one edit, so no one sees a range with only one end moved.
+    const QDate start = m_picker.start();
+    const QDate end = m_picker.end();
+    if (!start.isValid() || !end.isValid())
+        return false;
+    FilterModel f = filter();
+    f.date1 = QDateTime(start, QTime(0, 0));
+    f.date2 = QDateTime(end, QTime(0, 0));
+    session()->logic().add(AddDateEventAdd{QStringLiteral("edit"), {f}});
+    return true;
 }
 
 void DateFilterController::setWithTime(bool on)

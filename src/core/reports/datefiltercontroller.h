@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daterangepicker.h"
 #include "models/filtermodel.h"
 #include "session/sessioncontroller.h"
 
@@ -22,6 +23,8 @@ class DateFilterController : public SessionController
     // more than a year, and rangeError says why.
     Q_PROPERTY(bool checkRange READ checkRange WRITE setCheckRange NOTIFY checkRangeChanged)
     Q_PROPERTY(QString rangeError READ rangeError NOTIFY filterChanged)
+    // The calendar of the open picker.
+    Q_PROPERTY(DateRangePicker *picker READ picker CONSTANT)
 
 public:
     explicit DateFilterController(QObject *parent = nullptr);
@@ -49,6 +52,15 @@ public:
     Q_INVOKABLE bool pickStart(const QDateTime &value) { return pick(true, value); }
     Q_INVOKABLE bool pickEnd(const QDateTime &value) { return pick(false, value); }
 
+    [[nodiscard]] DateRangePicker *picker() { return &m_picker; }
+    // A date field tapped: the calendar starts on the filter's range. Without times the
+    // person clicks the first and the last day (from the end field, only the last); with
+    // times each field chooses its own day.
+    Q_INVOKABLE void openPicker(bool forEnd);
+    // The calendar's OK: the days chosen replace date1 and date2 (with times, the one day
+    // chosen, at hour:minute). False when there was nothing to take.
+    Q_INVOKABLE bool confirmPicker(int hour = 0, int minute = 0);
+
     // "ລາຍງານ": the filter as it stands now; accepted() carries it (unless rangeError says no).
     [[nodiscard]] FilterModel filter() const;
     Q_INVOKABLE void accept();
@@ -68,6 +80,8 @@ private:
     bool pick(bool start, const QDateTime &value);
     [[nodiscard]] QString shown(const QDateTime &value) const;
 
+    DateRangePicker m_picker;
+    bool m_pickingEnd = false;
     bool m_withTime = false;
     bool m_checkRange = false;
 };

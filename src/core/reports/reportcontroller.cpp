@@ -1,20 +1,14 @@
 #include "reportcontroller.h"
 
 #include "feedback/toastui.h"
+#include "reportfonts.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
+#include "storage/exportfiles.h"
 #include "utils/dateformat.h"
 #include "utils/numberformat.h"
 
 #include <QDir>
-#include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QStandardPaths>
-
-#include <cmath>
 
 namespace {
 
@@ -189,6 +183,17 @@ QString ReportController::chartTitle() const
     return from == to ? tr("Sales per hour") : tr("Sales per day");
 }
 
+QString ReportController::chartNote() const
+{
+    if (m_dayOnly.count == 0)
+        return {};
+    //: English original; faithful translation. Under the hourly chart. %1: how many bills,
+    //: %2: their total
+    return tr("%1 bills (%2) carry their day but no time, so they are not in the hours above.")
+        .arg(m_dayOnly.count)
+        .arg(formatNumber(m_dayOnly.total));
+}
+
 QString ReportController::statusText() const
 {
     if (m_status == Failed)
@@ -238,7 +243,7 @@ QString ReportController::rowSubtitle(int row) const
         return {};
     const SaleDocModel &d = docs.at(row);
     //: %1 document number, %2 customer, %3 date. Thai uses its own words for customer and
-    //: date; Lao keeps the English "Cus" and "Date".
+    //: date; Lao its own words for all three, as the receipts list does.
     return tr("ID: %1 • Cus: %2 • Date: %3").arg(d.docno, d.sale, d.date);
 }
 
@@ -273,11 +278,12 @@ void ReportController::refreshChart(bool newRows)
         const QDate to = m_haveRange ? m_to : filterTo();
         // The same rows over the same days make the same chart.
         if (newRows || from != m_chartFrom || to != m_chartTo)
-            m_bars = reportsummary::salesOverTime(documents(), from, to);
+            m_bars = reportsummary::salesOverTime(documents(), from, to, &m_dayOnly);
         m_chartFrom = from;
         m_chartTo = to;
     } else {
         m_bars = reportsummary::topProducts(items(), 8);
+        m_dayOnly = {};
     }
     Q_EMIT rowsChanged();
     Q_EMIT textsChanged();
@@ -296,7 +302,7 @@ void ReportController::noteOutcome(int outcome)
     Q_EMIT statusChanged();
 }
 
-bool ReportController::exportCsv(const QString &path) const
+bool ReportController::exportCsv(const QString &path, QString *error) const
 {
     QString text;
     if (byDocument()) {
@@ -306,118 +312,41 @@ bool ReportController::exportCsv(const QString &path) const
         text = reportsummary::itemsCsv(items(), {tr("Product"), tr("Quantity"), tr("Amount")},
                                        totalLabel());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF");
-    file.write(text.toUtf8());
-    return file.commit();
+    return ExportFiles::write(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), error);
 }
 
-bool ReportController::exportPdf(const QString &path) const
+ReportDocument ReportController::document() const
 {
-    // QPdfWriter reports no failure of its own: check first that the file can be written.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(150);
-    writer.setTitle(title());
-    writer.setCreator(QStringLiteral("Rukvad"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-
-    const int width = writer.width();
-    const int height = writer.height();
-    const int lineHeight = 32;
-    QFont font = painter.font();
-    font.setPixelSize(22);
-    int y = 0;
-
-    auto heading = [&] {
-        QFont big = font;
-        big.setPixelSize(34);
-        big.setBold(true);
-        painter.setFont(big);
-        painter.drawText(QRect(0, y, width, 50), Qt::AlignLeft | Qt::AlignVCenter, title());
-        y += 56;
-        painter.setFont(font);
-        painter.drawText(QRect(0, y, width, lineHeight), Qt::AlignLeft, rangeText());
-        y += lineHeight + 10;
-    };
-    heading();
-
-    // The chart: vertical bars over time, or the best products as horizontal bars.
-    const double top = chartMax();
-    painter.drawText(QRect(0, y, width, lineHeight), Qt::AlignLeft, chartTitle());
-    y += lineHeight;
-    const QColor barColour(0x4C, 0xAF, 0x50);
-    if (!m_bars.isEmpty() && top > 0) {
-        if (byDocument()) {
-            const int chartHeight = 260;
-            const double step = double(width) / m_bars.size();
-            const int labelEvery = std::max<int>(1, int(std::ceil(m_bars.size() / 16.0)));
-            QFont small = font;
-            small.setPixelSize(16);
-            painter.setFont(small);
-            for (qsizetype i = 0; i < m_bars.size(); ++i) {
-                const int h = int(chartHeight * m_bars[i].value / top);
-                painter.fillRect(QRectF(i * step + step * 0.15, y + chartHeight - h, step * 0.7, h),
-                                 barColour);
-                if (i % labelEvery == 0)
-                    painter.drawText(QRectF(i * step - 20, y + chartHeight + 4, step + 40, 24),
-                                     Qt::AlignHCenter, m_bars[i].label);
-            }
-            painter.setFont(font);
-            y += chartHeight + 36;
-        } else {
-            const int labelWidth = width / 3;
-            for (const auto &b : m_bars) {
-                painter.drawText(QRect(0, y, labelWidth - 10, lineHeight),
-                                 Qt::AlignRight | Qt::AlignVCenter, b.label);
-                const int w = int((width - labelWidth - 200) * b.value / top);
-                painter.fillRect(QRect(labelWidth, y + 4, w, lineHeight - 8), barColour);
-                painter.drawText(QRect(labelWidth + w + 8, y, 200, lineHeight),
-                                 Qt::AlignLeft | Qt::AlignVCenter, formatNumber(b.value));
-                y += lineHeight;
-            }
-            y += 16;
-        }
-    }
-
-    // The rows, as many pages as they need.
+    ReportDocument doc;
+    doc.title = title();
+    doc.range = rangeText();
+    doc.chartTitle = chartTitle();
+    doc.chartNote = chartNote();
+    doc.bars = m_bars;
+    doc.horizontalChart = chartHorizontal();
     const int count = rowCount();
+    doc.lines.reserve(count);
     for (int row = 0; row < count; ++row) {
-        if (y + lineHeight * 2 > height) {
-            writer.newPage();
-            y = 0;
-        }
-        painter.drawText(QRect(0, y, width / 2, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         rowTitle(row));
-        const QString right = byDocument()
-            ? rowSubtitle(row)
-            : rowQuantity(row) + QStringLiteral("   ") + rowAmount(row);
-        painter.drawText(QRect(width / 2, y, width / 2, lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, right);
-        y += lineHeight;
+        doc.lines.append({rowTitle(row),
+                          byDocument()
+                              ? rowSubtitle(row)
+                              : rowQuantity(row) + QStringLiteral("   ") + rowAmount(row)});
     }
-    if (y + lineHeight * 2 > height) {
-        writer.newPage();
-        y = 0;
-    }
-    QFont bold = font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.drawLine(0, y + 4, width, y + 4);
-    painter.drawText(QRect(0, y + 8, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     totalLabel());
-    painter.drawText(QRect(0, y + 8, width, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     formatNumber(total()));
-    return painter.end();
+    doc.totalLabel = totalLabel();
+    doc.totalText = formatNumber(total());
+    return doc;
+}
+
+bool ReportController::exportPdf(const QString &path, QString *error) const
+{
+    const ReportDocument doc = document();
+    return ExportFiles::write(
+        path, [&doc](QIODevice &out) { return ReportPdf::write(doc, out); }, error);
+}
+
+QString ReportController::chartFontFamily() const
+{
+    return ReportFonts::laoFamily();
 }
 
 QString ReportController::exportName(const QString &suffix) const
@@ -431,30 +360,29 @@ QString ReportController::exportName(const QString &suffix) const
              suffix);
 }
 
-QString ReportController::saveTo(const QString &suffix, bool pdf) const
+bool ReportController::saveTo(const QUrl &file, bool pdf) const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(exportName(suffix));
-    const bool written = pdf ? exportPdf(path) : exportCsv(path);
+    const QString path = ExportFiles::localPath(file);
+    QString why;
+    const bool written = pdf ? exportPdf(path, &why) : exportCsv(path, &why);
     if (!written) {
-        //: %1: the file's path
-        ToastUi::showCustomToast(tr("Could not write %1").arg(path));
-        return {};
+        //: English original; faithful translation. %1: the file's path, %2: why it could not
+        //: be written
+        showTopCustomToast(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why),
+                           QStringLiteral("error"));
+        return false;
     }
-    //: %1: the file's path
-    ToastUi::showCustomToast(tr("Saved to %1").arg(path));
-    return path;
+    //: English original; faithful translation. %1: the file's path
+    ToastUi::showSuccessToast(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
-QString ReportController::saveCsv() const
+bool ReportController::saveCsv(const QUrl &file) const
 {
-    return saveTo(QStringLiteral("csv"), false);
+    return saveTo(file, false);
 }
 
-QString ReportController::savePdf() const
+bool ReportController::savePdf(const QUrl &file) const
 {
-    return saveTo(QStringLiteral("pdf"), true);
+    return saveTo(file, true);
 }

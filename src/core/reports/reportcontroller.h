@@ -1,10 +1,12 @@
 #pragma once
 
+#include "reportpdf.h"
 #include "reportsummary.h"
 #include "session/sessioncontroller.h"
 
 #include <QAbstractListModel>
 #include <QDate>
+#include <QUrl>
 #include <QVariantList>
 
 class ReportController;
@@ -46,12 +48,15 @@ class ReportController : public SessionController
     Q_PROPERTY(QVariantList chart READ chart NOTIFY rowsChanged)
     Q_PROPERTY(double chartMax READ chartMax NOTIFY rowsChanged)
     Q_PROPERTY(QString chartTitle READ chartTitle NOTIFY textsChanged)
+    // Under the hourly chart: the bills of the day that have no time, which it leaves out.
+    Q_PROPERTY(QString chartNote READ chartNote NOTIFY textsChanged)
     Q_PROPERTY(bool chartHorizontal READ chartHorizontal NOTIFY kindChanged)
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY statusChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString totalLabel READ totalLabel NOTIFY textsChanged)
+    Q_PROPERTY(QString chartFontFamily READ chartFontFamily CONSTANT)
 
 public:
     // What the last request for this report came to. The values match Loadnextpage's outcome.
@@ -74,6 +79,8 @@ public:
     [[nodiscard]] QList<reportsummary::Bar> bars() const { return m_bars; }
     [[nodiscard]] double chartMax() const { return reportsummary::highest(m_bars); }
     [[nodiscard]] QString chartTitle() const;
+    [[nodiscard]] QString chartNote() const;
+    [[nodiscard]] reportsummary::DayOnly dayOnly() const { return m_dayOnly; }
     [[nodiscard]] bool chartHorizontal() const { return !byDocument(); }
     [[nodiscard]] int status() const { return m_status; }
     [[nodiscard]] QString statusText() const;
@@ -95,15 +102,19 @@ public:
     Q_INVOKABLE void noteOutcome(int outcome);
 
     // The rows as CSV (UTF-8 with a byte-order mark, which spreadsheets need to read Lao) and
-    // the page (title, range, chart, rows and total) as PDF. False when the file could not be
-    // written.
-    Q_INVOKABLE bool exportCsv(const QString &path) const;
-    Q_INVOKABLE bool exportPdf(const QString &path) const;
-    // Both write into the documents folder under a name made of the report and its range,
-    // and tell the user where the file went (or that it could not be written).
-    Q_INVOKABLE QString saveCsv() const;
-    Q_INVOKABLE QString savePdf() const;
-    [[nodiscard]] QString exportName(const QString &suffix) const;
+    // the page (title, range, chart, rows and total) as PDF, written whole or not at all: an
+    // existing file is kept as it was when writing fails. False (and why) when not written.
+    bool exportCsv(const QString &path, QString *error = nullptr) const;
+    bool exportPdf(const QString &path, QString *error = nullptr) const;
+    // The file a person chose in the save dialog: written, then a message says where it went
+    // (or why it was not written).
+    Q_INVOKABLE bool saveCsv(const QUrl &file) const;
+    Q_INVOKABLE bool savePdf(const QUrl &file) const;
+    // The name the save dialog proposes: the report and its range.
+    Q_INVOKABLE QString exportName(const QString &suffix) const;
+    // The family the chart's canvas draws its labels with (a canvas wants a real family).
+    [[nodiscard]] QString chartFontFamily() const;
+    [[nodiscard]] ReportDocument document() const;
 
 Q_SIGNALS:
     void kindChanged();
@@ -119,11 +130,12 @@ private:
     void refreshChart(bool newRows);
     [[nodiscard]] QDate filterFrom() const;
     [[nodiscard]] QDate filterTo() const;
-    [[nodiscard]] QString saveTo(const QString &suffix, bool pdf) const;
+    [[nodiscard]] bool saveTo(const QUrl &file, bool pdf) const;
 
     QString m_kind = QStringLiteral("saledoc");
     ReportRowsModel m_rows;
     QList<reportsummary::Bar> m_bars;
+    reportsummary::DayOnly m_dayOnly;
     int m_status = Shown;
     // The range of the rows on show; the filter's own range until a request has ended.
     QDate m_from;

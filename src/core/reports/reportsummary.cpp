@@ -75,8 +75,11 @@ private:
     QHash<qint64, int> m_offsets;
 };
 
-QDateTime documentTimeIn(const QString &docdate, LocalHours &hours)
+// A document's local time; timeOfDay says whether its date had one.
+QDateTime documentTimeIn(const QString &docdate, LocalHours &hours, bool *timeOfDay = nullptr)
 {
+    if (timeOfDay)
+        *timeOfDay = true;
     const QDateTime utc = readServerUtc(docdate);
     if (utc.isValid())
         return hours.toLocal(utc);
@@ -85,6 +88,8 @@ QDateTime documentTimeIn(const QString &docdate, LocalHours &hours)
         t = QDateTime::fromString(docdate, Qt::ISODate);
     if (!t.isValid()) {
         // The till writes its own sales' day as dd/MM/yyyy, without a time of day.
+        if (timeOfDay)
+            *timeOfDay = false;
         const QDate day = QDate::fromString(docdate, QStringLiteral("dd/MM/yyyy"));
         return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
     }
@@ -97,6 +102,13 @@ QDateTime documentTime(const QString &docdate)
 {
     LocalHours hours;
     return documentTimeIn(docdate, hours);
+}
+
+bool hasTimeOfDay(const QString &docdate)
+{
+    LocalHours hours;
+    bool timeOfDay = false;
+    return documentTimeIn(docdate, hours, &timeOfDay).isValid() && timeOfDay;
 }
 
 double documentsTotal(const QList<SaleDocModel> &docs)
@@ -115,8 +127,10 @@ double itemsTotal(const QList<SaleItem> &items)
     return sum;
 }
 
-QList<Bar> salesOverTime(const QList<SaleDocModel> &docs, QDate from, QDate to)
+QList<Bar> salesOverTime(const QList<SaleDocModel> &docs, QDate from, QDate to, DayOnly *dayOnly)
 {
+    if (dayOnly)
+        *dayOnly = {};
     if (!from.isValid())
         from = to;
     if (!to.isValid())
@@ -133,9 +147,16 @@ QList<Bar> salesOverTime(const QList<SaleDocModel> &docs, QDate from, QDate to)
         for (int h = 0; h < 24; ++h)
             bars.append({QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), 0});
         for (const SaleDocModel &d : docs) {
-            const QDateTime t = documentTimeIn(d.date, hours);
-            if (t.isValid() && t.date() == from)
+            bool timeOfDay = true;
+            const QDateTime t = documentTimeIn(d.date, hours, &timeOfDay);
+            if (!t.isValid() || t.date() != from)
+                continue;
+            if (timeOfDay) {
                 bars[t.time().hour()].value += d.total;
+            } else if (dayOnly) {
+                ++dayOnly->count;
+                dayOnly->total += d.total;
+            }
         }
         return bars;
     }

@@ -9,6 +9,7 @@
 #include "models/paymentmethod.h"
 #include "printing/printjobdomain.h"
 #include "printing/receiptpages.h"
+#include "reports/reportsummary.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -16,6 +17,8 @@
 
 #include <QDebug>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +48,14 @@ void ReceiptListController::sessionBound()
             Q_EMIT receiptsChanged();
         Q_EMIT customerChanged();
     });
-    connect(session(), &Session::localeChanged, this, &ReceiptListController::customerChanged);
+    connect(session(), &Session::localeChanged, this, [this] {
+        Q_EMIT customerChanged();
+        Q_EMIT receiptsChanged();
+    });
+    // A screen reads the list as soon as it is made, which may be before its session is
+    // given: it reads again now.
+    Q_EMIT receiptsChanged();
+    Q_EMIT customerChanged();
 }
 
 QVariantList ReceiptListController::receipts() const
@@ -53,15 +63,34 @@ QVariantList ReceiptListController::receipts() const
     QVariantList out;
     if (!session())
         return out;
-    const QList<SaleDocModel> &docs = session()->logic().state().receiptdoc;
+    // The newest first by their dates, so a server that does not send them in time order still
+    // gives the most recent receipt at the top; receipts of one moment stay the last received
+    // first. The till's own sales carry their day alone: they come first of their day (they are
+    // the ones it settled itself), and a date that does not read goes to the end.
+    QList<std::pair<QDateTime, const SaleDocModel *>> docs;
+    const QList<SaleDocModel> &received = session()->logic().state().receiptdoc;
+    docs.reserve(received.size());
+    for (auto it = received.crbegin(); it != received.crend(); ++it) {
+        QDateTime at = reportsummary::documentTime(it->date);
+        if (at.isValid() && !reportsummary::hasTimeOfDay(it->date))
+            at.setTime(QTime(23, 59, 59, 999));
+        docs.append({at, &*it});
+    }
+    std::stable_sort(docs.begin(), docs.end(), [](const auto &a, const auto &b) {
+        if (a.first.isValid() != b.first.isValid())
+            return a.first.isValid();
+        return a.first > b.first;
+    });
     out.reserve(docs.size());
-    for (auto it = docs.crbegin(); it != docs.crend(); ++it) {
+    for (const auto &[time, it] : docs) {
         out << QVariantMap{
             {QStringLiteral("id"), it->id},
             //: %1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"
             {QStringLiteral("title"), tr("Bill total %1").arg(formatNumber(it->total))},
+            //: %1 the bill's number, %2 the customer, %3 the date: th "เลขที่บิล: %1 •
+            //: ลูกค้า: %2 • วันที่: %3", lo "ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3"
             {QStringLiteral("subtitle"),
-             QStringLiteral("ID: %1 • Cus: %2 • Date: %3").arg(it->docno, it->sale, it->date)},
+             tr("ID: %1 • Cus: %2 • Date: %3").arg(it->docno, it->sale, it->date)},
         };
     }
     return out;

@@ -10,6 +10,7 @@ Item {
 
     readonly property bool isBar: kind === "global"
     readonly property bool isResult: kind === "saved" || kind === "notSaved"
+    readonly property bool isSuccess: kind === "success"
     readonly property int lifetime: FeedbackController.toastLifetime(kind)
 
     anchors.fill: parent
@@ -25,13 +26,13 @@ Item {
            : toast.width > 0 ? toast.height - height - (toast.kind === "topCustom" ? 60 : toast.isBar ? 10 : 40) : 0
         radius: toast.isBar ? 12 : toast.isResult ? height / 2 : 16
         color: toast.isBar ? Qt.rgba(0.9, 0.22, 0.21, 0.7) : Theme.danger
-        gradient: toast.isResult ? resultGradient : null
+        gradient: toast.isResult || toast.isSuccess ? resultGradient : null
 
         Gradient {
             id: resultGradient
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: toast.kind === "saved" ? "#1ABC9C" : "#E74C3C" }
-            GradientStop { position: 1; color: toast.kind === "saved" ? "#2ECC71" : "#C0392B" }
+            GradientStop { position: 0; color: toast.kind === "notSaved" ? "#E74C3C" : "#1ABC9C" }
+            GradientStop { position: 1; color: toast.kind === "notSaved" ? "#C0392B" : "#2ECC71" }
         }
 
         Row {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Rukvad
 
 // The products page of the main screen: the catalogue with its search and chips; a card
@@ -92,13 +91,13 @@ Item {
             //: English original; faithful translation
             text: qsTr("Import CSV")
             enabled: !page.controller.importing
-            onClicked: importDialog.open()
+            onClicked: importDialog.ask("")
         }
         GlassButton {
             objectName: "productExport"
             //: English original; faithful translation
             text: qsTr("Export CSV")
-            onClicked: exportDialog.open()
+            onClicked: exportDialog.ask(page.controller.exportName())
         }
         Text {
             objectName: "productCsvMessage"
@@ -111,20 +110,21 @@ Item {
             font.pixelSize: 13
         }
     }
-    FileDialog {
+    ExportDialog {
         id: importDialog
-        fileMode: FileDialog.OpenFile
+        objectName: "productImportDialog"
+        opening: true
         //: English original; faithful translation. The file picker's filter
         nameFilters: [qsTr("Spreadsheet") + " (*.csv)"]
-        onAccepted: page.controller.importCsv(selectedFile)
+        onChosen: (file) => page.controller.importCsv(file)
     }
-    FileDialog {
+    ExportDialog {
         id: exportDialog
-        fileMode: FileDialog.SaveFile
+        objectName: "productExportDialog"
         defaultSuffix: "csv"
         //: English original; faithful translation. The file picker's filter
         nameFilters: [qsTr("Spreadsheet") + " (*.csv)"]
-        onAccepted: page.controller.exportCsv(selectedFile)
+        onChosen: (file) => page.controller.exportCsv(file)
     }
 
     // The floating "+" button.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Rukvad
 
 // The shop's own bank QR picture as a bottom sheet: the avatar and shop name, the picture,
@@ -15,8 +14,9 @@ Popup {
     readonly property BankQrSheetController controller: BankQrSheetController {
         id: bank
         session: App.session
-        onMessageShown: (message) => {
+        onMessageShown: (message, success) => {
             snack.text = message
+            snack.success = success
             snack.open()
             snackTimer.restart()
         }
@@ -113,10 +113,7 @@ Popup {
                         objectName: "bankQrSave"
                         //: English original; faithful translation
                         text: qsTr("Save")
-                        onClicked: {
-                            saveDialog.selectedFile = bank.suggestedName()
-                            saveDialog.open()
-                        }
+                        onClicked: saveDialog.ask(bank.suggestedName())
                     }
                 }
             }
@@ -133,26 +130,33 @@ Popup {
         }
     }
 
-    FileDialog {
+    // Nothing is written until a file is chosen.
+    ExportDialog {
         id: saveDialog
-        fileMode: FileDialog.SaveFile
+        objectName: "bankQrSaveDialog"
+        defaultSuffix: "png"
         nameFilters: ["PNG (*.png)"]
-        onAccepted: {
-            const destination = selectedFile
-            sheet.withCard((image) => bank.save(image, destination))
-        }
+        onChosen: (destination) => sheet.withCard((image) => bank.save(image, destination))
     }
 
     Popup {
         id: snack
         objectName: "bankQrMessage"
         property alias text: snackText.text
+        property bool success: false
         parent: Overlay.overlay
         x: (parent.width - width) / 2
         y: parent.height - height - 24
         width: Math.min(parent.width - 32, 480)
         height: snackText.implicitHeight + 24
-        background: Rectangle { radius: 8; color: "#323232" }
+        background: Rectangle {
+            radius: 8
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: snack.success ? "#1ABC9C" : "#E74C3C" }
+                GradientStop { position: 1; color: snack.success ? "#2ECC71" : "#C0392B" }
+            }
+        }
         Text { id: snackText; anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14 }
         Timer { id: snackTimer; interval: 4000; onTriggered: snack.close() }
     }

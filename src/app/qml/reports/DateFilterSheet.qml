@@ -67,13 +67,11 @@ Popup {
                 font.pixelSize: 18
                 font.bold: true
             }
-            GlassIconButton {
+            RoundIconButton {
                 objectName: "dateFilterClose"
                 iconName: "close"
-                HoverHandler { id: closeHover }
-                ToolTip.visible: closeHover.hovered
                 //: English original; faithful translation
-                ToolTip.text: qsTr("Close")
+                toolTip: qsTr("Close")
                 onClicked: sheet.close()
             }
         }
@@ -90,7 +88,8 @@ Popup {
                     height: 64
                     radius: 16
                     color: Qt.rgba(1, 1, 1, 0.18)
-                    border.color: Qt.rgba(1, 1, 1, 0.35)
+                    border.width: activeFocus ? 2 : 1
+                    border.color: activeFocus ? "white" : Qt.rgba(1, 1, 1, 0.35)
                     Row {
                         anchors.fill: parent
                         anchors.margins: 10
@@ -116,7 +115,15 @@ Popup {
                             }
                         }
                     }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: picker.pickFor(index === 0) }
+                    activeFocusOnTab: true
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                            picker.pickFor(index === 0)
+                            event.accepted = true
+                        }
+                    }
+                    // A mouse area takes the press for itself: nothing under the sheet sees it.
+                    MouseArea { anchors.fill: parent; onClicked: picker.pickFor(index === 0) }
                 }
             }
         }
@@ -154,19 +161,16 @@ Popup {
         }
     }
 
-    // The calendar (and with times the hour and minute) of one end of the range.
+    // The calendar: a month of day cells to click (or to walk with the arrow keys and choose
+    // with Enter), the first day and then the last; with times also the hour and minute.
     Popup {
         id: picker
         objectName: "dateFilterPicker"
-        property bool forStart: true
-        property date shownMonth: new Date()
-        property date chosen: new Date()
+        readonly property DateRangePicker calendar: filter.picker
 
         function pickFor(start) {
-            forStart = start
+            filter.openPicker(!start)
             const initial = start ? filter.startInitial() : filter.endInitial()
-            chosen = initial
-            shownMonth = initial
             hour.value = initial.getHours()
             minute.value = initial.getMinutes()
             open()
@@ -174,75 +178,142 @@ Popup {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(parent ? parent.width * 0.92 : 360, 380)
+        width: Math.min(parent ? parent.width * 0.92 : 360, 400)
         modal: true
+        focus: true
         padding: 16
         background: DialogSurface { radius: 20 }
+        onOpened: dayGrid.forceActiveFocus()
 
         contentItem: ColumnLayout {
             spacing: 8
             RowLayout {
                 Layout.fillWidth: true
-                GlassIconButton {
+                RoundIconButton {
+                    objectName: "dateFilterPickerPrevious"
                     iconName: "back"
-                    enabled: picker.shownMonth.getFullYear() > 2000 || picker.shownMonth.getMonth() > 0
-                    onClicked: picker.shownMonth = new Date(picker.shownMonth.getFullYear(), picker.shownMonth.getMonth() - 1, 1)
+                    enabled: picker.calendar.canGoBack
+                    onClicked: picker.calendar.showMonth(-1)
                 }
                 Text {
+                    objectName: "dateFilterPickerMonth"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: (picker.shownMonth.getMonth() + 1) + " / " + picker.shownMonth.getFullYear()
+                    text: picker.calendar.monthTitle
                     color: "white"
                     font.family: Theme.fontFamily
                     font.pixelSize: 18
                     font.bold: true
                 }
-                GlassIconButton {
+                RoundIconButton {
+                    objectName: "dateFilterPickerNext"
                     iconName: "›"
-                    enabled: picker.shownMonth.getFullYear() < 2100 || picker.shownMonth.getMonth() < 11
-                    onClicked: picker.shownMonth = new Date(picker.shownMonth.getFullYear(), picker.shownMonth.getMonth() + 1, 1)
+                    enabled: picker.calendar.canGoForward
+                    onClicked: picker.calendar.showMonth(1)
                 }
             }
-            DayOfWeekRow {
+            Text {
+                objectName: "dateFilterPickerHint"
                 Layout.fillWidth: true
-                locale: Qt.locale(App.session.locale)
-                delegate: Text { text: shortName; color: Theme.secondaryOnGlass; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 12; required property string shortName }
+                horizontalAlignment: Text.AlignHCenter
+                text: picker.calendar.hint + "  ·  " + picker.calendar.startText
+                      + (picker.calendar.single ? "" : "  –  " + picker.calendar.endText)
+                color: Theme.secondaryOnGlass
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
             }
-            MonthGrid {
-                id: grid
+            Row {
                 Layout.fillWidth: true
-                month: picker.shownMonth.getMonth()
-                year: picker.shownMonth.getFullYear()
-                locale: Qt.locale(App.session.locale)
-                delegate: Rectangle {
-                    required property var model
-                    implicitHeight: 36
-                    radius: 18
-                    readonly property bool isChosen: model.date.getFullYear() === picker.chosen.getFullYear()
-                                                     && model.date.getMonth() === picker.chosen.getMonth()
-                                                     && model.date.getDate() === picker.chosen.getDate()
-                    color: isChosen ? Theme.seed : "transparent"
-                    opacity: model.month === grid.month ? 1 : 0.4
-                    Text {
-                        anchors.centerIn: parent
-                        text: model.day
-                        color: "white"
-                        font.pixelSize: 15
+                Repeater {
+                    model: picker.calendar.weekdayNames
+                    delegate: Text {
+                        required property string modelData
+                        width: dayGrid.width / 7
+                        horizontalAlignment: Text.AlignHCenter
+                        text: modelData
+                        color: Theme.secondaryOnGlass
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
                     }
                 }
-                onClicked: (date) => picker.chosen = new Date(date.getFullYear(), date.getMonth(), date.getDate(),
-                                                            hour.value, minute.value)
+            }
+            Grid {
+                id: dayGrid
+                objectName: "dateFilterDays"
+                Layout.fillWidth: true
+                columns: 7
+                focus: true
+                activeFocusOnTab: true
+                Keys.onPressed: (event) => { event.accepted = picker.calendar.pressKey(event.key) }
+                Repeater {
+                    model: picker.calendar.days
+                    delegate: Rectangle {
+                        id: cell
+                        required property int index
+                        required property int day
+                        required property string key
+                        required property bool inMonth
+                        required property bool today
+                        required property bool selectable
+                        required property bool isStart
+                        required property bool isEnd
+                        required property bool inRange
+                        required property bool isCursor
+                        required property string name
+                        objectName: "calendarDay_" + key
+                        width: dayGrid.width / 7
+                        height: 38
+                        color: "transparent"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: name
+                        // The range as a band, its ends as filled circles.
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.topMargin: 3
+                            anchors.bottomMargin: 3
+                            visible: cell.inRange && !picker.calendar.single
+                            color: Qt.rgba(1, 1, 1, 0.16)
+                        }
+                        readonly property bool isEdge: cell.isStart || cell.isEnd
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 34
+                            height: 34
+                            radius: 17
+                            color: cell.isEdge ? "white" : "transparent"
+                            border.width: cell.isCursor && dayGrid.activeFocus ? 3 : cell.today ? 1 : 0
+                            border.color: cell.isEdge ? "#FFC107" : "white"
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: cell.day
+                            color: cell.isEdge ? Theme.seed : "white"
+                            opacity: !cell.selectable ? 0.2 : cell.inMonth || cell.isEdge ? 1 : 0.45
+                            font.pixelSize: 15
+                            font.bold: cell.isEdge
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: cell.selectable
+                            onClicked: {
+                                dayGrid.forceActiveFocus()
+                                picker.calendar.chooseCell(cell.index)
+                            }
+                        }
+                    }
+                }
             }
             RowLayout {
                 visible: filter.withTime
                 Layout.alignment: Qt.AlignHCenter
-                SpinBox { id: hour; from: 0; to: 23 }
+                SpinBox { id: hour; objectName: "dateFilterHour"; from: 0; to: 23; editable: true }
                 Text { text: ":"; color: "white"; font.pixelSize: 18 }
-                SpinBox { id: minute; from: 0; to: 59 }
+                SpinBox { id: minute; objectName: "dateFilterMinute"; from: 0; to: 59; editable: true }
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 GlassButton {
+                    objectName: "dateFilterPickerCancel"
                     //: English original; faithful translation
                     text: qsTr("Cancel")
                     onClicked: picker.close()
@@ -252,18 +323,35 @@ Popup {
                     //: English original; faithful translation
                     text: qsTr("OK")
                     onClicked: {
-                        const c = picker.chosen
-                        const value = new Date(c.getFullYear(), c.getMonth(), c.getDate(),
-                                               filter.withTime ? hour.value : 0,
-                                               filter.withTime ? minute.value : 0)
-                        if (picker.forStart)
-                            filter.pickStart(value)
-                        else
-                            filter.pickEnd(value)
+                        filter.confirmPicker(hour.value, minute.value)
                         picker.close()
                     }
                 }
             }
         }
+    }
+
+    // A round glass button whose mouse area keeps the press inside the sheet.
+    component RoundIconButton: Rectangle {
+        id: roundButton
+        property string iconName
+        property string toolTip
+        signal clicked()
+        width: 40
+        height: 40
+        radius: 20
+        opacity: enabled ? 1 : 0.4
+        color: area.pressed ? Qt.rgba(1, 1, 1, 0.32) : Qt.rgba(1, 1, 1, 0.18)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.3)
+        Icon { anchors.centerIn: parent; name: roundButton.iconName; size: 22 }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: roundButton.clicked()
+        }
+        ToolTip.visible: toolTip.length > 0 && area.containsMouse
+        ToolTip.text: toolTip
     }
 }

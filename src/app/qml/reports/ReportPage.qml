@@ -61,13 +61,19 @@ Item {
                 objectName: "reportExportCsv"
                 text: "CSV"
                 enabled: report.rowCount > 0
-                onClicked: report.saveCsv()
+                onClicked: {
+                    exportDialog.pdf = false
+                    exportDialog.ask(report.exportName("csv"))
+                }
             }
             GlassButton {
                 objectName: "reportExportPdf"
                 text: "PDF"
                 enabled: report.rowCount > 0
-                onClicked: report.savePdf()
+                onClicked: {
+                    exportDialog.pdf = true
+                    exportDialog.ask(report.exportName("pdf"))
+                }
             }
         }
 
@@ -92,7 +98,7 @@ Item {
 
         GlassPanel {
             Layout.fillWidth: true
-            Layout.preferredHeight: report.chartHorizontal ? 200 : 170
+            Layout.preferredHeight: (report.chartHorizontal ? 200 : 170) + (chartNote.visible ? chartNote.implicitHeight + 4 : 0)
             visible: report.rowCount > 0 && report.status !== ReportController.NoSales
             SalesChart {
                 objectName: "reportChart"
@@ -102,6 +108,22 @@ Item {
                 maxValue: report.chartMax
                 horizontal: report.chartHorizontal
                 title: report.chartTitle
+                fontFamily: report.chartFontFamily
+                anchors.bottomMargin: 10 + (chartNote.visible ? chartNote.implicitHeight + 4 : 0)
+            }
+            Text {
+                id: chartNote
+                objectName: "reportChartNote"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 10
+                visible: text.length > 0
+                text: report.chartNote
+                color: Theme.secondaryOnGlass
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
             }
         }
 
@@ -172,6 +194,16 @@ Item {
                 font.bold: true
             }
         }
+    }
+
+    // Where the CSV or PDF goes: nothing is written until a file is chosen.
+    ExportDialog {
+        id: exportDialog
+        objectName: "reportExportDialog"
+        property bool pdf: false
+        defaultSuffix: pdf ? "pdf" : "csv"
+        nameFilters: pdf ? ["PDF (*.pdf)"] : ["CSV (*.csv)"]
+        onChosen: (file) => pdf ? report.savePdf(file) : report.saveCsv(file)
     }
 
     Rectangle {

@@ -12,6 +12,8 @@ Item {
     property string title
     property color barColor: "white"
     property color labelColor: Theme.secondaryOnGlass
+    // A family the font database knows by that name: the canvas takes no alias.
+    property string fontFamily
 
     onBarsChanged: canvas.requestPaint()
     onWidthChanged: canvas.requestPaint()
@@ -43,7 +45,8 @@ Item {
             const list = chart.bars || []
             if (list.length === 0 || chart.maxValue <= 0)
                 return
-            ctx.font = "12px '" + Theme.fontFamily + "'"
+            if (chart.fontFamily.length > 0)
+                ctx.font = "12px '" + chart.fontFamily + "'"
             if (chart.horizontal)
                 paintHorizontal(ctx, list)
             else
