@@ -86,6 +86,7 @@
     </message>
     <message>
         <source>Delete</source>
+        <extracomment>Lao original; faithful translation</extracomment>
         <translation>ລົບ</translation>
     </message>
     <message>
@@ -119,6 +120,7 @@
     </message>
     <message>
         <source>Printer</source>
+        <extracomment>Thai, Lao and English original</extracomment>
         <translation>ເຄື່ອງພິມ</translation>
     </message>
 </context>
@@ -190,11 +192,6 @@
         <translation>ບັນທຶກ QR Code ບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
-        <source>QR Code saved to gallery!</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>QR Code saved to gallery!</translation>
-    </message>
-<message>
         <source>QR Code saved to %1</source>
         <extracomment>English original; faithful translation. %1: the file</extracomment>
         <translation>ບັນທຶກ QR Code ໄວ້ທີ່ %1</translation>
@@ -319,7 +316,7 @@
         <extracomment>English original; faithful translation. %1: the product, %2: the reason</extracomment>
         <translation>%1 ບໍ່ໄດ້ຍ້າຍ: %2</translation>
     </message>
-<message>
+    <message>
         <source>Please enter the category name</source>
         <extracomment>English original; faithful translation. Under the categories sheet's name field</extracomment>
         <translation>ກະລຸນາປ້ອນຊື່ໝວດໝູ່</translation>
@@ -680,6 +677,24 @@
     </message>
 </context>
 <context>
+    <name>DateRangePicker</name>
+    <message>
+        <source>Tap a day</source>
+        <extracomment>English original; faithful translation. Over the calendar of one date</extracomment>
+        <translation>ແຕະເລືອກວັນທີ່</translation>
+    </message>
+    <message>
+        <source>Tap the last day</source>
+        <extracomment>English original; faithful translation. Over the calendar, once the first day of a range is chosen</extracomment>
+        <translation>ແຕະວັນທີ່ສຸດທ້າຍ</translation>
+    </message>
+    <message>
+        <source>Tap the first day</source>
+        <extracomment>English original; faithful translation. Over the calendar, before a range is chosen</extracomment>
+        <translation>ແຕະວັນທີ່ເລີ່ມຕົ້ນ</translation>
+    </message>
+</context>
+<context>
     <name>DrawerItem</name>
     <message>
         <source>Home</source>
@@ -856,7 +871,7 @@
     <message>
         <source>Please enter your ID</source>
         <extracomment>English original; faithful translation. Shown when the field is left blank</extracomment>
-        <translation>Please enter your ID</translation>
+        <translation>ກະລຸນາປ້ອນ ID ຂອງທ່ານ</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1228,7 +1243,7 @@
     <message>
         <source>Note: %1</source>
         <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
-        <translation>Note: %1</translation>
+        <translation>ໝາຍເຫດ: %1</translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1392,17 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ປີດອອກ</translation>
     </message>
-<message>
+    <message>
         <source>Pictures</source>
         <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ຮູບພາບ</translation>
+    </message>
+</context>
+<context>
+    <name>PosScreen</name>
+    <message>
+        <source>Search product name/code...</source>
+        <translation>ຄົ້ນຫາສິນຄ້າ ຊື່/ລະຫັດ...</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1517,41 @@
         <source>Printers found: %1</source>
         <translation>ພົບເຄື່ອງພິມ: %1</translation>
     </message>
+    <message>
+        <source>Timeout: printer id=%1 is not in the state</source>
+        <extracomment>Thai original "Timeout: ไม่พบ printer id=%1 ใน state"; faithful translation. %1: the printer's id</extracomment>
+        <translation>ໝົດເວລາ: ບໍ່ພົບເຄື່ອງພິມ id=%1</translation>
+    </message>
+    <message>
+        <source>The test ticket could not be queued on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບໍ່ສາມາດສົ່ງໃບທົດສອບເຂົ້າຄິວໃນເຄື່ອງນີ້ໄດ້</translation>
+    </message>
+    <message>
+        <source>Test ticket sent to %1</source>
+        <extracomment>English original; faithful translation. %1: the printer's name</extracomment>
+        <translation>ສົ່ງໃບທົດສອບໄປຫາ %1 ແລ້ວ</translation>
+    </message>
+    <message>
+        <source>The test ticket printed on %1</source>
+        <extracomment>English original; faithful translation. %1: the printer's name</extracomment>
+        <translation>ໃບທົດສອບພິມອອກທີ່ %1 ແລ້ວ</translation>
+    </message>
+    <message>
+        <source>the printer did not answer</source>
+        <extracomment>English original; faithful translation. Why a test ticket failed, when the printer gave no reason</extracomment>
+        <translation>ເຄື່ອງພິມບໍ່ຕອບ</translation>
+    </message>
+    <message>
+        <source>The test ticket did not print on %1: %2</source>
+        <extracomment>English original; faithful translation. %1: the printer's name, %2: why it failed</extracomment>
+        <translation>ໃບທົດສອບບໍ່ໄດ້ພິມທີ່ %1: %2</translation>
+    </message>
+    <message>
+        <source>The test ticket is still waiting for %1</source>
+        <extracomment>English original; faithful translation. %1: the printer's name</extracomment>
+        <translation>ໃບທົດສອບຍັງລໍຖ້າ %1 ຢູ່</translation>
+    </message>
 </context>
 <context>
     <name>PrinterListController</name>
@@ -1563,11 +1620,6 @@
         <source>Printer</source>
         <extracomment>Thai, Lao and English original</extracomment>
         <translation>ເຄື່ອງພິມ</translation>
-    </message>
-    <message>
-        <source>Select Printer</source>
-        <extracomment>Thai, Lao and English original</extracomment>
-        <translation>ເລືອກ ເຄື່ອງພິມ</translation>
     </message>
     <message>
         <source>Selling price</source>
@@ -1680,7 +1732,7 @@
         <extracomment>English original; faithful translation</extracomment>
         <translation>ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້</translation>
     </message>
-<message>
+    <message>
         <source>Select Printer</source>
         <extracomment>Thai, Lao and English original</extracomment>
         <translation>ເລືອກ ເຄື່ອງພິມ</translation>
@@ -1731,7 +1783,7 @@
         <extracomment>English original; faithful translation. The file picker's filter</extracomment>
         <translation>ຕາຕະລາງ</translation>
     </message>
-<message>
+    <message>
         <source>Edit</source>
         <extracomment>Thai, Lao and English original</extracomment>
         <translation>ແກ້ໄຂ</translation>
@@ -1895,7 +1947,7 @@ of the QR Order system.</source>
         <source>Printing the receipt again</source>
         <translation>ກຳລັງພິມໃບບິນຄືນໃໝ່</translation>
     </message>
-<message>
+    <message>
         <source>ID: %1 • Cus: %2 • Date: %3</source>
         <extracomment>%1 the bill's number, %2 the customer, %3 the date: th "เลขที่บิล: %1 • ลูกค้า: %2 • วันที่: %3", lo "ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3"</extracomment>
         <translation>ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3</translation>
@@ -1909,11 +1961,6 @@ of the QR Order system.</source>
         <translation>ຍອດຂາຍ</translation>
     </message>
     <message>
-        <source>Outstanding</source>
-        <extracomment>Lao original; faithful translation. The total minus the amount typed</extracomment>
-        <translation>ຍອດຄ້າງ</translation>
-    </message>
-    <message>
         <source>Pay in full</source>
         <extracomment>Lao original; faithful translation. Fills in the whole total</extracomment>
         <translation>ຈ່າຍເຕັມ</translation>
@@ -1922,6 +1969,29 @@ of the QR Order system.</source>
         <source>OK</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຕົກລົງ</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptScreenController</name>
+    <message>
+        <source>Change</source>
+        <extracomment>Lao original (the receipt's change row); faithful translation. The money to give back when more than the total was paid</extracomment>
+        <translation>ເງິນທອນ</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <extracomment>Lao original; faithful translation. The total minus the amount typed</extracomment>
+        <translation>ຍັງຄ້າງ</translation>
+    </message>
+    <message>
+        <source>The amount can be at most %1 ₭</source>
+        <extracomment>English original; faithful translation. %1: the largest amount the keypad takes</extracomment>
+        <translation>ຈຳນວນເງິນສູງສຸດ %1 ₭</translation>
+    </message>
+    <message>
+        <source>Payment complete</source>
+        <extracomment>English original; faithful translation. Over the change after a settled bill</extracomment>
+        <translation>ຊຳລະສຳເລັດ</translation>
     </message>
 </context>
 <context>
@@ -2071,7 +2141,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>ID: %1 • Cus: %2 • Date: %3</source>
-        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao keeps the English "Cus" and "Date".</extracomment>
+        <extracomment>%1 document number, %2 customer, %3 date. Thai uses its own words for customer and date; Lao its own words for all three, as the receipts list does.</extracomment>
         <translation>ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3</translation>
     </message>
     <message>
@@ -2113,16 +2183,11 @@ of the QR Order system.</source>
         <translation>ຈຳນວນເງິນ</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <extracomment>%1: the file's path</extracomment>
-        <translation>ຂຽນໄຟລ໌ %1 ບໍ່ໄດ້</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
-        <extracomment>%1: the file's path</extracomment>
+        <extracomment>English original; faithful translation. %1: the file's path</extracomment>
         <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
     </message>
-<message>
+    <message>
         <source>%1 bills (%2) carry their day but no time, so they are not in the hours above.</source>
         <extracomment>English original; faithful translation. Under the hourly chart. %1: how many bills, %2: their total</extracomment>
         <translation>%1 ບິນ (%2) ມີແຕ່ວັນທີ່ ບໍ່ມີເວລາ ຈຶ່ງບໍ່ຢູ່ໃນຊົ່ວໂມງຂ້າງເທິງ.</translation>
@@ -2510,6 +2575,26 @@ of the QR Order system.</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຢືນຢັນການຍົກເລີກ</translation>
     </message>
+    <message>
+        <source>The order on screen has items that are not saved yet. Save them before opening table %1?</source>
+        <extracomment>English original; faithful translation. %1: the table to open</extracomment>
+        <translation>ລາຍການໃນໜ້າຈໍຍັງບໍ່ໄດ້ບັນທຶກ. ບັນທຶກກ່ອນເປີດໂຕະ %1 ບໍ?</translation>
+    </message>
+    <message>
+        <source>Table %1 has items that are not saved yet. Save them to table %1 before opening table %2?</source>
+        <extracomment>English original; faithful translation. %1: the open table, %2: the table to open</extracomment>
+        <translation>ໂຕະ %1 ມີລາຍການທີ່ຍັງບໍ່ໄດ້ບັນທຶກ. ບັນທຶກເຂົ້າໂຕະ %1 ກ່ອນເປີດໂຕະ %2 ບໍ?</translation>
+    </message>
+    <message>
+        <source>The kitchen already has their tickets.</source>
+        <extracomment>English original; faithful translation. After the question to save unsaved items</extracomment>
+        <translation>ຄົວໄດ້ຮັບໃບສັ່ງແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>Items not saved</source>
+        <extracomment>English original; faithful translation. The title of the question to save first</extracomment>
+        <translation>ລາຍການຍັງບໍ່ໄດ້ບັນທຶກ</translation>
+    </message>
 </context>
 <context>
     <name>ToastUi</name>
@@ -2540,6 +2625,16 @@ of the QR Order system.</source>
         <source>Printer settings</source>
         <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
         <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
+    </message>
+    <message>
+        <source>Open Cash drawer</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເປີດລິ້ນຊັກເງິນ</translation>
+    </message>
+    <message>
+        <source>Setting Printer</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕັ້ງຄ່າເຄື່ອງພິມ</translation>
     </message>
 </context>
 <context>
@@ -2578,19 +2673,4 @@ of the QR Order system.</source>
         <translation>ປ້ອນຂໍ້ມູນ</translation>
     </message>
 </context>
-<context><name>DateRangePicker</name><message>
-        <source>Tap a day</source>
-        <extracomment>English original; faithful translation. Over the calendar of one date</extracomment>
-        <translation>ແຕະເລືອກວັນທີ່</translation>
-    </message>
-    <message>
-        <source>Tap the last day</source>
-        <extracomment>English original; faithful translation. Over the calendar, once the first day of a range is chosen</extracomment>
-        <translation>ແຕະວັນທີ່ສຸດທ້າຍ</translation>
-    </message>
-    <message>
-        <source>Tap the first day</source>
-        <extracomment>English original; faithful translation. Over the calendar, before a range is chosen</extracomment>
-        <translation>ແຕະວັນທີ່ເລີ່ມຕົ້ນ</translation>
-    </message>
-</context></TS>
+</TS>
