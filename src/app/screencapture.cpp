@@ -37,8 +37,21 @@ ScreenCapture::ScreenCapture(App &app, QQuickWindow &window, QString dir)
 
 const QList<QSize> &ScreenCapture::sizes()
 {
-    static const QList<QSize> list{QSize(390, 844), QSize(600, 900), QSize(1024, 768),
-                                   QSize(1280, 800)};
+    // RUKVAD_CAPTURE_SIZES ("1280x800,390x844") shoots only those sizes.
+    static const QList<QSize> list = [] {
+        QList<QSize> chosen;
+        const QString wanted = qEnvironmentVariable("RUKVAD_CAPTURE_SIZES");
+        for (const QString &piece : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList wh = piece.trimmed().split(QLatin1Char('x'));
+            const int w = wh.size() == 2 ? wh[0].toInt() : 0;
+            const int h = wh.size() == 2 ? wh[1].toInt() : 0;
+            if (w > 0 && h > 0)
+                chosen << QSize(w, h);
+        }
+        if (chosen.isEmpty())
+            chosen = {QSize(390, 844), QSize(600, 900), QSize(1024, 768), QSize(1280, 800)};
+        return chosen;
+    }();
     return list;
 }
 

@@ -3,6 +3,7 @@
 #include "state/logicbloc.h"
 #include "walkthrough.h"
 
+#include <QDate>
 #include <QQuickItem>
 
 #include <cstdio>
@@ -44,6 +45,23 @@ QCoro::Task<bool> Walkthrough::receiptsAndReport()
     if (!co_await shown(QStringLiteral("dateFilterReport")))
         co_return false;
     if (!co_await step(QStringLiteral("report-sheet")))
+        co_return false;
+    // Today as both ends of the range, clicked on the calendar as a manager would.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const QString field : {QStringLiteral("dateFilterStart"), QStringLiteral("dateFilterEnd")}) {
+        if (!co_await tap(field))
+            co_return false;
+        if (!co_await tap(QStringLiteral("calendarDay_") + today))
+            co_return false;
+        if (!co_await tap(QStringLiteral("dateFilterPickerOk")))
+            co_return false;
+        if (!co_await waitFor(QStringLiteral("the calendar shut"), [this] {
+                QObject *picker = Scripting::findItem(m_window, QStringLiteral("dateFilterPicker"));
+                return picker && !picker->property("visible").toBool();
+            }))
+            co_return false;
+    }
+    if (!co_await step(QStringLiteral("report-range")))
         co_return false;
     if (!co_await tap(QStringLiteral("dateFilterReport")))
         co_return false;
