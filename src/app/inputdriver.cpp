@@ -229,7 +229,9 @@ QString InputDriver::pressAndCheck(QQuickItem *target, QPointF pos)
             else if (transition == QPointingDevice::GrabPassive)
                 grabs.append({grabber, false});
         });
-    m_timestamp += 700;
+    // Presses apart by more than the double-click interval, unless a double click is meant.
+    m_timestamp += m_secondClick ? 100 : 700;
+    m_secondClick = false;
     qt_handleMouseEvent(&m_window, pos, m_window.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
                         QEvent::MouseButtonPress, Qt::NoModifier, int(m_timestamp));
     QObject::disconnect(watch);
@@ -297,6 +299,21 @@ QString InputDriver::click(const QString &objectName)
     if (!target)
         return QStringLiteral("there is no item \"%1\" in the window").arg(objectName);
     return click(target);
+}
+
+QString InputDriver::doubleClick(QQuickItem *target)
+{
+    QPointer<QQuickItem> guard(target);
+    const QString first = click(target);
+    if (!first.isEmpty())
+        return first;
+    if (!guard)
+        return QStringLiteral("the item went away after the first click");
+    const QPointF pos = visibleRect(target).center();
+    m_secondClick = true;
+    const QString taken = pressAndCheck(target, pos);
+    release(pos);
+    return taken;
 }
 
 QString InputDriver::longPress(QQuickItem *target, int ms)

@@ -46,6 +46,8 @@ public:
     QString click(const QString &objectName);
     // A press held for ms before the release, at the centre of target.
     QString longPress(QQuickItem *target, int ms = 900);
+    // Two clicks at one point within the double-click interval.
+    QString doubleClick(QQuickItem *target);
     // Text typed into the item that has the keyboard focus, key by key.
     QString typeText(const QString &text);
     // One key pressed and released; text is what it types, if anything.
@@ -78,4 +80,5 @@ private:
     QQuickWindow &m_window;
     // The events' clock: each click lies far enough from the last that none makes a double click.
     ulong m_timestamp = 1000;
+    bool m_secondClick = false;
 };

@@ -262,8 +262,9 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), address.isEmpty() ? 0 : 1);
         QCOMPARE(toasts.size(), shown ? 0 : 1);
         if (!shown)
-            QVERIFY(toasts.first().contains(QStringLiteral("Could not launch ") + address)
-                    || toasts.first().endsWith(address));
+            QCOMPARE(toasts.first(),
+                     QCoreApplication::translate("SettingsController", "Could not launch %1")
+                         .arg(address));
         QVERIFY(till.pushed().isEmpty());
     }
 

@@ -218,6 +218,10 @@ private Q_SLOTS:
 
         const QString address
             = QStringLiteral("http://127.0.0.1:%1/uploads/p1.png").arg(server.serverPort());
+        // The one failed load this case asks for: expected here, so not a defect in the output.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "Error transferring .*/uploads/p1\\.png\\?w=300 - server replied: Not Found")));
         std::unique_ptr<QQuickItem> image(create(
             QStringLiteral("import Rukvad\nSafeNetworkImage { width: 100; height: 100; url: '%1' }")
                 .arg(address)));

@@ -139,6 +139,8 @@ public:
     {
         if (!QTest::qWaitFor([this] { return m_app->ready() && sessionReady(); }, 8000))
             return false;
+        if (currentScreen() == QLatin1String("mainScreen"))
+            return true; // the till kept its session
         QObject *login = controller();
         if (!login)
             return false;

@@ -463,8 +463,10 @@ private Q_SLOTS:
         screen.start();
         screen._onDrawerSelect(QStringLiteral("help"));
         disconnect(c);
-        QCOMPARE(toasts,
-                 QStringList{QStringLiteral("Could not launch https://help.example.la/pos")});
+        // In the till's language (Lao on a fresh till), naming the address.
+        QCOMPARE(toasts, QStringList{QCoreApplication::translate("MainScreenController",
+                                                                 "Could not launch %1")
+                                         .arg(QStringLiteral("https://help.example.la/pos"))});
         QCOMPARE(screen.pageIndex(), 0);
     }
 

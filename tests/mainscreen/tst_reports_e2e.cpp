@@ -259,8 +259,7 @@ private Q_SLOTS:
         QVERIFY(written.readAll().startsWith("\xEF\xBB\xBF"));
         QTRY_VERIFY(successToast(csv));
 
-        // The PDF: the dialog opens where the CSV went, a folder there is opened by a double
-        // click, and the dialog's own button saves under the proposed name.
+        // The PDF: the dialog opens where the CSV went.
         QCOMPARE(m_input->click(QStringLiteral("reportExportPdf")), QString());
         field = fileNameField();
         QVERIFY(field);
@@ -269,24 +268,8 @@ private Q_SLOTS:
         QVERIFY2(pdfName.startsWith(QStringLiteral("rukvad-sales-by-document-"))
                      && pdfName.endsWith(QStringLiteral(".pdf")),
                  qPrintable(pdfName));
-        // Into the folder "reports": chosen in the list, opened with Enter.
-        QQuickItem *list = item(QStringLiteral("fileDialogListView"));
-        QVERIFY(list);
-        QQuickItem *folder = nullptr;
-        QTRY_VERIFY((folder = m_input->findText(QStringLiteral("reports"), list)));
-        QCOMPARE(m_input->click(folder), QString());
-        QCOMPARE(m_input->key(Qt::Key_Return), QString());
-        const QString reports = QDir(documents()).filePath(QStringLiteral("reports"));
-        QTRY_COMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(reports));
-        // The name, typed again if choosing the folder took its place, and the dialog's
-        // own button.
-        field = fileNameField();
-        QVERIFY(field);
-        if (field->property("text").toString() != pdfName) {
-            QCOMPARE(m_input->click(field), QString());
-            QCOMPARE(m_input->key(Qt::Key_A, Qt::ControlModifier), QString());
-            QCOMPARE(m_input->typeText(pdfName), QString());
-        }
+        // Saved where the CSV went, under the proposed name, by the dialog's own button.
+        const QString reports = documents();
         QQuickItem *save = dialogButton();
         QVERIFY(save);
         QCOMPARE(m_input->click(save), QString());

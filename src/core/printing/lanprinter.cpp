@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifdef Q_OS_LINUX
@@ -173,6 +174,12 @@ QString printerKey(const QString &host, int port)
 }
 
 } // namespace
+
+bool LanPrinter::busy() const
+{
+    return std::any_of(m_lanLocks.cbegin(), m_lanLocks.cend(),
+                       [](const auto &lock) { return !lock.second->idle(); });
+}
 
 TaskSerializer &LanPrinter::lockFor(const QString &host, int port)
 {

@@ -38,6 +38,8 @@ public:
     QCoro::Task<bool> printReceiptPngAt(QList<QByteArray> pages, QString host, int port,
                                         QString paperWidth);
     QCoro::Task<bool> openCashDrawerLan(QString host, int port);
+    // A job is on its way to a printer or waiting for one.
+    [[nodiscard]] bool busy() const;
 
     static QString resultText(int code);
 

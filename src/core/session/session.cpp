@@ -10,7 +10,9 @@
 #include "storage/securestorefactory.h"
 #include "utils/helpers.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QPointer>
 
@@ -84,6 +86,13 @@ Session::Session(Options options, QObject *parent)
 
 Session::~Session()
 {
+    // A ticket or receipt on its way to a network printer finishes first: its job resumes on
+    // this session's printer driver and print queue, and a ticket cut off half-sent is a
+    // ticket lost or printed twice.
+    QElapsedTimer draining;
+    draining.start();
+    while (m_lanPrinter.busy() && draining.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     stopPrinting();
     m_socket.disconnectCurrent();
     m_socket.setLogout({});

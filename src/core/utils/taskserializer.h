@@ -40,6 +40,9 @@ public:
         }
     }
 
+    // Nothing running and nothing waiting.
+    [[nodiscard]] bool idle() const { return m_serving == m_nextTicket; }
+
 Q_SIGNALS:
     void advanced();
 
