@@ -36,6 +36,8 @@ bool Walkthrough::failed(const QString &why)
 {
     std::fprintf(stderr, "walkthrough: %s\n", qPrintable(why));
     std::fflush(stderr);
+    // What the screen showed when the step could not be done, beside the steps.
+    Scripting::writeShot(m_window, QDir(m_dir).absoluteFilePath(QStringLiteral("failed.png")));
     return false;
 }
 
@@ -121,8 +123,11 @@ QCoro::Task<QQuickItem *> Walkthrough::shownText(QString text, QString within, i
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() <= ms) {
-        QQuickItem *from = within.isEmpty() ? nullptr : m_input.find(within);
-        if (within.isEmpty() || from) {
+        // Within any item of that name: a sheet may have a closed twin elsewhere.
+        QList<QQuickItem *> places{nullptr};
+        if (!within.isEmpty())
+            places = m_input.findAll(within);
+        for (QQuickItem *from : places) {
             QQuickItem *item = m_input.findText(text, from);
             if (item && m_input.whyUnreachable(item).isEmpty()
                 && InputDriver::effectiveOpacity(item) >= 0.99 && m_input.popupsAtRest())
@@ -212,7 +217,26 @@ QCoro::Task<bool> Walkthrough::chooseFile(QString path)
     // where a path is typed as on any desktop.
     if (!co_await shown(QStringLiteral("fileDialogListView")))
         co_return false;
-    if (!co_await pressKey(Qt::Key_L, Qt::ControlModifier))
+    // Ctrl+L shows or hides the location field: a dialog that kept it from the last time
+    // hides it, so the key goes again until the field has the keys.
+    const auto inLocation = [this] {
+        QQuickItem *focused = m_window.activeFocusItem();
+        if (!focused || !focused->inherits("QQuickTextInput"))
+            return false;
+        for (QQuickItem *at = focused; at; at = at->parentItem()) {
+            if (QLatin1String(at->metaObject()->className()).contains(QLatin1String("BreadcrumbBar")))
+                return true;
+        }
+        return false;
+    };
+    for (int tries = 0; tries < 2 && !inLocation(); ++tries) {
+        if (!co_await pressKey(Qt::Key_L, Qt::ControlModifier))
+            co_return false;
+    }
+    if (!inLocation())
+        co_return failed(QStringLiteral("Ctrl+L gave the file dialog's location field no focus"));
+    // Whatever the field holds goes first.
+    if (!co_await pressKey(Qt::Key_A, Qt::ControlModifier))
         co_return false;
     const QString why = m_input.typeText(path);
     if (!why.isEmpty())
@@ -329,8 +353,10 @@ QCoro::Task<bool> Walkthrough::addProduct(QString sku)
         return count;
     };
     const int before = countOf();
-    // The cashier types the code in the search field and clicks the card that is left.
-    if (!co_await fill(QStringLiteral("searchField"), sku))
+    // The cashier types the code in the search field and clicks the card that is left; a
+    // product made on the till has no code the search knows yet, so its name.
+    const QString typed = product->id == sku ? sku : name;
+    if (!co_await fill(QStringLiteral("searchField"), typed))
         co_return false;
     if (!co_await tapText(name, QStringLiteral("productGrid")))
         co_return false;
@@ -413,6 +439,13 @@ QCoro::Task<double> Walkthrough::payCash(double total, bool showMethods)
 
     // Settle: the sale is posted, the receipt printed, the drawer opened, the screen left.
     if (!co_await tap(QStringLiteral("payOk")))
+        co_return 0.0;
+    // The result shows the change until the cashier dismisses it.
+    if (!co_await shown(QStringLiteral("payResultOk"), 15000))
+        co_return 0.0;
+    if (!co_await step(QStringLiteral("change")))
+        co_return 0.0;
+    if (!co_await tap(QStringLiteral("payResultOk")))
         co_return 0.0;
     Settlement *settlement = &m_app.session()->settlement();
     SaleBusy &busy = m_app.session()->busy();

@@ -41,7 +41,7 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
         co_return false;
     if (!co_await tap(QStringLiteral("productPrinter")))
         co_return false;
-    if (!co_await tapText(QStringLiteral("Kitchen"), QStringLiteral("printerListSheet")))
+    if (!co_await tapText(QStringLiteral("Kitchen"), QStringLiteral("printerList")))
         co_return false;
     if (!co_await tap(QStringLiteral("pickPictures")))
         co_return false;
@@ -78,7 +78,11 @@ QCoro::Task<bool> Walkthrough::addProductAndSell()
         co_return false;
     if (!co_await reach(
             QStringLiteral("the baht switched"),
-            [rate, wasOn] { return rate->property("checked").toBool() != wasOn; },
+            // The list builds its rows again once the server has the change: found anew.
+            [this, wasOn] {
+                QQuickItem *now = m_input.find(QStringLiteral("rateSwitch"));
+                return now && now->property("checked").toBool() != wasOn;
+            },
             QStringLiteral("rates")))
         co_return false;
 
