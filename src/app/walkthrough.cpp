@@ -10,6 +10,7 @@
 #include "state/salebusy.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -211,7 +212,7 @@ QCoro::Task<bool> Walkthrough::drawerTo(QString key, QString group)
     co_return chosen;
 }
 
-QCoro::Task<bool> Walkthrough::chooseFile(QString path)
+QCoro::Task<bool> Walkthrough::chooseFile(const QString &path)
 {
     // Qt's own file dialog: its list shows when it is open; Ctrl+L gives its location field,
     // where a path is typed as on any desktop.
@@ -235,17 +236,38 @@ QCoro::Task<bool> Walkthrough::chooseFile(QString path)
     }
     if (!inLocation())
         co_return failed(QStringLiteral("Ctrl+L gave the file dialog's location field no focus"));
+    // A dialog that saves has a name field and takes the whole path there; one that opens
+    // goes to the folder, where the file is clicked and opened.
+    bool saving = false;
+    for (QQuickItem *name : m_input.findAll(QStringLiteral("fileNameTextField")))
+        saving |= name->isVisible() && m_input.whyUnreachable(name).isEmpty();
+    const QFileInfo file(path);
     // Whatever the field holds goes first.
     if (!co_await pressKey(Qt::Key_A, Qt::ControlModifier))
         co_return false;
-    const QString why = m_input.typeText(path);
+    const QString typed = saving ? path : file.absolutePath();
+    const QString why = m_input.typeText(typed);
     if (!why.isEmpty())
         co_return failed(why);
     if (!co_await pressKey(Qt::Key_Return))
         co_return false;
+    if (!saving) {
+        // Named before the awaits: a temporary in a co_await's arguments is not safe with
+        // this compiler.
+        const QString fileName = file.fileName();
+        const QString list = QStringLiteral("fileDialogListView");
+        const QString open = QStringLiteral("Open");
+        if (!co_await tapText(fileName, list))
+            co_return false;
+        if (!co_await tapText(open, QString()))
+            co_return false;
+    }
     const bool closed = co_await waitFor(QStringLiteral("the file dialog closing"), [this] {
-        QQuickItem *list = m_input.find(QStringLiteral("fileDialogListView"));
-        return !list || !list->isVisible();
+        for (QQuickItem *list : m_input.findAll(QStringLiteral("fileDialogListView"))) {
+            if (list->isVisible())
+                return false;
+        }
+        return true;
     });
     co_return closed;
 }

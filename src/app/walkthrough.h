@@ -84,7 +84,9 @@ private:
     // first when it has one).
     QCoro::Task<bool> drawerTo(QString key, QString group = {});
     // A file chosen in the file dialog that is open: the path typed in its location field.
-    QCoro::Task<bool> chooseFile(QString path);
+    // path is the caller's and lives while this is awaited (this compiler destroys a coroutine's
+    // by-value string here twice).
+    QCoro::Task<bool> chooseFile(const QString &path);
     bool failed(const QString &why);
 
     // -- Looking.

@@ -120,10 +120,11 @@ QCoro::Task<bool> Walkthrough::exportAndImportCatalogue()
         co_return false;
     if (!co_await chooseFile(file))
         co_return false;
-    if (!co_await reach(
-            QStringLiteral("the catalogue written"),
-            [file] { return QFileInfo(file).size() > 0; }, QStringLiteral("catalogue-exported"),
-            15000))
+    // Named before the await: a lambda holding a string, made in a co_await's arguments, is
+    // destroyed twice by this compiler.
+    const std::function<bool()> written = [file] { return QFileInfo(file).size() > 0; };
+    if (!co_await reach(QStringLiteral("the catalogue written"), written,
+                        QStringLiteral("catalogue-exported"), 15000))
         co_return false;
     // The same file read back: every product is the shop's already, so nothing is lost.
     if (!co_await tap(QStringLiteral("productImport")))

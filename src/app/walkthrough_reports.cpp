@@ -56,8 +56,8 @@ QCoro::Task<bool> Walkthrough::receiptsAndReport()
         if (!co_await tap(QStringLiteral("dateFilterPickerOk")))
             co_return false;
         if (!co_await waitFor(QStringLiteral("the calendar shut"), [this] {
-                QObject *picker = Scripting::findItem(m_window, QStringLiteral("dateFilterPicker"));
-                return picker && !picker->property("visible").toBool();
+                QQuickItem *days = m_input.find(QStringLiteral("dateFilterDays"));
+                return (!days || !days->isVisible()) && m_input.popupsAtRest();
             }))
             co_return false;
     }
