@@ -63,7 +63,7 @@ private Q_SLOTS:
         Walkthrough walkthrough(app, *run.window(), steps, script);
         std::optional<int> status;
         walkthrough.run().then([&status](int result) { status = result; });
-        QTRY_VERIFY_WITH_TIMEOUT(status.has_value(), 150000);
+        QTRY_VERIFY_WITH_TIMEOUT(status.has_value(), 330000);
         QCOMPARE(*status, 0);
 
         // A screenshot of every step, in order.
@@ -71,73 +71,86 @@ private Q_SLOTS:
             = QDir(steps).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         QCOMPARE(shots,
                  QStringList({
-                              "01-sign-in.png",
-                              "02-main.png",
-                              "03-tables.png",
-                              "04-table-menu.png",
-                              "05-table-open.png",
-                              "06-add-P001.png",
-                              "07-add-P026.png",
-                              "08-add-P033.png",
-                              "09-saved.png",
-                              "10-tables.png",
-                              "11-table-menu.png",
-                              "12-table-reopened.png",
-                              "13-payment.png",
-                              "14-payment-methods.png",
-                              "15-cash-100000.png",
-                              "16-settled.png",
-                              // The second sale, paid by Lao QR.
-                              "17-tables.png",
-                              "18-table-menu.png",
-                              "19-laoqr-table-open.png",
-                              "20-add-P002.png",
-                              "21-add-P034.png",
-                              "22-laoqr-saved.png",
-                              "23-tables.png",
-                              "24-table-menu.png",
-                              "25-laoqr-table-reopened.png",
-                              "26-laoqr-payment.png",
-                              "27-laoqr-payment-methods.png",
-                              "28-laoqr-code.png",
-                              "29-laoqr-settled.png",
-                              // The manager adds a product with a picture and sells it.
-                              "30-products.png",
-                              "31-product-new.png",
-                              "32-product-saved.png",
-                              "33-rates.png",
-                              "34-tables.png",
-                              "35-table-menu.png",
-                              "36-table-open.png",
-                              "37-add-P041.png",
-                              "38-saved.png",
-                              "39-tables.png",
-                              "40-table-menu.png",
-                              "41-table-reopened.png",
-                              "42-payment.png",
-                              "43-cash-50000.png",
-                              "44-settled.png",
-                              // The paid receipts, the newest printed again, the day's report.
-                              "45-tools.png",
-                              "46-receipts.png",
-                              "47-reprinted.png",
-                              "48-report-sheet.png",
-                              "49-report-day.png",
-                              // table mode switched off and on again in the settings
-                              "50-settings.png",
-                              "51-system-settings.png",
-                              "52-table-mode-off.png",
-                              "53-table-mode-on.png",
-                              // The manager adds a network printer by hand and tests it.
-                              "54-printers.png",
-                              "55-printer-new.png",
-                              "56-printer-test.png",
-                              "57-printer-saved.png",
-                              // A customer's call from table 4, answered from the bell.
-                              "58-table-call.png",
-                              "59-notifications.png",
-                              "60-notification-confirm.png",
-                              "61-notification-answered.png"}));
+                     // The language tried on the sign-in screen, then a sale in cash with change.
+                     "01-sign-in-en.png",
+                     "02-sign-in-lo.png",
+                     "03-sign-in.png",
+                     "04-main.png",
+                     "05-tables.png",
+                     "06-table-menu.png",
+                     "07-table-open.png",
+                     "08-add-P001.png",
+                     "09-add-P026.png",
+                     "10-add-P033.png",
+                     "11-saved.png",
+                     "12-tables.png",
+                     "13-table-menu.png",
+                     "14-table-reopened.png",
+                     "15-payment.png",
+                     "16-payment-methods.png",
+                     "17-cash-100000.png",
+                     "18-change.png",
+                     "19-settled.png",
+                     // The Lao QR payments switched on in the settings, then a sale paid by Lao QR.
+                     "20-laoqr-bank-settings.png",
+                     "21-laoqr-switched-on.png",
+                     "22-tables.png",
+                     "23-table-menu.png",
+                     "24-laoqr-table-open.png",
+                     "25-add-P002.png",
+                     "26-add-P034.png",
+                     "27-laoqr-saved.png",
+                     "28-tables.png",
+                     "29-table-menu.png",
+                     "30-laoqr-table-reopened.png",
+                     "31-laoqr-payment.png",
+                     "32-laoqr-payment-methods.png",
+                     "33-laoqr-code.png",
+                     "34-laoqr-settled.png",
+                     // The manager adds a product with a picture, switches the baht on, sells the product.
+                     "35-products.png",
+                     "36-product-new.png",
+                     "37-product-saved.png",
+                     "38-rates.png",
+                     "39-tables.png",
+                     "40-table-menu.png",
+                     "41-table-open.png",
+                     "42-add-P041.png",
+                     "43-saved.png",
+                     "44-tables.png",
+                     "45-table-menu.png",
+                     "46-table-reopened.png",
+                     "47-payment.png",
+                     "48-cash-50000.png",
+                     "49-change.png",
+                     "50-settled.png",
+                     // The catalogue exported to a chosen file and read back from it.
+                     "51-catalogue-exported.png",
+                     "52-catalogue-imported.png",
+                     // The newest receipt printed again; the report for a range picked on the calendar.
+                     "53-receipts.png",
+                     "54-reprinted.png",
+                     "55-report-sheet.png",
+                     "56-report-range.png",
+                     "57-report-day.png",
+                     // The language from the settings; table mode off and on again.
+                     "58-settings.png",
+                     "59-settings-th.png",
+                     "60-settings-lo.png",
+                     "61-system-settings.png",
+                     "62-table-mode-off.png",
+                     "63-table-mode-on.png",
+                     // The manager adds a network printer by hand and tests it.
+                     "64-printers.png",
+                     "65-printer-new.png",
+                     "66-printer-test.png",
+                     "67-printer-saved.png",
+                     // A customer's call from table 4, answered from the bell.
+                     "68-table-call.png",
+                     "69-notifications.png",
+                     "70-notification-confirm.png",
+                     "71-notification-answered.png"}));
+
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
 
@@ -189,19 +202,25 @@ private Q_SLOTS:
         // The code as the screen showed it reads back as a payload whose CRC checks, for the
         // amount that was paid.
         const QString scanned = scanQr(
-            QImage(QDir(steps).filePath(QStringLiteral("28-laoqr-code.png"))), m_dir.path());
+            QImage(QDir(steps).filePath(QStringLiteral("33-laoqr-code.png"))), m_dir.path());
         const EmvQrPayload read = parseEmvQr(scanned);
         QVERIFY2(read.ok, qPrintable(scanned + QStringLiteral(": ") + read.error));
         QCOMPARE(read.amount(), text(byQr["pay"]));
 
-        // The new product went up with its picture, then sold on table 3 for its price.
-        const auto upload = m_sim.lastRequest(QStringLiteral("POST"),
-                                              QStringLiteral("/apipos/api/rukproduct/upload"));
-        QVERIFY(upload.has_value());
-        int pictures = 0;
-        for (const Json &part : (*upload)["parts"])
-            pictures += part.value("name", "") == "images" ? 1 : 0;
-        QCOMPARE(pictures, 1);
+        // The new product went up once with its picture (the catalogue read back later goes
+        // up without pictures), then sold on table 3 for its price.
+        QList<int> pictures;
+        for (const Json &r : m_sim.requests()) {
+            if (r.value("method", "") != "POST"
+                || r.value("path", "") != "/apipos/api/rukproduct/upload")
+                continue;
+            int count = 0;
+            for (const Json &part : r["parts"])
+                count += part.value("name", "") == "images" ? 1 : 0;
+            if (count > 0)
+                pictures << count;
+        }
+        QCOMPARE(pictures, QList<int>{1});
         const Json &third = orders.last()["body"]["orders"][0];
         QCOMPARE(text(third["table"]), QStringLiteral("3"));
         QCOMPARE(text(third["productorders"][0]["id"]), QStringLiteral("P041"));
