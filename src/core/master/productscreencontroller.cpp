@@ -127,8 +127,10 @@ QCoro::Task<bool> ProductScreenController::confirmAndDelete(ProductModel product
     const QString question = tr("Delete the product %1?").arg(product.name);
     //: English original; faithful translation
     const QString title = tr("Delete product");
-    co_await ToastUi::showAnimatedConfirmDialogglass(
-        question, {}, [confirmed] { *confirmed = true; }, title);
+    // Named before the await: a lambda holding a shared pointer, made in a co_await's
+    // arguments, is destroyed twice by GCC 12 and corrupts the heap.
+    const std::function<void()> onConfirm = [confirmed] { *confirmed = true; };
+    co_await ToastUi::showAnimatedConfirmDialogglass(question, {}, onConfirm, title);
     if (!self || !*confirmed)
         co_return false;
     co_return co_await deleteProduct(std::move(product));
