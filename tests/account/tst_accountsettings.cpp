@@ -537,8 +537,9 @@ private Q_SLOTS:
     {
         QFETCH(int, choice);
         QFETCH(QString, fault);
+        // A till whose settings name no code sends the back-end's own.
         Session::Options options;
-        options.removalCode = QStringLiteral("583927");
+        QCOMPARE(options.removalCode, QStringLiteral("583927"));
         SignedInTill till({QStringLiteral("setting")}, options);
         QVERIFY(till.signIn());
         till.showScreens({QStringLiteral("setting")});
