@@ -553,6 +553,13 @@ private Q_SLOTS:
                 sawImage = true;
                 QCOMPARE(qstr(part.value("filename", "")), code + QStringLiteral(".png"));
             }
+            // The new picture goes as a file: where it lies on this till stays here.
+            if (part.value("name", "") == "product") {
+                const QString product = qstr(part.value("value", ""));
+                QVERIFY2(!product.contains(m_files.path()) && !product.contains("beer.png"),
+                         qPrintable(product));
+                QVERIFY(Json::parse(product.toStdString())["images"] == Json::array());
+            }
         }
         QVERIFY(sawImage);
         QCOMPARE(count(QStringLiteral("POST"), kUpload, mark), 1);
