@@ -117,9 +117,8 @@ QCoro::Task<bool> Walkthrough::exportAndImportCatalogue()
     if (!co_await chooseFile(file))
         co_return false;
     if (!co_await reach(
-            QStringLiteral("the catalogue written"),
-            [file] { return QFileInfo(file).size() > 0; }, QStringLiteral("catalogue-exported"),
-            15000))
+            QStringLiteral("the catalogue written"), [file] { return QFileInfo(file).size() > 0; },
+            QStringLiteral("catalogue-exported"), 15000))
         co_return false;
     // The same file read back: every product is the shop's already, so nothing is lost.
     if (!co_await tap(QStringLiteral("productImport")))
@@ -134,6 +133,19 @@ QCoro::Task<bool> Walkthrough::exportAndImportCatalogue()
     std::printf("walkthrough: catalogue exported to and imported from a chosen file: %s\n",
                 qPrintable(message->property("text").toString()));
     std::fflush(stdout);
+
+    // The branch and warehouse list, from the drawer's stock entries, and back.
+    if (!co_await drawerTo(QStringLiteral("liststock"), QStringLiteral("proby2")))
+        co_return false;
+    if (!co_await shown(QStringLiteral("stockSearch")))
+        co_return false;
+    if (!co_await step(QStringLiteral("stock-list")))
+        co_return false;
+    if (!co_await tap(QStringLiteral("stockBack")))
+        co_return false;
+    if (!co_await waitFor(QStringLiteral("the main screen"),
+                          [this] { return currentScreenName() == QLatin1String("mainScreen"); }))
+        co_return false;
     const bool home = co_await drawerTo(QStringLiteral("home"));
     co_return home;
 }
