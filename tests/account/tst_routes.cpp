@@ -126,10 +126,11 @@ private Q_SLOTS:
             QSKIP("This machine has a camera: the button would take a photo with it.");
         QVERIFY(navigator().push(QStringLiteral("acount")));
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("accountScreen"));
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool()); // the screen has slid in
         InputDriver input(*m_run->window());
-        QTRY_COMPARE(input.whyUnreachable(input.find(QStringLiteral("storeAvatarCamera"))),
+        QTRY_COMPARE(input.whyUnreachable(input.find(QStringLiteral("storeCoverCamera"))),
                      QString());
-        QCOMPARE(input.click(QStringLiteral("storeAvatarCamera")), QString());
+        QCOMPARE(input.click(QStringLiteral("storeCoverCamera")), QString());
         auto *sheet = m_run->window()->findChild<QObject *>(QStringLiteral("imageSelectSheet"));
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->property("opened").toBool());

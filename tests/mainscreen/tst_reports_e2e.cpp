@@ -318,10 +318,14 @@ private Q_SLOTS:
         QCOMPARE(m_input->click(QStringLiteral("dateFilterClear")), QString());
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("listStockScreen"));
         QTRY_VERIFY(!sheet()->property("visible").toBool());
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool()); // the page has slid in
         QTRY_COMPARE(m_input->whyUnreachable(item(QStringLiteral("stockSearch"))), QString());
+        // The drawer the report entry came from slides away over the list.
+        QVERIFY(drawerClosed());
         QCOMPARE(m_input->click(QStringLiteral("stockBack")), QString());
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("mainScreen"));
         QTRY_VERIFY(sheet()->property("opened").toBool());
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool());
         QTRY_COMPARE(m_input->whyUnreachable(item(QStringLiteral("dateFilterClose"))), QString());
         QCOMPARE(m_input->click(QStringLiteral("dateFilterClose")), QString());
         QTRY_VERIFY(!sheet()->property("visible").toBool());
@@ -339,6 +343,7 @@ private Q_SLOTS:
         QCOMPARE(m_input->click(QStringLiteral("drawerTile-liststock")), QString());
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("listStockScreen"));
         QVERIFY(drawerClosed());
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool());
         QTRY_COMPARE(m_input->whyUnreachable(item(QStringLiteral("stockBack"))), QString());
         QCOMPARE(m_input->click(QStringLiteral("stockBack")), QString());
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("mainScreen"));

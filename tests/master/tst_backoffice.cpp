@@ -1021,10 +1021,14 @@ private Q_SLOTS:
         const QStringList lines = page.csvMessage().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
         const CatalogCsv::Error clash{
-            3, 7, QStringLiteral("The unit id P002 belongs to product P002 on this till.")};
+            3, 7,
+            QCoreApplication::translate("CatalogCsvTexts",
+                                        "The unit id %1 belongs to product %2 on this till.")
+                .arg(QStringLiteral("P002"), QStringLiteral("P002"))};
         QCOMPARE(lines.at(1), clash.text());
-        QCOMPARE(lines.at(2),
-                 (CatalogCsv::Error{4, 6, QStringLiteral("A negative number.")}.text()));
+        const CatalogCsv::Error negative{
+            4, 6, QCoreApplication::translate("CatalogCsvTexts", "A negative number.")};
+        QCOMPARE(lines.at(2), negative.text());
     }
 
     // A save whose answer was lost: the server has the product, the till does not know it.
@@ -1050,7 +1054,9 @@ private Q_SLOTS:
 
         const qsizetype mark = m_sim.requestCount();
         QCOMPARE(syncAwait(page.importFile(file)), 3);
-        QCOMPARE(page.csvMessage(), QStringLiteral("3 products imported."));
+        QCOMPARE(
+            page.csvMessage(),
+            QCoreApplication::translate("ProductScreenController", "%1 products imported.").arg(3));
         for (const char *sku : {"N400", "N401", "N402"}) {
             const QString code = QString::fromLatin1(sku);
             const QList<ProductModel> onServer = serverProducts();
