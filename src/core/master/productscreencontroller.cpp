@@ -318,14 +318,14 @@ QCoro::Task<int> ProductScreenController::importFile(QString path)
         } catch (const std::exception &e) {
             if (self) {
                 finish();
+                //: English original; faithful translation
+                const QString again = tr("Import the same file again to save the rest.");
                 //: English original; faithful translation. %1: saved so far, %2: the product's
                 //: code, %3: the reason
                 setCsvMessage(tr("%1 products saved; %2 was not: %3")
                                   .arg(saved)
                                   .arg(p.sku, QString::fromUtf8(e.what()))
-                              + QLatin1Char('\n')
-                              //: English original; faithful translation
-                              + tr("Import the same file again to save the rest."));
+                              + QLatin1Char('\n') + again);
                 ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
             }
             co_return -1;
