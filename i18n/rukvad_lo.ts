@@ -29,11 +29,6 @@
         <translation>ໂປຣໂມຊັນ ຂໍ້ຄວາມ</translation>
     </message>
     <message>
-        <source>This file is not a picture</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ໄຟລ໌ນີ້ບໍ່ແມ່ນຮູບພາບ</translation>
-    </message>
-    <message>
         <source>Upload cancelled. The picture was not changed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຍົກເລີກການອັບໂຫລດແລ້ວ. ຮູບບໍ່ໄດ້ປ່ຽນ.</translation>
@@ -42,6 +37,11 @@
         <source>Not saved: %1</source>
         <extracomment>English original; faithful translation. %1: the reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+    <message>
+        <source>No camera is available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້</translation>
     </message>
 </context>
 <context>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Printer: %1</source>
-        <extracomment>Thai, Lao and English original. %1: the printer's name</extracomment>
+        <extracomment>Thai, Lao and English original. %1: the printer&apos;s name</extracomment>
         <translation>ເຄື່ອງພິມ: %1</translation>
     </message>
     <message>
@@ -141,17 +141,17 @@
     </message>
     <message>
         <source>Table %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Bill %1 exists already, choose a new table.</source>
-        <extracomment>Lao original; faithful translation. %1: the bill's (table's) id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the bill&apos;s (table&apos;s) id</extracomment>
         <translation>ບິນ %1 ມີແລ້ວ ເລືອກໂຕ໋ະໃຫມ່.</translation>
     </message>
     <message>
         <source>Product group %1 exists already.</source>
-        <extracomment>Lao original; faithful translation. %1: the product group's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the product group&apos;s id</extracomment>
         <translation>ກຸ່ມສິນຄ້າ %1 ມີແລ້ວ.</translation>
     </message>
 </context>
@@ -201,7 +201,7 @@
     <name>BeautifulDrawer</name>
     <message>
         <source>ID: %1</source>
-        <extracomment>English original; faithful translation. %1: the shop's id</extracomment>
+        <extracomment>English original; faithful translation. %1: the shop&apos;s id</extracomment>
         <translation>ID: %1</translation>
     </message>
     <message>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Line %1, column %2 (%3): %4</source>
-        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column's name, %4: what is wrong</extracomment>
+        <extracomment>English original; faithful translation. %1: line, %2: column, %3: the column&apos;s name, %4: what is wrong</extracomment>
         <translation>ແຖວ %1, ຖັນ %2 (%3): %4</translation>
     </message>
     <message>
@@ -241,17 +241,17 @@
     <message>
         <source>A quote inside a field that is not quoted.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີເຄື່ອງໝາຍ " ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ " ".</translation>
+        <translation>ມີເຄື່ອງໝາຍ &quot; ຢູ່ໃນຊ່ອງທີ່ບໍ່ໄດ້ຢູ່ໃນ &quot; &quot;.</translation>
     </message>
     <message>
         <source>Text after a closing quote.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ " ປິດ.</translation>
+        <translation>ມີຂໍ້ຄວາມຫຼັງເຄື່ອງໝາຍ &quot; ປິດ.</translation>
     </message>
     <message>
         <source>A quote is never closed.</source>
         <extracomment>English original; faithful translation</extracomment>
-        <translation>ເຄື່ອງໝາຍ " ບໍ່ໄດ້ປິດ.</translation>
+        <translation>ເຄື່ອງໝາຍ &quot; ບໍ່ໄດ້ປິດ.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -259,9 +259,9 @@
         <translation>ໄຟລ໌ຫວ່າງເປົ່າ.</translation>
     </message>
     <message>
-        <source>Expected the column "%1".</source>
-        <extracomment>English original; faithful translation. %1: the column's expected name</extracomment>
-        <translation>ຕ້ອງເປັນຖັນ "%1".</translation>
+        <source>Expected the column &quot;%1&quot;.</source>
+        <extracomment>English original; faithful translation. %1: the column&apos;s expected name</extracomment>
+        <translation>ຕ້ອງເປັນຖັນ &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Expected 10 columns, found %1.</source>
@@ -308,6 +308,11 @@
         <extracomment>English original; faithful translation. %1: the product code</extracomment>
         <translation>ບໍ່ກົງກັບແຖວທຳອິດຂອງສິນຄ້າ %1.</translation>
     </message>
+    <message>
+        <source>The unit id %1 belongs to product %2 on this till.</source>
+        <extracomment>English original; faithful translation. %1: the unit id, %2: the product code</extracomment>
+        <translation>ລະຫັດຫົວໜ່ວຍ %1 ເປັນຂອງສິນຄ້າ %2 ໃນເຄື່ອງນີ້ແລ້ວ.</translation>
+    </message>
 </context>
 <context>
     <name>CategoriesController</name>
@@ -318,7 +323,7 @@
     </message>
     <message>
         <source>Please enter the category name</source>
-        <extracomment>English original; faithful translation. Under the categories sheet's name field</extracomment>
+        <extracomment>English original; faithful translation. Under the categories sheet&apos;s name field</extracomment>
         <translation>ກະລຸນາປ້ອນຊື່ໝວດໝູ່</translation>
     </message>
 </context>
@@ -388,7 +393,7 @@
     <name>CreateEVQRPopup</name>
     <message>
         <source>BCEL EMV QR Code</source>
-        <extracomment>The bank's name for the code; the same in every language</extracomment>
+        <extracomment>The bank&apos;s name for the code; the same in every language</extracomment>
         <translation>BCEL EMV QR Code</translation>
     </message>
     <message>
@@ -401,7 +406,7 @@
     <name>CreatePrinterBottomSheet</name>
     <message>
         <source>Bluetooth printers</source>
-        <extracomment>The device sheet's title</extracomment>
+        <extracomment>The device sheet&apos;s title</extracomment>
         <translation>ເຄື່ອງພິມ Bluetooth</translation>
     </message>
     <message>
@@ -413,7 +418,7 @@
     <name>CreatePrinterGlassPage</name>
     <message>
         <source>Create printer</source>
-        <extracomment>The printer editor's title in both modes</extracomment>
+        <extracomment>The printer editor&apos;s title in both modes</extracomment>
         <translation>ສ້າງເຄື່ອງພິມ</translation>
     </message>
     <message>
@@ -535,7 +540,7 @@
         <translation>ເບີໂທລະສັບ</translation>
     </message>
     <message>
-        <source>The customer's phone number</source>
+        <source>The customer&apos;s phone number</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ເບີໂທລະສັບລູກຄ້າ</translation>
     </message>
@@ -561,7 +566,7 @@
         <translation>ກະລຸນາປ້ອນລະຫັດ</translation>
     </message>
     <message>
-        <source>Please enter the customer's name</source>
+        <source>Please enter the customer&apos;s name</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ກະລຸນາປ້ອນຊື່ລູກຄ້າ</translation>
     </message>
@@ -580,32 +585,32 @@
     <name>CustomerListScreen</name>
     <message>
         <source>All</source>
-        <extracomment>Lao original "ທັງໝົດ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ທັງໝົດ&quot;; faithful translation</extracomment>
         <translation>ທັງໝົດ</translation>
     </message>
     <message>
         <source>Call staff</source>
-        <extracomment>Lao original "ເອີ້ນພະນັກງານ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ເອີ້ນພະນັກງານ&quot;; faithful translation</extracomment>
         <translation>ເອີ້ນພະນັກງານ</translation>
     </message>
     <message>
         <source>Food follow-up</source>
-        <extracomment>Lao original "ຕາມອາຫານ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ຕາມອາຫານ&quot;; faithful translation</extracomment>
         <translation>ຕາມອາຫານ</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original "ເຊັກບິນ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ເຊັກບິນ&quot;; faithful translation</extracomment>
         <translation>ເຊັກບິນ</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <extracomment>Lao original "ບໍ່ມີ ແຈ້ງເຕືອນ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ບໍ່ມີ ແຈ້ງເຕືອນ&quot;; faithful translation</extracomment>
         <translation>ບໍ່ມີ ແຈ້ງເຕືອນ</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <extracomment>Lao original "ກົດຢືນຢັນ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ກົດຢືນຢັນ&quot;; faithful translation</extracomment>
         <translation>ກົດຢືນຢັນ</translation>
     </message>
 </context>
@@ -764,6 +769,11 @@
         <source>Help</source>
         <translation>ຊ່ວຍເຫຼືອ</translation>
     </message>
+    <message>
+        <source>Branch/Warehouse</source>
+        <extracomment>Lao original; faithful translation. The branch and warehouse list</extracomment>
+        <translation>ສາຂາ/ສາງ</translation>
+    </message>
 </context>
 <context>
     <name>EvqrSettingsController</name>
@@ -895,7 +905,7 @@
 <context>
     <name>GlassLaoQRApp</name>
     <message>
-        <source>Today's total</source>
+        <source>Today&apos;s total</source>
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ຍອດວັນນີ້</translation>
     </message>
@@ -980,22 +990,22 @@
     <name>KitchenDashboard</name>
     <message>
         <source>In queue</source>
-        <extracomment>Thai original "เข้าคิว"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;เข้าคิว&quot;; faithful translation</extracomment>
         <translation>ເຂົ້າຄິວ</translation>
     </message>
     <message>
         <source>Cooking</source>
-        <extracomment>Thai original "กำลังทำ"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;กำลังทำ&quot;; faithful translation</extracomment>
         <translation>ກຳລັງເຮັດ</translation>
     </message>
     <message>
         <source>Ready</source>
-        <extracomment>Thai original "เสร็จแล้ว"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;เสร็จแล้ว&quot;; faithful translation</extracomment>
         <translation>ສຳເລັດແລ້ວ</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
         <translation>ກັບຄືນ</translation>
     </message>
     <message>
@@ -1005,7 +1015,7 @@
     </message>
     <message>
         <source>All</source>
-        <extracomment>Thai original "ทั้งหมด"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;ทั้งหมด&quot;; faithful translation</extracomment>
         <translation>ທັງໝົດ</translation>
     </message>
 </context>
@@ -1132,7 +1142,7 @@
     </message>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Lao original; faithful translation. %1: the error's own text</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the error&apos;s own text</extracomment>
         <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
     </message>
     <message>
@@ -1145,7 +1155,7 @@
     <name>MainScreenController</name>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
@@ -1154,7 +1164,7 @@
         <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
     </message>
     <message>
-        <source>The printer's cover is open</source>
+        <source>The printer&apos;s cover is open</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
     </message>
@@ -1173,7 +1183,7 @@
     <name>NotificationListScreen</name>
     <message>
         <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
         <translation>ກັບຄືນ</translation>
     </message>
 </context>
@@ -1181,7 +1191,7 @@
     <name>NotifyController</name>
     <message>
         <source>Please wait...</source>
-        <extracomment>Thai original "โปรดรอสักครู่..." and "กำลังพีม..."; faithful translation</extracomment>
+        <extracomment>Thai original &quot;โปรดรอสักครู่...&quot; and &quot;กำลังพีม...&quot;; faithful translation</extracomment>
         <translation>ກະລຸນາລໍຖ້າ...</translation>
     </message>
     <message>
@@ -1190,12 +1200,12 @@
     </message>
     <message>
         <source>Do you really want to confirm?</source>
-        <extracomment>Lao original "ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?&quot;; faithful translation</extracomment>
         <translation>ທ່ານຕ້ອງການຢືນຢັນ ແທ້ບໍ່?</translation>
     </message>
     <message>
         <source>Confirm it was received</source>
-        <extracomment>Lao original "ຢືນຢັນການ ຮັບແລ້ວ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
         <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
     </message>
 </context>
@@ -1203,17 +1213,17 @@
     <name>NotifyOrderScreen</name>
     <message>
         <source>Back</source>
-        <extracomment>Thai original "กลับ"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;กลับ&quot;; faithful translation</extracomment>
         <translation>ກັບຄືນ</translation>
     </message>
     <message>
         <source>No new food orders yet</source>
-        <extracomment>Lao original "ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່&quot;; faithful translation</extracomment>
         <translation>ຍັງບໍ່ມີລາຍການສັ່ງອາຫານໃໝ່</translation>
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original "ໂຕ໋ະ %1"; faithful translation. %1: the table</extracomment>
+        <extracomment>Lao original &quot;ໂຕ໋ະ %1&quot;; faithful translation. %1: the table</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
@@ -1229,7 +1239,7 @@
     <name>OrderController</name>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the open table's code</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the open table&apos;s code</extracomment>
         <translation>ໂຕະ %1</translation>
     </message>
 </context>
@@ -1242,7 +1252,7 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <extracomment>English original; faithful translation. %1: the line's remark</extracomment>
+        <extracomment>English original; faithful translation. %1: the line&apos;s remark</extracomment>
         <translation>ໝາຍເຫດ: %1</translation>
     </message>
 </context>
@@ -1292,7 +1302,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <extracomment>Lao original; faithful translation. The lines' amount before discount</extracomment>
+        <extracomment>Lao original; faithful translation. The lines&apos; amount before discount</extracomment>
         <translation>ລວມ</translation>
     </message>
     <message>
@@ -1376,6 +1386,19 @@
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 is not a picture.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ບໍ່ແມ່ນຮູບພາບ.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ໃຫຍ່ກວ່າ 5 MB.</translation>
+    </message>
+</context>
+<context>
     <name>PopupImageSelect</name>
     <message>
         <source>Camera</source>
@@ -1394,7 +1417,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ຮູບພາບ</translation>
     </message>
 </context>
@@ -1478,7 +1501,7 @@
     </message>
     <message>
         <source>Testing the printer...</source>
-        <extracomment>Thai original; faithful translation. The printing dialog's title</extracomment>
+        <extracomment>Thai original; faithful translation. The printing dialog&apos;s title</extracomment>
         <translation>ກຳລັງທົດສອບການພິມ...</translation>
     </message>
     <message>
@@ -1519,7 +1542,7 @@
     </message>
     <message>
         <source>Timeout: printer id=%1 is not in the state</source>
-        <extracomment>Thai original "Timeout: ไม่พบ printer id=%1 ใน state"; faithful translation. %1: the printer's id</extracomment>
+        <extracomment>Thai original &quot;Timeout: ไม่พบ printer id=%1 ใน state&quot;; faithful translation. %1: the printer&apos;s id</extracomment>
         <translation>ໝົດເວລາ: ບໍ່ພົບເຄື່ອງພິມ id=%1</translation>
     </message>
     <message>
@@ -1529,12 +1552,12 @@
     </message>
     <message>
         <source>Test ticket sent to %1</source>
-        <extracomment>English original; faithful translation. %1: the printer's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the printer&apos;s name</extracomment>
         <translation>ສົ່ງໃບທົດສອບໄປຫາ %1 ແລ້ວ</translation>
     </message>
     <message>
         <source>The test ticket printed on %1</source>
-        <extracomment>English original; faithful translation. %1: the printer's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the printer&apos;s name</extracomment>
         <translation>ໃບທົດສອບພິມອອກທີ່ %1 ແລ້ວ</translation>
     </message>
     <message>
@@ -1544,12 +1567,12 @@
     </message>
     <message>
         <source>The test ticket did not print on %1: %2</source>
-        <extracomment>English original; faithful translation. %1: the printer's name, %2: why it failed</extracomment>
+        <extracomment>English original; faithful translation. %1: the printer&apos;s name, %2: why it failed</extracomment>
         <translation>ໃບທົດສອບບໍ່ໄດ້ພິມທີ່ %1: %2</translation>
     </message>
     <message>
         <source>The test ticket is still waiting for %1</source>
-        <extracomment>English original; faithful translation. %1: the printer's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the printer&apos;s name</extracomment>
         <translation>ໃບທົດສອບຍັງລໍຖ້າ %1 ຢູ່</translation>
     </message>
 </context>
@@ -1557,7 +1580,7 @@
     <name>PrinterListController</name>
     <message>
         <source>No printer</source>
-        <extracomment>Lao original; faithful translation. The chooser's entry for no kitchen printer</extracomment>
+        <extracomment>Lao original; faithful translation. The chooser&apos;s entry for no kitchen printer</extracomment>
         <translation>ບໍ່ກຳໜົດປີ້ນເຕີ້</translation>
     </message>
 </context>
@@ -1663,7 +1686,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ຮູບພາບ</translation>
     </message>
 </context>
@@ -1693,23 +1716,13 @@
         <translation>ບໍ່ເກີນ 12 ຕົວເລກ</translation>
     </message>
     <message>
-        <source>%1 is not a picture.</source>
-        <extracomment>English original; faithful translation. %1: a file name</extracomment>
-        <translation>%1 ບໍ່ແມ່ນຮູບພາບ.</translation>
-    </message>
-    <message>
-        <source>%1 is larger than 5 MB.</source>
-        <extracomment>English original; faithful translation. %1: a file name</extracomment>
-        <translation>%1 ໃຫຍ່ກວ່າ 5 MB.</translation>
-    </message>
-    <message>
         <source>Please enter Product name</source>
-        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>ກະລຸນາປ້ອນ ຊື່ສິນຄ້າ</translation>
     </message>
     <message>
         <source>Please enter Product code</source>
-        <extracomment>Thai, Lao and English original: "Please enter" and the field's name</extracomment>
+        <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>ກະລຸນາປ້ອນ ລະຫັດສິນຄ້າ</translation>
     </message>
     <message>
@@ -1719,7 +1732,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
     <message>
@@ -1739,12 +1752,12 @@
     </message>
     <message>
         <source>No kitchen printer: this product will not print in the kitchen.</source>
-        <extracomment>English original; faithful translation. Under the product editor's printer field</extracomment>
+        <extracomment>English original; faithful translation. Under the product editor&apos;s printer field</extracomment>
         <translation>ບໍ່ມີເຄື່ອງພິມຄົວ: ສິນຄ້ານີ້ຈະບໍ່ພິມໃນຄົວ.</translation>
     </message>
     <message>
         <source>%1 is saved without a kitchen printer: it will not print in the kitchen.</source>
-        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
         <translation>ບັນທຶກ %1 ແລ້ວ ໂດຍບໍ່ມີເຄື່ອງພິມຄົວ: ຈະບໍ່ພິມໃນຄົວ.</translation>
     </message>
 </context>
@@ -1780,7 +1793,7 @@
     </message>
     <message>
         <source>Spreadsheet</source>
-        <extracomment>English original; faithful translation. The file picker's filter</extracomment>
+        <extracomment>English original; faithful translation. The file picker&apos;s filter</extracomment>
         <translation>ຕາຕະລາງ</translation>
     </message>
     <message>
@@ -1798,7 +1811,7 @@
     <name>ProductScreenController</name>
     <message>
         <source>Delete the product %1?</source>
-        <extracomment>English original; faithful translation. %1: the product's name</extracomment>
+        <extracomment>English original; faithful translation. %1: the product&apos;s name</extracomment>
         <translation>ລຶບສິນຄ້າ %1 ບໍ?</translation>
     </message>
     <message>
@@ -1828,13 +1841,33 @@
     </message>
     <message>
         <source>%1 products saved; %2 was not: %3</source>
-        <extracomment>English original; faithful translation. %1: saved so far, %2: the product's code, %3: the reason</extracomment>
+        <extracomment>English original; faithful translation. %1: saved so far, %2: the product&apos;s code, %3: the reason</extracomment>
         <translation>ບັນທຶກແລ້ວ %1 ສິນຄ້າ; %2 ບໍ່ສຳເລັດ: %3</translation>
     </message>
     <message>
         <source>%1 products imported.</source>
         <extracomment>English original; faithful translation. %1: how many products</extracomment>
         <translation>ນຳເຂົ້າ %1 ສິນຄ້າແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported. These lines cannot go:</source>
+        <extracomment>English original; faithful translation. Followed by one line per problem</extracomment>
+        <translation>ບໍ່ໄດ້ນຳເຂົ້າຫຍັງເລີຍ. ແຖວເຫຼົ່ານີ້ນຳເຂົ້າບໍ່ໄດ້:</translation>
+    </message>
+    <message>
+        <source>%1: the server already has this product code and could not give it back.</source>
+        <extracomment>English original; faithful translation. %1: the product code</extracomment>
+        <translation>%1: ເຊີບເວີມີລະຫັດສິນຄ້ານີ້ແລ້ວ ແຕ່ອ່ານຂໍ້ມູນກັບມາບໍ່ໄດ້.</translation>
+    </message>
+    <message>
+        <source>%1: the server could not say whether the code is free: %2</source>
+        <extracomment>English original; faithful translation. %1: the product code, %2: the reason</extracomment>
+        <translation>%1: ເຊີບເວີບອກບໍ່ໄດ້ວ່າລະຫັດນີ້ຫວ່າງຫຼືບໍ່: %2</translation>
+    </message>
+    <message>
+        <source>Import the same file again to save the rest.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ນຳເຂົ້າໄຟລ໌ເດີມອີກຄັ້ງ ເພື່ອບັນທຶກສ່ວນທີ່ເຫຼືອ.</translation>
     </message>
 </context>
 <context>
@@ -1862,7 +1895,7 @@
     <name>QRGenerateTablePage</name>
     <message>
         <source>ORDER QR</source>
-        <extracomment>English original; faithful translation. The page's title</extracomment>
+        <extracomment>English original; faithful translation. The page&apos;s title</extracomment>
         <translation>ORDER QR</translation>
     </message>
     <message>
@@ -1887,7 +1920,7 @@
     </message>
     <message>
         <source>Table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ %1</translation>
     </message>
 </context>
@@ -1925,22 +1958,22 @@ of the QR Order system.</source>
     <name>ReceiptListController</name>
     <message>
         <source>An error occurred: %1</source>
-        <extracomment>Thai original "เกิดข้อผิดพลาด: "; faithful translation. %1: the error</extracomment>
+        <extracomment>Thai original &quot;เกิดข้อผิดพลาด: &quot;; faithful translation. %1: the error</extracomment>
         <translation>ເກີດຂໍ້ຜິດພາດ: %1</translation>
     </message>
     <message>
         <source>Bill total %1</source>
-        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
         <translation>ຍອດບິນ %1</translation>
     </message>
     <message>
         <source>Customer: Cash</source>
-        <extracomment>th "ลูกค้า: เงินสด", lo "ລູກຄ້າ: ເງິນສົດ"</extracomment>
+        <extracomment>th &quot;ลูกค้า: เงินสด&quot;, lo &quot;ລູກຄ້າ: ເງິນສົດ&quot;</extracomment>
         <translation>ລູກຄ້າ: ເງິນສົດ</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <extracomment>Thai original "โปรดรอสักครู่" and "กำลังพิมพ์ใบเสร็จใหม่"; faithful translation</extracomment>
+        <extracomment>Thai original &quot;โปรดรอสักครู่&quot; and &quot;กำลังพิมพ์ใบเสร็จใหม่&quot;; faithful translation</extracomment>
         <translation>ກະລຸນາລໍຖ້າ</translation>
     </message>
     <message>
@@ -1949,7 +1982,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>ID: %1 • Cus: %2 • Date: %3</source>
-        <extracomment>%1 the bill's number, %2 the customer, %3 the date: th "เลขที่บิล: %1 • ลูกค้า: %2 • วันที่: %3", lo "ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3"</extracomment>
+        <extracomment>%1 the bill&apos;s number, %2 the customer, %3 the date: th &quot;เลขที่บิล: %1 • ลูกค้า: %2 • วันที่: %3&quot;, lo &quot;ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3&quot;</extracomment>
         <translation>ເລກທີ່ບິນ: %1 • ລູກຄ້າ: %2 • ວັນທີ່: %3</translation>
     </message>
 </context>
@@ -1957,7 +1990,7 @@ of the QR Order system.</source>
     <name>ReceiptScreen</name>
     <message>
         <source>Sale total</source>
-        <extracomment>Lao original; faithful translation. The order's total</extracomment>
+        <extracomment>Lao original; faithful translation. The order&apos;s total</extracomment>
         <translation>ຍອດຂາຍ</translation>
     </message>
     <message>
@@ -1975,7 +2008,7 @@ of the QR Order system.</source>
     <name>ReceiptScreenController</name>
     <message>
         <source>Change</source>
-        <extracomment>Lao original (the receipt's change row); faithful translation. The money to give back when more than the total was paid</extracomment>
+        <extracomment>Lao original (the receipt&apos;s change row); faithful translation. The money to give back when more than the total was paid</extracomment>
         <translation>ເງິນທອນ</translation>
     </message>
     <message>
@@ -2006,7 +2039,7 @@ of the QR Order system.</source>
     <name>ReceiptSettingsController</name>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -2034,7 +2067,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Register failed: %1</source>
-        <extracomment>English original; faithful translation. %1: the error's own text</extracomment>
+        <extracomment>English original; faithful translation. %1: the error&apos;s own text</extracomment>
         <translation>ລົງທະບຽນບໍ່ສຳເລັດ: %1</translation>
     </message>
 </context>
@@ -2080,7 +2113,7 @@ of the QR Order system.</source>
     <name>ReorderableImageGrid</name>
     <message>
         <source>Cover</source>
-        <extracomment>Lao original; faithful translation. %1: the picture's place, from 1</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the picture&apos;s place, from 1</extracomment>
         <translation>ໜ້າປົກ</translation>
     </message>
     <message>
@@ -2092,7 +2125,7 @@ of the QR Order system.</source>
     <name>ReportController</name>
     <message>
         <source>Date: </source>
-        <extracomment>Before the report's range; th "วันที่: ", lo "ວັນທີ່: "</extracomment>
+        <extracomment>Before the report&apos;s range; th &quot;วันที่: &quot;, lo &quot;ວັນທີ່: &quot;</extracomment>
         <translation>ວັນທີ່: </translation>
     </message>
     <message>
@@ -2131,12 +2164,12 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Total amount</source>
-        <extracomment>Thai "รวมยอด", Lao "ລວມຍອດ"</extracomment>
+        <extracomment>Thai &quot;รวมยอด&quot;, Lao &quot;ລວມຍອດ&quot;</extracomment>
         <translation>ລວມຍອດ</translation>
     </message>
     <message>
         <source>Bill total %1</source>
-        <extracomment>%1: the bill's total; th "ยอดบิล %1", lo "ຍອດບິນ %1"</extracomment>
+        <extracomment>%1: the bill&apos;s total; th &quot;ยอดบิล %1&quot;, lo &quot;ຍອດບິນ %1&quot;</extracomment>
         <translation>ຍອດບິນ %1</translation>
     </message>
     <message>
@@ -2184,7 +2217,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Saved to %1</source>
-        <extracomment>English original; faithful translation. %1: the file's path</extracomment>
+        <extracomment>English original; faithful translation. %1: the file&apos;s path</extracomment>
         <translation>ບັນທຶກໄວ້ທີ່ %1</translation>
     </message>
     <message>
@@ -2194,7 +2227,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>English original; faithful translation. %1: the file's path, %2: why it could not be written</extracomment>
+        <extracomment>English original; faithful translation. %1: the file&apos;s path, %2: why it could not be written</extracomment>
         <translation>ບັນທຶກ %1 ບໍ່ໄດ້: %2</translation>
     </message>
 </context>
@@ -2209,7 +2242,7 @@ of the QR Order system.</source>
     <name>SaveUX</name>
     <message>
         <source>Saving...</source>
-        <extracomment>Thai original; faithful translation. The saving dialog's title</extracomment>
+        <extracomment>Thai original; faithful translation. The saving dialog&apos;s title</extracomment>
         <translation>กำลังบันทึก...</translation>
     </message>
     <message>
@@ -2408,7 +2441,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Could not launch %1</source>
-        <extracomment>English original; faithful translation. %1: the help page's address</extracomment>
+        <extracomment>English original; faithful translation. %1: the help page&apos;s address</extracomment>
         <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
@@ -2447,7 +2480,7 @@ of the QR Order system.</source>
     <name>TableCard</name>
     <message>
         <source>Table:%1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ໂຕ໋ະ:%1</translation>
     </message>
     <message>
@@ -2521,7 +2554,7 @@ of the QR Order system.</source>
     <name>TableMenuSheet</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -2529,7 +2562,7 @@ of the QR Order system.</source>
     <name>TableMoveToTable</name>
     <message>
         <source>Manage table %1</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ຈັດການໂຕ໊ະ %1</translation>
     </message>
 </context>
@@ -2537,17 +2570,17 @@ of the QR Order system.</source>
     <name>TablesController</name>
     <message>
         <source>Free</source>
-        <extracomment>Lao original; faithful translation. A table's state</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state</extracomment>
         <translation>ວ່າງ</translation>
     </message>
     <message>
         <source>Seated</source>
-        <extracomment>Lao original; faithful translation. A table's state: guests are eating</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state: guests are eating</extracomment>
         <translation>ນັ່ງທານ</translation>
     </message>
     <message>
         <source>Check bill</source>
-        <extracomment>Lao original; faithful translation. A table's state: the bill was asked for</extracomment>
+        <extracomment>Lao original; faithful translation. A table&apos;s state: the bill was asked for</extracomment>
         <translation>ເຊັກບິນ</translation>
     </message>
     <message>
@@ -2567,7 +2600,7 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Do you really want to cancel table %1?</source>
-        <extracomment>Lao original; faithful translation. %1: the table's id</extracomment>
+        <extracomment>Lao original; faithful translation. %1: the table&apos;s id</extracomment>
         <translation>ທ່ານຕ້ອງການຍົກເລີກໂຕ໋ະ %1 ແທ້ບໍ່?</translation>
     </message>
     <message>
@@ -2608,22 +2641,22 @@ of the QR Order system.</source>
     <name>ToolsScreenPage</name>
     <message>
         <source>Print refund receipt</source>
-        <extracomment>th "พิมพ์ใบเสร็จคืนเงิน", lo "ພິມບິນຮັບເງິນຄືນ"</extracomment>
+        <extracomment>th &quot;พิมพ์ใบเสร็จคืนเงิน&quot;, lo &quot;ພິມບິນຮັບເງິນຄືນ&quot;</extracomment>
         <translation>ພິມບິນຮັບເງິນຄືນ</translation>
     </message>
     <message>
         <source>Paid receipts</source>
-        <extracomment>th "รายการบิลที่ชำระแล้ว", lo "ລາຍການບິນທີ່ຮັບເງິນ"</extracomment>
+        <extracomment>th &quot;รายการบิลที่ชำระแล้ว&quot;, lo &quot;ລາຍການບິນທີ່ຮັບເງິນ&quot;</extracomment>
         <translation>ລາຍການບິນທີ່ຮັບເງິນ</translation>
     </message>
     <message>
         <source>Open the cash drawer</source>
-        <extracomment>Lao original "ເປິດລີ້ນຊັບເກັບເງິນ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ເປິດລີ້ນຊັບເກັບເງິນ&quot;; faithful translation</extracomment>
         <translation>ເປິດລີ້ນຊັບເກັບເງິນ</translation>
     </message>
     <message>
         <source>Printer settings</source>
-        <extracomment>Lao original "ຕັ້ງຄ່າເຄືອງພິມ"; faithful translation</extracomment>
+        <extracomment>Lao original &quot;ຕັ້ງຄ່າເຄືອງພິມ&quot;; faithful translation</extracomment>
         <translation>ຕັ້ງຄ່າເຄືອງພິມ</translation>
     </message>
     <message>
@@ -2651,8 +2684,13 @@ of the QR Order system.</source>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <extracomment>English original; faithful translation. %1: the server's reason</extracomment>
+        <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: the change is kept on this till and sent at the next try.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕິດຕໍ່ເຊີບເວີບໍ່ໄດ້: ການປ່ຽນແປງຖືກເກັບໄວ້ໃນເຄື່ອງນີ້ ແລະ ຈະສົ່ງໃນຄັ້ງຕໍ່ໄປ.</translation>
     </message>
 </context>
 <context>
