@@ -29,11 +29,6 @@
         <translation>ໂປຣໂມຊັນ ຂໍ້ຄວາມ</translation>
     </message>
     <message>
-        <source>This file is not a picture</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ໄຟລ໌ນີ້ບໍ່ແມ່ນຮູບພາບ</translation>
-    </message>
-    <message>
         <source>Upload cancelled. The picture was not changed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ຍົກເລີກການອັບໂຫລດແລ້ວ. ຮູບບໍ່ໄດ້ປ່ຽນ.</translation>
@@ -42,6 +37,11 @@
         <source>Not saved: %1</source>
         <extracomment>English original; faithful translation. %1: the reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+    <message>
+        <source>No camera is available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບໍ່ພົບກ້ອງໃນເຄື່ອງນີ້</translation>
     </message>
 </context>
 <context>
@@ -307,6 +307,11 @@
         <source>Differs from the first row of product %1.</source>
         <extracomment>English original; faithful translation. %1: the product code</extracomment>
         <translation>ບໍ່ກົງກັບແຖວທຳອິດຂອງສິນຄ້າ %1.</translation>
+    </message>
+    <message>
+        <source>The unit id %1 belongs to product %2 on this till.</source>
+        <extracomment>English original; faithful translation. %1: the unit id, %2: the product code</extracomment>
+        <translation>ລະຫັດຫົວໜ່ວຍ %1 ເປັນຂອງສິນຄ້າ %2 ໃນເຄື່ອງນີ້ແລ້ວ.</translation>
     </message>
 </context>
 <context>
@@ -763,6 +768,11 @@
     <message>
         <source>Help</source>
         <translation>ຊ່ວຍເຫຼືອ</translation>
+    </message>
+    <message>
+        <source>Branch/Warehouse</source>
+        <extracomment>Lao original; faithful translation. The branch and warehouse list</extracomment>
+        <translation>ສາຂາ/ສາງ</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1386,19 @@
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 is not a picture.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ບໍ່ແມ່ນຮູບພາບ.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ໃຫຍ່ກວ່າ 5 MB.</translation>
+    </message>
+</context>
+<context>
     <name>PopupImageSelect</name>
     <message>
         <source>Camera</source>
@@ -1693,16 +1716,6 @@
         <translation>ບໍ່ເກີນ 12 ຕົວເລກ</translation>
     </message>
     <message>
-        <source>%1 is not a picture.</source>
-        <extracomment>English original; faithful translation. %1: a file name</extracomment>
-        <translation>%1 ບໍ່ແມ່ນຮູບພາບ.</translation>
-    </message>
-    <message>
-        <source>%1 is larger than 5 MB.</source>
-        <extracomment>English original; faithful translation. %1: a file name</extracomment>
-        <translation>%1 ໃຫຍ່ກວ່າ 5 MB.</translation>
-    </message>
-    <message>
         <source>Please enter Product name</source>
         <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>ກະລຸນາປ້ອນ ຊື່ສິນຄ້າ</translation>
@@ -1835,6 +1848,26 @@
         <source>%1 products imported.</source>
         <extracomment>English original; faithful translation. %1: how many products</extracomment>
         <translation>ນຳເຂົ້າ %1 ສິນຄ້າແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported. These lines cannot go:</source>
+        <extracomment>English original; faithful translation. Followed by one line per problem</extracomment>
+        <translation>ບໍ່ໄດ້ນຳເຂົ້າຫຍັງເລີຍ. ແຖວເຫຼົ່ານີ້ນຳເຂົ້າບໍ່ໄດ້:</translation>
+    </message>
+    <message>
+        <source>%1: the server already has this product code and could not give it back.</source>
+        <extracomment>English original; faithful translation. %1: the product code</extracomment>
+        <translation>%1: ເຊີບເວີມີລະຫັດສິນຄ້ານີ້ແລ້ວ ແຕ່ອ່ານຂໍ້ມູນກັບມາບໍ່ໄດ້.</translation>
+    </message>
+    <message>
+        <source>%1: the server could not say whether the code is free: %2</source>
+        <extracomment>English original; faithful translation. %1: the product code, %2: the reason</extracomment>
+        <translation>%1: ເຊີບເວີບອກບໍ່ໄດ້ວ່າລະຫັດນີ້ຫວ່າງຫຼືບໍ່: %2</translation>
+    </message>
+    <message>
+        <source>Import the same file again to save the rest.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ນຳເຂົ້າໄຟລ໌ເດີມອີກຄັ້ງ ເພື່ອບັນທຶກສ່ວນທີ່ເຫຼືອ.</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2686,11 @@ of the QR Order system.</source>
         <source>Not saved: %1</source>
         <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>ບັນທຶກບໍ່ສຳເລັດ: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: the change is kept on this till and sent at the next try.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຕິດຕໍ່ເຊີບເວີບໍ່ໄດ້: ການປ່ຽນແປງຖືກເກັບໄວ້ໃນເຄື່ອງນີ້ ແລະ ຈະສົ່ງໃນຄັ້ງຕໍ່ໄປ.</translation>
     </message>
 </context>
 <context>

@@ -29,11 +29,6 @@
         <translation>ข้อความโปรโมชัน</translation>
     </message>
     <message>
-        <source>This file is not a picture</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ไฟล์นี้ไม่ใช่รูปภาพ</translation>
-    </message>
-    <message>
         <source>Upload cancelled. The picture was not changed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ยกเลิกการอัปโหลดแล้ว รูปไม่ได้เปลี่ยน</translation>
@@ -42,6 +37,11 @@
         <source>Not saved: %1</source>
         <extracomment>English original; faithful translation. %1: the reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>No camera is available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่พบกล้องบนเครื่องนี้</translation>
     </message>
 </context>
 <context>
@@ -307,6 +307,11 @@
         <source>Differs from the first row of product %1.</source>
         <extracomment>English original; faithful translation. %1: the product code</extracomment>
         <translation>ไม่ตรงกับบรรทัดแรกของสินค้า %1</translation>
+    </message>
+    <message>
+        <source>The unit id %1 belongs to product %2 on this till.</source>
+        <extracomment>English original; faithful translation. %1: the unit id, %2: the product code</extracomment>
+        <translation>รหัสหน่วย %1 เป็นของสินค้า %2 ในเครื่องนี้แล้ว</translation>
     </message>
 </context>
 <context>
@@ -763,6 +768,11 @@
     <message>
         <source>Help</source>
         <translation>ช่วยเหลือ</translation>
+    </message>
+    <message>
+        <source>Branch/Warehouse</source>
+        <extracomment>Lao original; faithful translation. The branch and warehouse list</extracomment>
+        <translation>สาขา/คลังสินค้า</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1386,19 @@
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 is not a picture.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ไม่ใช่รูปภาพ</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB.</source>
+        <extracomment>English original; faithful translation. %1: a file name</extracomment>
+        <translation>%1 ใหญ่กว่า 5 MB</translation>
+    </message>
+</context>
+<context>
     <name>PopupImageSelect</name>
     <message>
         <source>Camera</source>
@@ -1693,16 +1716,6 @@
         <translation>ไม่เกิน 12 หลัก</translation>
     </message>
     <message>
-        <source>%1 is not a picture.</source>
-        <extracomment>English original; faithful translation. %1: a file name</extracomment>
-        <translation>%1 ไม่ใช่รูปภาพ</translation>
-    </message>
-    <message>
-        <source>%1 is larger than 5 MB.</source>
-        <extracomment>English original; faithful translation. %1: a file name</extracomment>
-        <translation>%1 ใหญ่กว่า 5 MB</translation>
-    </message>
-    <message>
         <source>Please enter Product name</source>
         <extracomment>Thai, Lao and English original: &quot;Please enter&quot; and the field&apos;s name</extracomment>
         <translation>กรุณาป้อน ชื่อสินค้า</translation>
@@ -1835,6 +1848,26 @@
         <source>%1 products imported.</source>
         <extracomment>English original; faithful translation. %1: how many products</extracomment>
         <translation>นำเข้าสินค้า %1 รายการแล้ว</translation>
+    </message>
+    <message>
+        <source>Nothing was imported. These lines cannot go:</source>
+        <extracomment>English original; faithful translation. Followed by one line per problem</extracomment>
+        <translation>ไม่ได้นำเข้าข้อมูลใดเลย บรรทัดเหล่านี้นำเข้าไม่ได้:</translation>
+    </message>
+    <message>
+        <source>%1: the server already has this product code and could not give it back.</source>
+        <extracomment>English original; faithful translation. %1: the product code</extracomment>
+        <translation>%1: เซิร์ฟเวอร์มีรหัสสินค้านี้อยู่แล้ว แต่อ่านข้อมูลกลับมาไม่ได้</translation>
+    </message>
+    <message>
+        <source>%1: the server could not say whether the code is free: %2</source>
+        <extracomment>English original; faithful translation. %1: the product code, %2: the reason</extracomment>
+        <translation>%1: เซิร์ฟเวอร์ตอบไม่ได้ว่ารหัสนี้ว่างหรือไม่: %2</translation>
+    </message>
+    <message>
+        <source>Import the same file again to save the rest.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>นำเข้าไฟล์เดิมอีกครั้งเพื่อบันทึกส่วนที่เหลือ</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2686,11 @@ of the QR Order system.</source>
         <source>Not saved: %1</source>
         <extracomment>English original; faithful translation. %1: the server&apos;s reason</extracomment>
         <translation>บันทึกไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: the change is kept on this till and sent at the next try.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ติดต่อเซิร์ฟเวอร์ไม่ได้: การเปลี่ยนแปลงถูกเก็บไว้ในเครื่องนี้และจะส่งในครั้งถัดไป</translation>
     </message>
 </context>
 <context>

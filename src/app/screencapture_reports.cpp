@@ -50,6 +50,11 @@ QCoro::Task<bool> ScreenCapture::shootReports(QSize size)
     QMetaObject::invokeMethod(dates, "pickEnd", Q_RETURN_ARG(bool, picked),
                               Q_ARG(QDateTime, QDateTime(today.addDays(-3), QTime(0, 0))));
     ok &= co_await shoot(QStringLiteral("report-sheet-refused"), size);
+    // "ເຄຍ": the branch and warehouse list over the sheet, which waits behind it.
+    QMetaObject::invokeMethod(dates, "openStock");
+    ok &= co_await shoot(QStringLiteral("report-sheet-stock"), size);
+    m_app.navigator()->pop();
+    co_await settle();
     QMetaObject::invokeMethod(sheet, "close");
     QMetaObject::invokeMethod(main, "_onDrawerSelect", Q_ARG(QString, QStringLiteral("home")));
 

@@ -26,13 +26,14 @@ class QQuickWindow;
 // and take them by Lao QR, which the shop first switches on in its system settings (the
 // customer's bank confirms through the server: the simulator does it by itself when started
 // with --laoqr-confirm-after); as a manager, add a product with a picture chosen in the file
-// dialog, export the catalogue and import it again, switch the baht on for receipts and sell
-// the product on another table; print the newest paid receipt again and show a report for a
-// range of days picked in the calendar; change the language from the settings and back;
-// switch table mode off and on again; add a network printer by hand and print its test
-// ticket; last, answer a customer's call from a table (the simulator sends one a few seconds
-// after sign-in when started with --table-call-after). A screenshot of every step is written
-// as DIR/NN-<step>.png. Each step is printed as it is done; the result is the exit code.
+// dialog, export the catalogue and import it again, open the branch and warehouse list from
+// the drawer, switch the baht on for receipts and sell the product on another table; print the
+// newest paid receipt again and show a report for a range of days picked in the calendar; change
+// the language from the settings and back; switch table mode off and on again; add a network
+// printer by hand and print its test ticket; last, answer a customer's call from a table (the
+// simulator sends one a few seconds after sign-in when started with --table-call-after). A
+// screenshot of every step is written as DIR/NN-<step>.png. Each step is printed as it is done; the
+// result is the exit code.
 class Walkthrough
 {
 public:
@@ -115,7 +116,8 @@ private:
     QCoro::Task<bool> payByLaoQr();
     // The manager's part: the product added through its editor, then sold and paid in cash.
     QCoro::Task<bool> addProductAndSell();
-    // The catalogue exported to a file chosen in the save dialog, then imported again.
+    // The catalogue exported to a file chosen in the save dialog, then imported again; then
+    // the branch and warehouse list opened from the drawer and closed.
     QCoro::Task<bool> exportAndImportCatalogue();
     // The language changed from the settings and back; the open screen stays.
     QCoro::Task<bool> languageFromSettings();

@@ -139,6 +139,19 @@ QCoro::Task<bool> Walkthrough::exportAndImportCatalogue()
     std::printf("walkthrough: catalogue exported to and imported from a chosen file: %s\n",
                 qPrintable(message->property("text").toString()));
     std::fflush(stdout);
+
+    // The branch and warehouse list, from the drawer's stock entries, and back.
+    if (!co_await drawerTo(QStringLiteral("liststock"), QStringLiteral("proby2")))
+        co_return false;
+    if (!co_await shown(QStringLiteral("stockSearch")))
+        co_return false;
+    if (!co_await step(QStringLiteral("stock-list")))
+        co_return false;
+    if (!co_await tap(QStringLiteral("stockBack")))
+        co_return false;
+    if (!co_await waitFor(QStringLiteral("the main screen"),
+                          [this] { return currentScreenName() == QLatin1String("mainScreen"); }))
+        co_return false;
     const bool home = co_await drawerTo(QStringLiteral("home"));
     co_return home;
 }

@@ -1,15 +1,18 @@
 #include "account/accountcontroller.h"
+#include "account/profileedits.h"
 #include "account/receiptsettingscontroller.h"
 #include "account/settingscontroller.h"
 #include "account/systemsettingscontroller.h"
 #include "account/updateusercontroller.h"
 #include "api/imageaddress.h"
+#include "api/picturefiles.h"
 #include "db/configdatabase.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
 #include "payments/bankqrsheetcontroller.h"
 #include "payments/receiptscreencontroller.h"
 #include "sale/ordercontroller.h"
+#include "scanner/camerastill.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
@@ -268,30 +271,38 @@ private Q_SLOTS:
         QVERIFY(till.pushed().isEmpty());
     }
 
-    // Bad input never leaves the till; the server's refusal keeps the text and the user.
+    // Bad input never leaves the till; the server's refusal keeps the text and the user. A
+    // server that cannot be reached (no answer, or failing in itself) leaves the new value
+    // shown and kept for the next try.
     void profileEdit_data()
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("status");
         QTest::addColumn<bool>("sent");
-        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("kept");
         QTest::newRow("address") << "address"
-                                 << "ບ້ານ ໂພນໄຊ, ວຽງຈັນ" << QString() << true << true;
+                                 << "ບ້ານ ໂພນໄຊ, ວຽງຈັນ" << QString() << 0 << true << true << false;
         QTest::newRow("e-mail") << "email"
-                                << "shop@rukvad.la" << QString() << true << true;
-        QTest::newRow("too long") << "lastname" << QString(101, QLatin1Char('x')) << QString()
-                                  << false << false;
+                                << "shop@rukvad.la" << QString() << 0 << true << true << false;
+        QTest::newRow("too long") << "lastname" << QString(101, QLatin1Char('x')) << QString() << 0
+                                  << false << false << false;
         QTest::newRow("long phone") << "userphone" << QStringLiteral("020 1234 5678 9012 345")
-                                    << QString() << false << false;
-        QTest::newRow("not an e-mail") << "email"
-                                       << "shop.rukvad.la" << QString() << false << false;
+                                    << QString() << 0 << false << false << false;
+        QTest::newRow("not an e-mail")
+            << "email"
+            << "shop.rukvad.la" << QString() << 0 << false << false << false;
         QTest::newRow("server refuses") << "promotion"
                                         << "ຫຼຸດ 10%"
-                                        << "status" << true << false;
+                                        << "status" << 404 << true << false << false;
         QTest::newRow("server unreachable") << "address"
                                             << "ບ້ານ ໃໝ່"
-                                            << "close" << true << false;
+                                            << "close" << 0 << true << true << true;
+        QTest::newRow("server failing") << "userphone"
+                                        << "020 5555 1234"
+                                        << "status" << 503 << true << true << true;
     }
 
     void profileEdit()
@@ -299,8 +310,10 @@ private Q_SLOTS:
         QFETCH(QString, column);
         QFETCH(QString, text);
         QFETCH(QString, fault);
+        QFETCH(int, status);
         QFETCH(bool, sent);
-        QFETCH(bool, taken);
+        QFETCH(bool, shown);
+        QFETCH(bool, kept);
         SignedInTill till;
         QVERIFY(till.signIn());
         const UserModels before = till.logic().state().users.first();
@@ -310,7 +323,7 @@ private Q_SLOTS:
                 m_sim.fault(Json{{"path", "/apipos/api/users/update-user"},
                                  {"mode", sstr(fault)},
                                  {"count", 3},
-                                 {"status", 404},
+                                 {"status", status},
                                  {"body", {{"status", "error"}, {"message", "User not found"}}}}));
         }
         UpdateUserController edit(till.session());
@@ -318,8 +331,8 @@ private Q_SLOTS:
         edit.open(before.id, column, QString(), AccountController::labelOf(column));
         edit.setText(text);
         const qsizetype mark = m_sim.requestCount();
-        QCOMPARE(syncAwait(edit.store()), taken);
-        QCOMPARE(saved.size(), taken ? 1 : 0);
+        QCOMPARE(syncAwait(edit.store()), shown);
+        QCOMPARE(saved.size(), shown ? 1 : 0);
         const auto body
             = bodySince(mark, QStringLiteral("PUT"), QStringLiteral("/api/users/update-user"));
         QCOMPARE(bool(body), sent);
@@ -329,7 +342,7 @@ private Q_SLOTS:
             QCOMPARE(body->value("userid", ""), sstr(before.id));
         }
         const Json user = till.logic().state().users.first().toJson();
-        if (taken) {
+        if (shown) {
             QCOMPARE(qstr(user.value(sstr(column), "")), text);
             QTRY_VERIFY(storedText(till, StoreKeys::users).contains(text));
             QVERIFY(edit.error().isEmpty());
@@ -339,8 +352,51 @@ private Q_SLOTS:
             QVERIFY(!edit.error().isEmpty());
             QCOMPARE(edit.text(), text); // the sheet keeps what was typed
         }
-        if (fault == QLatin1String("status"))
+        const QList<ProfileEdits::Edit> waiting
+            = ProfileEdits(till.session().preferences()).pending(before.id);
+        const QList<ProfileEdits::Edit> expected
+            = kept ? QList<ProfileEdits::Edit>{{column, text}} : QList<ProfileEdits::Edit>{};
+        QCOMPARE(waiting, expected);
+        if (fault == QLatin1String("status") && status < 500)
             QVERIFY(edit.error().contains(QStringLiteral("User not found")));
+    }
+
+    // An edit kept while the server was away goes at the next try: the account screen opened
+    // again shows it (even over a user read back from the server meanwhile) and sends it; once
+    // taken, nothing waits any more.
+    void keptEditIsSentAtTheNextTry()
+    {
+        SignedInTill till;
+        QVERIFY(till.signIn());
+        const UserModels before = till.logic().state().users.first();
+        // Dropped each time (the network stack tries a dropped request once more itself).
+        QVERIFY(m_sim.fault(
+            Json{{"path", "/apipos/api/users/update-user"}, {"mode", "close"}, {"count", 5}}));
+        UpdateUserController edit(till.session());
+        edit.open(before.id, QStringLiteral("address"), before.address,
+                  AccountController::labelOf(QStringLiteral("address")));
+        edit.setText(QStringLiteral("ບ້ານ ສີສະຫວາດ"));
+        QVERIFY(syncAwait(edit.store()));
+        QCOMPARE(ProfileEdits(till.session().preferences()).pending(before.id).size(), 1);
+        QVERIFY(m_sim.clearFaults());
+        // As a sign-in reads the user back from the server, which still has the old address.
+        till.logic().add(LoginEventUpdate{QStringLiteral("address"), before.address});
+        QCOMPARE(till.logic().state().users.first().address, before.address);
+
+        const qsizetype mark = m_sim.requestCount();
+        AccountController account(till.session());
+        QCOMPARE(account.fields().at(1).toMap().value("value").toString(),
+                 QStringLiteral("ບ້ານ ສີສະຫວາດ"));
+        QTRY_VERIFY(ProfileEdits(till.session().preferences()).pending(before.id).isEmpty());
+        const auto body
+            = bodySince(mark, QStringLiteral("PUT"), QStringLiteral("/api/users/update-user"));
+        QVERIFY(body);
+        QCOMPARE(body->value("column", ""), "address");
+        QCOMPARE(body->value("value", ""), sstr(QStringLiteral("ບ້ານ ສີສະຫວາດ")));
+        // The server has it: a fresh sign-in reads it back.
+        SignedInTill again;
+        QVERIFY(again.signIn());
+        QCOMPARE(again.logic().state().users.first().address, QStringLiteral("ບ້ານ ສີສະຫວາດ"));
     }
 
     // The save label: white at first, grey (and inert) when the text is back to where it
@@ -494,6 +550,56 @@ private Q_SLOTS:
         QCOMPARE(filePart, QStringLiteral("profile/") + file);
     }
 
+    // "Camera" on a till without one says so and sends nothing; a photo the camera took goes
+    // up as the picture of its kind. A picture over 5 MB is refused with its reason before
+    // anything is sent, from the camera or the album.
+    void cameraPhotoAndPictureLimit()
+    {
+        SignedInTill till;
+        QVERIFY(till.signIn());
+        AccountController account(till.session());
+        if (!CameraStill::available()) {
+            QSignalSpy toasts(NavigatorKey::instance(), &NavigatorKey::toastRequested);
+            const qsizetype mark = m_sim.requestCount();
+            account.takePhoto(QStringLiteral("profile"));
+            QCOMPARE(toasts.size(), 1);
+            QCOMPARE(toasts.first().at(1).toString(),
+                     QCoreApplication::translate("AccountController",
+                                                 "No camera is available on this device"));
+            QCOMPARE(m_sim.requestCount(), mark);
+        }
+
+        QImage shot(640, 480, QImage::Format_RGB32);
+        shot.fill(QColor(30, 90, 160));
+        const QString photo = m_files.filePath(QStringLiteral("photo_1.jpg"));
+        QVERIFY(shot.save(photo, "JPEG", 85));
+        qsizetype mark = m_sim.requestCount();
+        QVERIFY(syncAwait(account.uploadPhoto(QStringLiteral("cover"), photo)));
+        QVERIFY(requestSince(mark, QStringLiteral("POST"), QStringLiteral("/api/upload-profile")));
+        QVERIFY(account.cover().contains(QStringLiteral("uploads/profile/cover-")));
+
+        // A picture that reads, with more than 5 MB after it.
+        const QString big = m_files.filePath(QStringLiteral("big.png"));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QImage small(16, 16, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(&file, "PNG"));
+        file.write(QByteArray(PictureFiles::maxBytes, '\0'));
+        file.close();
+        const QString before = account.avatar();
+        for (bool fromCamera : {true, false}) {
+            mark = m_sim.requestCount();
+            QVERIFY(!syncAwait(fromCamera ? account.uploadPhoto(QStringLiteral("profile"), big)
+                                          : account.uploadPicture(QStringLiteral("profile"), big)));
+            QCOMPARE(m_sim.requestCount(), mark);
+            QCOMPARE(account.uploadError(),
+                     QCoreApplication::translate("PictureFiles", "%1 is larger than 5 MB.")
+                         .arg(QStringLiteral("big.png")));
+            QCOMPARE(account.avatar(), before);
+        }
+    }
+
     void receiptHeaderFields()
     {
         SignedInTill till;
@@ -538,8 +644,9 @@ private Q_SLOTS:
     {
         QFETCH(int, choice);
         QFETCH(QString, fault);
+        // A till whose settings name no code sends the back-end's own.
         Session::Options options;
-        options.removalCode = QStringLiteral("583927");
+        QCOMPARE(options.removalCode, QStringLiteral("583927"));
         SignedInTill till({QStringLiteral("setting")}, options);
         QVERIFY(till.signIn());
         till.showScreens({QStringLiteral("setting")});

@@ -1,4 +1,6 @@
 #include "../common/apprun.h"
+#include "inputdriver.h"
+#include "scanner/camerastill.h"
 #include "shell/approuter.h"
 
 #include <QQmlExtensionPlugin>
@@ -111,6 +113,37 @@ private Q_SLOTS:
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(sheet->property("accountId").toString(), user.id);
         QMetaObject::invokeMethod(sheet, "close");
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QVERIFY(navigator().pop());
+        QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("mainScreen"));
+    }
+
+    // The picture sheet's "Camera" takes a photo: it never opens the album's file dialog. On a
+    // till without a camera a toast says so and the sheet stays for the album.
+    void pictureSheetCameraTakesAPhoto()
+    {
+        if (CameraStill::available())
+            QSKIP("This machine has a camera: the button would take a photo with it.");
+        QVERIFY(navigator().push(QStringLiteral("acount")));
+        QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("accountScreen"));
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool()); // the screen has slid in
+        InputDriver input(*m_run->window());
+        QTRY_COMPARE(input.whyUnreachable(input.find(QStringLiteral("storeCoverCamera"))),
+                     QString());
+        QCOMPARE(input.click(QStringLiteral("storeCoverCamera")), QString());
+        auto *sheet = m_run->window()->findChild<QObject *>(QStringLiteral("imageSelectSheet"));
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(input.click(QStringLiteral("imageSelectCamera")), QString());
+        QTRY_VERIFY(m_run->item(QStringLiteral("toastBox")));
+        QCOMPARE(m_run->item(QStringLiteral("toastBox"))->parentItem()->property("message"),
+                 QCoreApplication::translate("AccountController",
+                                             "No camera is available on this device"));
+        QTest::qWait(500);
+        QQuickItem *dialog = input.find(QStringLiteral("fileDialogListView"));
+        QVERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(sheet->property("visible").toBool());
+        QCOMPARE(input.click(QStringLiteral("imageSelectClose")), QString());
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QVERIFY(navigator().pop());
         QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("mainScreen"));

@@ -9,12 +9,14 @@
 #include "api/apirukclient.h"
 #include "api/apisaleclient.h"
 #include "api/imageaddress.h"
+#include "api/serviceimageupload.h"
 #include "feedback/navigatorkey.h"
 #include "models/jsonfields.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -718,6 +720,81 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(
             ApiError,
             syncAwait(client.uploadImagesMultipart(false, "add", {}, "P902", {}, J("{}"), S)));
+    }
+
+    // An id from elsewhere (a table id over the socket, a category name) stays one segment of
+    // the request path: '/', '?', '#', spaces and letters beyond ASCII are percent-encoded, so
+    // it can neither reach another endpoint nor drop the rest of the path.
+    void pathSegmentsAreEncoded_data()
+    {
+        QTest::addColumn<Op>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        const QString id = QStringLiteral("7/../x?y#z ໂຕ");
+        const QString sent = QStringLiteral("7%2F..%2Fx%3Fy%23z%20%E0%BB%82%E0%BA%95");
+        const QString a = QStringLiteral("/apipos/api/");
+        QTest::newRow("open order")
+            << Op([=, this] { return ApiClient(&m_nam).getordersApi(id, S); }) << "GET"
+            << a + "rukorder/" + sent + "/" + S;
+        QTest::newRow("check bill")
+            << Op([=, this] { return ApiRukClient(&m_nam).checkbillOrderDocApi(id, S); }) << "PUT"
+            << a + "rukorder/checkbill/" + sent + "/" + S;
+        QTest::newRow("move") << Op([=, this] {
+            return ApiRukClient(&m_nam).moveOrderDocApi(id, QStringLiteral("5"), S);
+        }) << "PUT" << a + "rukorder/movetable/" + sent + "/5/" + S;
+        QTest::newRow("cancel order")
+            << Op([=, this] { return ApiClient(&m_nam).deleteOrderDocApi(id, S); }) << "DELETE"
+            << a + "rukorder/doc/iddoc/" + sent + "/" + S;
+        QTest::newRow("delete table")
+            << Op([=, this] { return ApiClient(&m_nam).deletetableApi(id); }) << "DELETE"
+            << a + "ruktable/" + sent;
+        QTest::newRow("delete category") << Op([=, this] {
+            return ApiRukClient(&m_nam).deletegroupApi(S, QStringLiteral("99"), id);
+        }) << "DELETE" << a + "rukgroup/" + S + "/99/" + sent;
+    }
+    void pathSegmentsAreEncoded()
+    {
+        QFETCH(Op, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        const qsizetype mark = m_sim.requestCount();
+        run(call);
+        const QList<Json> all = m_sim.requests();
+        QCOMPARE(all.size(), mark + 1);
+        QCOMPARE(qstr(all.last().value("method", "")), method);
+        QCOMPARE(qstr(all.last().value("path", "")), path);
+    }
+
+    // File names in a multipart form as browsers write them: a quote, a backslash or a line
+    // break cannot end the header early, and Lao letters go as UTF-8. The server reads back
+    // the very name, and every other part of the form too.
+    void multipartFileNames()
+    {
+        QTemporaryDir dir;
+        const QString odd = QStringLiteral("ຮູບ \"ໜ້າ\"\r\n\\1.png");
+        const QString file = dir.filePath(odd);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(file, "PNG"));
+
+        const Json profile = syncAwait(ServiceImageUpload(&m_nam).uploadImage(
+            file, S, QStringLiteral("old.png"), QStringLiteral("profile")));
+        QCOMPARE(qstr(profile.value("status", "")), QStringLiteral("success"));
+        Json parts = (*m_sim.lastRequest("POST", "/apipos/api/upload-profile"))["parts"];
+        QCOMPARE(parts.size(), size_t(4));
+        QCOMPARE(qstr(parts[2]["value"]), QStringLiteral("profile"));
+        QCOMPARE(qstr(parts[3]["name"]), QStringLiteral("profile"));
+        QCOMPARE(qstr(parts[3]["filename"]), odd);
+
+        const QString code = QStringLiteral("ເຝີ\"9\r\n\\");
+        const Json saved = syncAwait(ApiRukClient(&m_nam).uploadImagesMultipart(
+            false, "add", {file}, code, {}, J(R"({"name":"ເຝີ ພິເສດ"})"), S));
+        QCOMPARE(qstr(saved.value("status", "")), QStringLiteral("success"));
+        parts = (*m_sim.lastRequest("POST", "/apipos/api/rukproduct/upload"))["parts"];
+        QCOMPARE(parts.size(), size_t(6));
+        QCOMPARE(qstr(parts[2]["value"]), code);
+        QCOMPARE(qstr(parts[5]["name"]), QStringLiteral("images"));
+        QCOMPARE(qstr(parts[5]["filename"]), code + QStringLiteral(".png"));
     }
 
     void customerSave()

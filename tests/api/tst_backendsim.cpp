@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -584,6 +586,80 @@ private Q_SLOTS:
                     .contains(QRegularExpression("[\\x{0E80}-\\x{0EFF}]")));
         QCOMPARE(get("/api/rukgroup/" + S)["items"].size(), size_t(2));
         QVERIFY(get("/api/rukcustomer/" + S)["items"].size() >= 3);
+    }
+
+    // Runs last: it adds a product to the seeded shop.
+    // Upload names come from what a request sent (the product code, the "type" field, the
+    // file's name): whatever they hold, the picture is written inside the data folder's
+    // uploads, under a name of letters, digits, '-' and '_'. Quotes and line breaks in a part's
+    // name or file name arrive percent-encoded and are read back as sent.
+    void uploadNamesStayInTheDataFolder()
+    {
+        const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a") + QByteArray(64, 'p');
+        const auto send = [&](const QString &path,
+                              const QList<QPair<QByteArray, QByteArray>> &fields,
+                              const QByteArray &disposition) {
+            auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            for (const auto &[name, value] : fields) {
+                QHttpPart part;
+                part.setRawHeader("Content-Disposition", "form-data; name=\"" + name + "\"");
+                part.setBody(value);
+                form->append(part);
+            }
+            QHttpPart file;
+            file.setRawHeader("Content-Disposition", disposition);
+            file.setRawHeader("Content-Type", "image/png");
+            file.setBody(png);
+            form->append(file);
+            QNetworkRequest request(QUrl(m_sim.baseUrl() + path));
+            request.setRawHeader("x-api-key", BackendSimulator::apiKey().toUtf8());
+            QNetworkReply *reply = m_nam.post(request, form);
+            form->setParent(reply);
+            QCoro::waitFor(qCoro(reply).waitForFinished());
+            reply->deleteLater();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            return std::make_pair(status,
+                                  Json::parse(reply->readAll().toStdString(), nullptr, false));
+        };
+        const QDir data(m_sim.dataDir());
+        QDir outside = data;
+        QVERIFY(outside.cdUp());
+        const auto escaped = [&] {
+            QStringList found;
+            for (const QDir &dir : {outside, data, QDir(data.filePath("uploads"))})
+                found << dir.entryList({QStringLiteral("*escaped*")}, QDir::AllEntries);
+            return found;
+        };
+
+        const auto [profileStatus, profile]
+            = send("/api/upload-profile",
+                   {{"userid", S.toUtf8()}, {"image", ""}, {"type", "../../../escaped"}},
+                   R"(form-data; name="profile"; filename="a%22b%0D%0A..%5C..%5Cescaped.p/ng")");
+        QCOMPARE(profileStatus, 200);
+        const QString image = qstr(profile.value("image", ""));
+        QVERIFY2(!image.contains('/') && !image.contains('\\') && !image.contains(".."),
+                 qPrintable(image));
+        QVERIFY(image.startsWith(QStringLiteral("escaped-")));
+        QVERIFY(QFileInfo(data.filePath("uploads/profile/" + image)).isFile());
+        const Json parts = (*m_sim.lastRequest("POST", "/apipos/api/upload-profile"))["parts"];
+        QCOMPARE(qstr(parts[3]["filename"]), QStringLiteral("a\"b\r\n..\\..\\escaped.p/ng"));
+
+        const QByteArray product
+            = R"({"name":"ເຝີ","sku":"x","store":"demo-store-0001","prices":[],"images":[]})";
+        const auto [productStatus, saved]
+            = send("/api/rukproduct/upload",
+                   {{"unitupdate", "new"},
+                    {"action", "add"},
+                    {"productId", "../../../escaped ເຝີ"},
+                    {"product", product},
+                    {"imageremove", "not"}},
+                   R"(form-data; name="images"; filename="../../x.png")");
+        QCOMPARE(productStatus, 200);
+        const QString url = qstr(saved["data"][0]["images"][0].value("url", ""));
+        QVERIFY2(url.startsWith(QStringLiteral("uploads/products/escaped_ເຝີ-")), qPrintable(url));
+        QVERIFY(!url.mid(QStringLiteral("uploads/products/").size()).contains('/'));
+        QVERIFY(QFileInfo(data.filePath(url)).isFile());
+        QCOMPARE(escaped(), QStringList());
     }
 };
 

@@ -217,9 +217,10 @@ private Q_SLOTS:
         QCOMPARE(syncAwait(capture.run()), 0);
         // The signed-in screens were seen in every language.
         for (const QString &language : ScreenCapture::languages()) {
-            for (const char *name : {"start", "main-drawer", "sale-order", "payment-methods",
-                                     "table-menu", "dialog-saving", "toast-failed", "report-day",
-                                     "report-month", "report-products", "tools", "receipts"})
+            for (const char *name :
+                 {"start", "main-drawer", "sale-order", "payment-methods", "table-menu",
+                  "dialog-saving", "toast-failed", "report-day", "report-month", "report-products",
+                  "report-sheet-stock", "stock-list", "tools", "receipts"})
                 QVERIFY2(shots.contains(QString::fromLatin1(name) + QLatin1Char('-') + language),
                          name);
         }

@@ -1,8 +1,10 @@
 #include "api/apiclient.h"
 #include "feedback/navigatorkey.h"
+#include "mainscreen/draweritems.h"
 #include "mainscreen/mainscreencontroller.h"
 #include "printing/printerpreset.h"
 #include "printing/printworker.h"
+#include "reports/datefiltercontroller.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "storage/printersecurestore.h"
@@ -448,6 +450,39 @@ private Q_SLOTS:
         QCOMPARE(closed.size(), 1);
         QCOMPARE(filterAsked.size(), 0);
         QCOMPARE(opened.size(), key == QLatin1String("help") ? 1 : 0);
+    }
+
+    // The branch and warehouse list opens from the drawer's stock group and from the date
+    // sheet's "ເຄຍ", over what shows: the drawer closes, the page under it stays, and the
+    // sheet knows the list is open until the window is back where it was.
+    void stockListOpens()
+    {
+        SignedInTill t;
+        t.session().router().registerPage(QStringLiteral("liststock"),
+                                          QUrl(QStringLiteral("qrc:/stand-in/liststock.qml")));
+        MainScreenController screen(t.session());
+        screen.start();
+        screen._onDrawerSelect(QStringLiteral("ExchangeRate"));
+        QSignalSpy closed(&screen, &MainScreenController::drawerCloseRequested);
+        t.clearNavigation();
+        screen._onDrawerSelect(QStringLiteral("liststock"));
+        QCOMPARE(t.pushed(), QStringList{QStringLiteral("liststock")});
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(screen.selectedKey(), QStringLiteral("ExchangeRate"));
+        QCOMPARE(screen.pageIndex(), int(MainPage::ExchangeRates));
+        QVERIFY(t.navigator().pop());
+
+        DateFilterController sheet(t.session());
+        QSignalSpy stock(&sheet, &DateFilterController::stockOpenChanged);
+        t.clearNavigation();
+        sheet.openStock();
+        QCOMPARE(t.pushed(), QStringList{QStringLiteral("liststock")});
+        QVERIFY(sheet.stockOpen());
+        sheet.openStock(); // a second tap while it shows opens nothing more
+        QCOMPARE(t.pushed().size(), 1);
+        QVERIFY(t.navigator().pop());
+        QVERIFY(!sheet.stockOpen());
+        QCOMPARE(stock.size(), 2);
     }
 
     void helpThatCannotOpenSaysSo()

@@ -9,6 +9,7 @@
 #include "reports/reportpdf.h"
 #include "signedintill.h"
 #include "simulator.h"
+#include "utils/csvfield.h"
 #include "utils/numberformat.h"
 
 #include <QAbstractItemModelTester>
@@ -509,13 +510,14 @@ private Q_SLOTS:
         QTest::newRow("formula with comma")
             << QStringLiteral("=SUM(A1,A2)") << QStringLiteral("\"'=SUM(A1,A2)\"");
         QTest::newRow("at sign") << QStringLiteral("@cmd") << QStringLiteral("'@cmd");
+        QTest::newRow("apostrophe") << QStringLiteral("'=1") << QStringLiteral("''=1");
         QTest::newRow("empty") << QString() << QString();
     }
     void csvFields()
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
-        QCOMPARE(reportsummary::csvField(text), field);
+        QCOMPARE(CsvField::write(text), field);
     }
 
     // Bills outside the range or with an unreadable date count in no bar; a reversed range

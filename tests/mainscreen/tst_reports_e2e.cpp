@@ -293,6 +293,45 @@ private Q_SLOTS:
         QVERIFY(m_input->findAll(QStringLiteral("toastBox")).isEmpty());
     }
 
+    // "ເຄຍ" on the date sheet opens the branch and warehouse list on top, where a person can
+    // click it (the sheet steps aside); its back button brings the sheet back as it was.
+    void clearOpensTheStockList()
+    {
+        QCOMPARE(openReportSheet(QStringLiteral("saledoc")), QString());
+        QCOMPARE(m_input->click(QStringLiteral("dateFilterClear")), QString());
+        QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("listStockScreen"));
+        QTRY_VERIFY(!sheet()->property("visible").toBool());
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool()); // the page has slid in
+        QTRY_COMPARE(m_input->whyUnreachable(item(QStringLiteral("stockSearch"))), QString());
+        // The drawer the report entry came from slides away over the list.
+        QVERIFY(drawerClosed());
+        QCOMPARE(m_input->click(QStringLiteral("stockBack")), QString());
+        QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("mainScreen"));
+        QTRY_VERIFY(sheet()->property("opened").toBool());
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool());
+        QTRY_COMPARE(m_input->whyUnreachable(item(QStringLiteral("dateFilterClose"))), QString());
+        QCOMPARE(m_input->click(QStringLiteral("dateFilterClose")), QString());
+        QTRY_VERIFY(!sheet()->property("visible").toBool());
+    }
+
+    // The drawer's stock group holds the branch and warehouse list too.
+    void theDrawerOpensTheStockList()
+    {
+        QVERIFY(drawerClosed());
+        QCOMPARE(m_input->click(QStringLiteral("menuButton")), QString());
+        QTRY_VERIFY(shown(QStringLiteral("drawerTile-proby2")));
+        QTest::qWait(400); // the drawer slides in
+        QCOMPARE(m_input->click(QStringLiteral("drawerTile-proby2")), QString());
+        QTRY_VERIFY(shown(QStringLiteral("drawerTile-liststock")));
+        QCOMPARE(m_input->click(QStringLiteral("drawerTile-liststock")), QString());
+        QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("listStockScreen"));
+        QVERIFY(drawerClosed());
+        QTRY_VERIFY(!m_run->stack()->property("busy").toBool());
+        QTRY_COMPARE(m_input->whyUnreachable(item(QStringLiteral("stockBack"))), QString());
+        QCOMPARE(m_input->click(QStringLiteral("stockBack")), QString());
+        QTRY_COMPARE(m_run->currentScreen(), QStringLiteral("mainScreen"));
+    }
+
     void cleanupTestCase()
     {
         m_input.reset();

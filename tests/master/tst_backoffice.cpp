@@ -553,6 +553,13 @@ private Q_SLOTS:
                 sawImage = true;
                 QCOMPARE(qstr(part.value("filename", "")), code + QStringLiteral(".png"));
             }
+            // The new picture goes as a file: where it lies on this till stays here.
+            if (part.value("name", "") == "product") {
+                const QString product = qstr(part.value("value", ""));
+                QVERIFY2(!product.contains(m_files.path()) && !product.contains("beer.png"),
+                         qPrintable(product));
+                QVERIFY(Json::parse(product.toStdString())["images"] == Json::array());
+            }
         }
         QVERIFY(sawImage);
         QCOMPARE(count(QStringLiteral("POST"), kUpload, mark), 1);
@@ -992,6 +999,112 @@ private Q_SLOTS:
         const CatalogCsv::Result back = CatalogCsv::read(file.readAll());
         QVERIFY(!back.error);
         QCOMPARE(back.products.size(), logic().masterCatalogue().size());
+    }
+
+    // Every line that cannot go is named before anything is sent: a unit id that another
+    // product of the till holds, as well as a field that does not read. Nothing is imported,
+    // where the server would have taken the lines before the first refusal.
+    void importNamesEveryLineBeforeSending()
+    {
+        loadCatalogue();
+        ProductScreenController page(m_till->session());
+        const QString file
+            = textFile(QStringLiteral("clash.csv"),
+                       "sku,name,category,printer,cost,salePrice,unitid,unit,unitq,price\n"
+                       "N300,ນ້ຳໝາກນາວ,C04,Bar,3000,12000,N300,ແກ້ວ,1,12000\n"
+                       "N301,ນ້ຳສົ້ມ,C04,Bar,3000,12000,P002,ແກ້ວ,1,12000\n"
+                       "N302,ນ້ຳອ້ອຍ,C04,Bar,3000,-1,N302,ແກ້ວ,1,12000\n");
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(syncAwait(page.importFile(file)), -1);
+        QCOMPARE(m_sim.requestCount(), mark);
+        QVERIFY(!serverProduct(QStringLiteral("N300")));
+        const QStringList lines = page.csvMessage().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        const CatalogCsv::Error clash{
+            3, 7,
+            QCoreApplication::translate("CatalogCsvTexts",
+                                        "The unit id %1 belongs to product %2 on this till.")
+                .arg(QStringLiteral("P002"), QStringLiteral("P002"))};
+        QCOMPARE(lines.at(1), clash.text());
+        const CatalogCsv::Error negative{
+            4, 6, QCoreApplication::translate("CatalogCsvTexts", "A negative number.")};
+        QCOMPARE(lines.at(2), negative.text());
+    }
+
+    // A save whose answer was lost: the server has the product, the till does not know it.
+    // Importing the same file again finishes the rest: that product is updated, not added a
+    // second time, and every product is on the server and on the till once.
+    void reimportAfterALostAnswerFinishesTheRest()
+    {
+        loadCatalogue();
+        ProductScreenController page(m_till->session());
+        const QString file
+            = textFile(QStringLiteral("lost.csv"),
+                       "sku,name,category,printer,cost,salePrice,unitid,unit,unitq,price\n"
+                       "N400,ເຂົ້າໜຽວ,C01,Kitchen,2000,5000,N400,ກະຕິບ,1,5000\n"
+                       "N401,ໄກ່ຍ່າງ,C01,Kitchen,30000,60000,N401,ໂຕ,1,60000\n"
+                       "N402,ສົ້ມຕຳ,C01,Kitchen,8000,20000,N402,ຈານ,1,20000\n");
+        QVERIFY(m_sim.fault(
+            Json{{"path", sstr(kUpload)}, {"mode", "lost"}, {"count", 1}, {"method", "POST"}}));
+        QCOMPARE(syncAwait(page.importFile(file)), -1);
+        QVERIFY(serverProduct(QStringLiteral("N400")));
+        QVERIFY(!stateProduct(QStringLiteral("N400")));
+        QVERIFY(!serverProduct(QStringLiteral("N401")));
+        QVERIFY2(page.csvMessage().contains(QStringLiteral("N400")), qPrintable(page.csvMessage()));
+
+        const qsizetype mark = m_sim.requestCount();
+        QCOMPARE(syncAwait(page.importFile(file)), 3);
+        QCOMPARE(
+            page.csvMessage(),
+            QCoreApplication::translate("ProductScreenController", "%1 products imported.").arg(3));
+        for (const char *sku : {"N400", "N401", "N402"}) {
+            const QString code = QString::fromLatin1(sku);
+            const QList<ProductModel> onServer = serverProducts();
+            QCOMPARE(std::count_if(onServer.cbegin(), onServer.cend(),
+                                   [&](const ProductModel &p) { return p.sku == code; }),
+                     1);
+            const QList<ProductModel> &held = logic().masterCatalogue();
+            QCOMPARE(std::count_if(held.cbegin(), held.cend(),
+                                   [&](const ProductModel &p) { return p.sku == code; }),
+                     1);
+        }
+        // N400 went as an edit of the server's record.
+        QStringList actions;
+        for (const Json &r : m_sim.requests().mid(mark)) {
+            if (r.value("path", "") != sstr(kUpload))
+                continue;
+            for (const Json &part : r["parts"]) {
+                if (part.value("name", "") == "action")
+                    actions << qstr(part.value("value", ""));
+            }
+        }
+        QCOMPARE(actions, (QStringList{"edit", "add", "add"}));
+    }
+
+    // The catalogue's export guards every text that a spreadsheet would run as a formula, and
+    // reads back what it wrote.
+    void exportGuardsFormulas()
+    {
+        loadCatalogue();
+        ProductEditController editor(m_till->session());
+        editor.setCode(QStringLiteral("F001"));
+        editor.setName(QStringLiteral("=HYPERLINK(\"http://x\",\"ok\")"));
+        editor.setSalePrice(QStringLiteral("1000"));
+        QVERIFY(syncAwait(editor.saveProduct()));
+        ProductScreenController page(m_till->session());
+        const QString out = QDir(m_files.path()).filePath(QStringLiteral("guarded.csv"));
+        QVERIFY(page.exportCsv(QUrl::fromLocalFile(out)));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QVERIFY(csv.contains("\"'=HYPERLINK(\"\"http://x\"\",\"\"ok\"\")\""));
+        QVERIFY(!csv.contains(",=HYPERLINK"));
+        const CatalogCsv::Result back = CatalogCsv::read(csv, logic().masterCatalogue());
+        QVERIFY(!back.error);
+        const auto found = std::find_if(back.products.cbegin(), back.products.cend(),
+                                        [](const ProductModel &p) { return p.sku == "F001"; });
+        QVERIFY(found != back.products.cend());
+        QCOMPARE(found->name, QStringLiteral("=HYPERLINK(\"http://x\",\"ok\")"));
     }
 
     // ---- customers ----------------------------------------------------------------------

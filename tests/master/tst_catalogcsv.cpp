@@ -101,6 +101,78 @@ private Q_SLOTS:
         QVERIFY(r.error->text().contains(QString::number(line)));
     }
 
+    // Texts a spreadsheet would run as a formula go out behind an apostrophe, and come back
+    // as they were; so does a text that begins with an apostrophe itself.
+    void formulasAreGuarded()
+    {
+        ProductModel risky = product(QStringLiteral("@P9"), QStringLiteral("=1+2"),
+                                     {{QStringLiteral("-U9"), 1, QStringLiteral("+ແກ້ວ"), 5000}});
+        risky.category = QStringLiteral("'C01");
+        risky.printer = QStringLiteral("\tKitchen");
+        const QByteArray csv = CatalogCsv::write({risky});
+        const QList<QByteArray> lines = csv.mid(3).split('\n');
+        QCOMPARE(lines.at(1),
+                 QByteArray("'@P9,'=1+2,''C01,'\tKitchen,21000.5,35000,'-U9,'+ແກ້ວ,1,5000\r"));
+        const CatalogCsv::Result back = CatalogCsv::read(csv);
+        QVERIFY2(!back.error, back.error ? qPrintable(back.error->text()) : "");
+        QCOMPARE(back.products, QList<ProductModel>{risky});
+    }
+
+    // Every line with a problem is named, in order; with one, nothing is returned.
+    void everyBadLineIsNamed()
+    {
+        const QByteArray csv = header()
+            + "P1,ເຝີ,C01,,0,abc,,,,\n"
+              "P2,ລາບ,C01,,0,35000,U2,ຈານ,1,35000\n"
+              "P3,   ,C01,,0,0,,,,\n"
+              "P4,ຕຳ,C01,,0,0,U2,ຈານ,1,1\n";
+        const CatalogCsv::Result r = CatalogCsv::read(csv);
+        QVERIFY(r.products.isEmpty());
+        QCOMPARE(r.errors.size(), 3);
+        QCOMPARE(r.errors.at(0).line, 2);
+        QCOMPARE(r.errors.at(1).line, 4);
+        QCOMPARE(r.errors.at(1).message, QStringLiteral("The product name is empty."));
+        QCOMPARE(r.errors.at(2).line, 5);
+        QCOMPARE(r.errors.at(2).message, QStringLiteral("The unit id is already used on line 3."));
+        QCOMPARE(r.error->line, 2);
+    }
+
+    // Against the till's products: a unit id another product holds cannot go, unless the
+    // file gives that product other units first; the product's own unit ids can.
+    void unitIdsAgainstTheTill_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("own unit") << QByteArray("P1,ເຝີ,C01,,0,0,U1,ຖ້ວຍ,1,1\n") << QList<int>{};
+        QTest::newRow("another product's")
+            << QByteArray("N1,ລາບ,C01,,0,0,U1,ຈານ,1,1\n") << QList<int>{2};
+        QTest::newRow("freed earlier in the file")
+            << QByteArray("P1,ເຝີ,C01,,0,0,U9,ຖ້ວຍ,1,1\nN1,ລາບ,C01,,0,0,U1,ຈານ,1,1\n")
+            << QList<int>{};
+        QTest::newRow("freed only later")
+            << QByteArray("N1,ລາບ,C01,,0,0,U1,ຈານ,1,1\nP1,ເຝີ,C01,,0,0,U9,ຖ້ວຍ,1,1\n")
+            << QList<int>{2};
+        QTest::newRow("with a bad line")
+            << QByteArray("N1,ລາບ,C01,,0,0,U1,ຈານ,1,1\nN2,ຕຳ,C01,,0,x,,,,\n") << QList<int>{2, 3};
+    }
+    void unitIdsAgainstTheTill()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QList<int>, lines);
+        const QList<ProductModel> till{
+            product(QStringLiteral("P1"), QStringLiteral("ເຝີ"),
+                    {{QStringLiteral("U1"), 1, QStringLiteral("ຖ້ວຍ"), 1}})};
+        const CatalogCsv::Result r = CatalogCsv::read(header() + rows, till);
+        QList<int> found;
+        for (const CatalogCsv::Error &e : r.errors)
+            found << e.line;
+        QCOMPARE(found, lines);
+        QCOMPARE(r.products.isEmpty(), !lines.isEmpty());
+        if (!lines.isEmpty() && lines.first() == 2)
+            QCOMPARE(r.errors.first().message,
+                     QStringLiteral("The unit id U1 belongs to product P1 on this till."));
+    }
+
     void errorTextNamesTheColumn()
     {
         const CatalogCsv::Error e{4, 10, QStringLiteral("Not a number.")};

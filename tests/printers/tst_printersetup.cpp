@@ -1,5 +1,7 @@
 #include "../common/signedintill.h"
 #include "escpossim.h"
+#include "feedback/navigatorkey.h"
+#include "feedback/printprogressux.h"
 #include "notify/ordergrouping.h"
 #include "printers/printerdevicesheetcontroller.h"
 #include "printers/printereditcontroller.h"
@@ -248,8 +250,9 @@ private Q_SLOTS:
         c->setModel(model);
         QVERIFY(!syncAwait(c->savePrinterConfig()));
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().first().toString(),
-                 QCoreApplication::translate("PrinterEditController", message.toUtf8().constData()));
+        QCOMPARE(
+            shown.first().first().toString(),
+            QCoreApplication::translate("PrinterEditController", message.toUtf8().constData()));
         QVERIFY(stored(till).isEmpty());
 
         c->chooseDevice({{"name", "POS-80"},
@@ -300,6 +303,31 @@ private Q_SLOTS:
         // Not saved: the test put the printer in the sale state only.
         QVERIFY(stored(till).isEmpty());
         QCOMPARE(till.logic().state().printers.size(), 1);
+    }
+
+    // The editor closed while its PRINT TEST runs: the printing dialog closes with the page,
+    // at once, and stays closed when the test later wakes up to find the page gone.
+    void leavingThePageMidTestClosesItsDialog()
+    {
+        EscPosSim printer;
+        QVERIFY(printer.port() != 0);
+        SignedInTill till(screens());
+        syncAwait(till.session().startPrinting());
+        QSignalSpy closed(NavigatorKey::instance(), &NavigatorKey::busyDialogCloseRequested);
+        auto c = editor(till, QStringLiteral("add"));
+        c->setName(QStringLiteral("Kitchen"));
+        c->setIpAddress(QStringLiteral("127.0.0.1"));
+        c->setPort(QString::number(printer.port()));
+        c->testPrint();
+        QVERIFY(c->testRunning());
+        QVERIFY(PrintProgressUX::isSavingDialogOpen());
+        c.reset();
+        QVERIFY(!PrintProgressUX::isSavingDialogOpen());
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.first().first().toString(), QStringLiteral("printing"));
+        QTest::qWait(800);
+        QVERIFY(!PrintProgressUX::isSavingDialogOpen());
+        QCOMPARE(closed.size(), 1);
     }
 
     // Deleting the printer that a queued line names: the line is marked failed once and is
@@ -354,9 +382,9 @@ private Q_SLOTS:
         sheet.setModel(QStringLiteral("Bluetooth"));
         syncAwait(sheet.search());
         QVERIFY(sheet.devices().isEmpty());
-        QCOMPARE(sheet.notice(), QCoreApplication::translate(
-                                     "PrinterDeviceSheetController",
-                                     "There is no Bluetooth adapter on this device"));
+        QCOMPARE(sheet.notice(),
+                 QCoreApplication::translate("PrinterDeviceSheetController",
+                                             "There is no Bluetooth adapter on this device"));
         sheet.setModel(QStringLiteral("SUNMI"));
         syncAwait(sheet.search());
         QCOMPARE(sheet.notice(),
@@ -389,9 +417,9 @@ private Q_SLOTS:
                  QCoreApplication::translate(
                      "PrinterEditController",
                      "The SUNMI built-in printer is not available on this device"));
-        QCOMPARE(shown.at(1).first().toString(),
-                 QCoreApplication::translate("PrinterEditController",
-                                             "Cannot connect to the printer"));
+        QCOMPARE(
+            shown.at(1).first().toString(),
+            QCoreApplication::translate("PrinterEditController", "Cannot connect to the printer"));
         QCOMPARE(shown.at(2).first().toString(),
                  QCoreApplication::translate("PrinterEditController", "USB printer not found"));
         QVERIFY(till.session().kitchenLines().getOldestAll().isEmpty());

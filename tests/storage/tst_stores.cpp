@@ -314,6 +314,37 @@ private Q_SLOTS:
         QCOMPARE(prefs.integer(StoreKeys::lastAutoIdCount), std::optional<int>(10000));
     }
 
+    // The removal code: the back-end's own six digits unless the file or the environment
+    // names another (an empty value in the file is taken as it is).
+    void removalCodeSetting_data()
+    {
+        QTest::addColumn<QString>("inFile"); // "-": not in the file
+        QTest::addColumn<QByteArray>("inEnv"); // empty: not set
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default") << "-" << QByteArray() << "583927";
+        QTest::newRow("file") << "110022" << QByteArray() << "110022";
+        QTest::newRow("emptied in the file") << "" << QByteArray() << "";
+        QTest::newRow("environment wins") << "110022" << QByteArray("330044") << "330044";
+    }
+
+    void removalCodeSetting()
+    {
+        QFETCH(QString, inFile);
+        QFETCH(QByteArray, inEnv);
+        QFETCH(QString, expected);
+        const QString path = freshPath("rukvad.ini");
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            if (inFile != QLatin1String("-"))
+                ini.setValue("account/removalCode", inFile);
+        }
+        if (!inEnv.isEmpty())
+            qputenv("RUKVAD_REMOVAL_CODE", inEnv);
+        const AppSettings settings = AppSettings::load(path);
+        qunsetenv("RUKVAD_REMOVAL_CODE");
+        QCOMPARE(settings.removalCode, expected);
+    }
+
     void secretsStoreSetting_data()
     {
         QTest::addColumn<QString>("inFile"); // empty: not in the file

@@ -121,6 +121,32 @@ function safeEqual(a, b) {
   return x.length === y.length && crypto.timingSafeEqual(x, y);
 }
 
+// A name or file name of a form part as browsers write it (RFC 7578): UTF-8 inside quotes,
+// with '"', '\\', CR and LF percent-encoded; nothing else is decoded.
+function formValue(text) {
+  if (text === undefined) return undefined;
+  return text.replace(/%(22|5C|0D|0A)/gi, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
+}
+
+// A file name made from what a request sent (a product code, a form field, a picked file's
+// extension) holds only letters, digits, '-' and '_' (and '.' before an extension): no path
+// separator, no '..', nothing outside the data folder.
+function safePart(text, fallback) {
+  const cleaned = String(text ?? '').normalize('NFC').replace(/[^\p{L}\p{M}\p{N}_-]+/gu, '_').replace(/^_+|_+$/g, '').slice(0, 64);
+  return cleaned || fallback;
+}
+function safeExtension(fileName, fallback) {
+  const ext = path.extname(String(fileName ?? '').replace(/[\\/]/g, '_')).slice(1).toLowerCase();
+  return /^[a-z0-9]{1,8}$/.test(ext) ? ext : fallback;
+}
+// Where an upload is written: inside the folder, whatever the name.
+function uploadPath(folder, name) {
+  const dir = path.resolve(opts.data, 'uploads', folder);
+  const file = path.resolve(dir, name);
+  if (path.dirname(file) !== dir) throw new Error(`upload name ${name} leaves its folder`);
+  return file;
+}
+
 function parseMultipart(buf, contentType) {
   const m = /boundary=(?:"([^"]+)"|([^;]+))/i.exec(contentType || '');
   if (!m) return null;
@@ -136,8 +162,8 @@ function parseMultipart(buf, contentType) {
     if (next < 0) break;
     const headers = buf.slice(start + 2, headerEnd).toString('utf8');
     const data = buf.slice(headerEnd + 4, next - 2);
-    const name = /name="([^"]*)"/i.exec(headers)?.[1] ?? '';
-    const filename = /filename="([^"]*)"/i.exec(headers)?.[1];
+    const name = formValue(/(?:^|;)\s*name="([^"]*)"/i.exec(headers)?.[1]) ?? '';
+    const filename = formValue(/;\s*filename="([^"]*)"/i.exec(headers)?.[1]);
     const type = /content-type:\s*([^\r\n]+)/i.exec(headers)?.[1];
     parts.push(filename === undefined ? { name, value: data.toString('utf8') } : { name, filename, contentType: type, data });
     pos = next;
@@ -404,8 +430,8 @@ route('POST', '/api/rukproduct/upload', ({ parts }) => {
     if (!pictureKind(f.data)) return [415, { status: 'error', message: `File ${f.filename} is not a picture` }];
   }
   const images = files.map((f, i) => {
-    const name = `${code}-${Date.now()}-${i}.${pictureKind(f.data)}`;
-    fs.writeFileSync(path.join(opts.data, 'uploads', 'products', name), f.data);
+    const name = `${safePart(code, 'product')}-${Date.now()}-${i}.${pictureKind(f.data)}`;
+    fs.writeFileSync(uploadPath('products', name), f.data);
     return { _id: crypto.randomUUID(), url: `uploads/products/${name}` };
   });
   if (action === 'add') {
@@ -739,8 +765,9 @@ function uploadProfile(parts, folder) {
   const field = (n) => parts.find((p) => p.name === n && p.value !== undefined)?.value ?? '';
   const file = parts.find((p) => p.data);
   if (!file) return [400, { status: 'error', message: 'file missing' }];
-  const name = `${field('type') || folder}-${crypto.randomUUID().slice(0, 8)}${path.extname(file.filename || '.png')}`;
-  fs.writeFileSync(path.join(opts.data, 'uploads', folder, name), file.data);
+  if (file.data.length > MAX_PICTURE_BYTES) return [413, { status: 'error', message: `Picture ${file.filename} is larger than 5 MB` }];
+  const name = `${safePart(field('type'), folder)}-${crypto.randomUUID().slice(0, 8)}.${safeExtension(file.filename, 'png')}`;
+  fs.writeFileSync(uploadPath(folder, name), file.data);
   return [200, { status: 'success', image: name, field: file.name, userid: field('userid') }];
 }
 route('POST', '/api/upload-profile', ({ parts }) => uploadProfile(parts, 'profile'));

@@ -1,16 +1,20 @@
 #include "accountcontroller.h"
 
 #include "api/canceltoken.h"
+#include "api/picturefiles.h"
 #include "api/serviceimageupload.h"
 #include "feedback/progressnotifier.h"
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
+#include "profileedits.h"
+#include "scanner/camerastill.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -43,6 +47,41 @@ AccountController::AccountController(Session &session, QObject *parent)
     setSession(&session);
 }
 
+AccountController::~AccountController() = default;
+
+void AccountController::takePhoto(const QString &kind)
+{
+    if (!CameraStill::available()) {
+        //: English original; faithful translation
+        ToastUi::showCustomToast(tr("No camera is available on this device"));
+        return;
+    }
+    if (!m_camera) {
+        m_camera = new CameraStill(this);
+        connect(m_camera, &CameraStill::taken, this,
+                [this](const QString &path) { uploadPhoto(m_photoKind, path); });
+        connect(m_camera, &CameraStill::failed, this, [](const QString &error) {
+            qDebug().noquote() << QStringLiteral("takePhoto error: ") + error;
+        });
+    }
+    if (!m_photos)
+        m_photos = std::make_unique<QTemporaryDir>();
+    if (!m_photos->isValid()) {
+        qDebug().noquote() << QStringLiteral("takePhoto error: ") + m_photos->errorString();
+        return;
+    }
+    m_photoKind = kind;
+    m_camera->take(m_photos->path(), QSize(1920, 1920));
+}
+
+QCoro::Task<bool> AccountController::uploadPhoto(QString kind, QString path)
+{
+    if (path.isEmpty())
+        co_return false; // no photo was taken
+    const bool done = co_await uploadPicture(std::move(kind), std::move(path));
+    co_return done;
+}
+
 void AccountController::sessionBound()
 {
     connect(&session()->logic(), &LogicBloc::stateChanged, this, [this](LogicBloc::Slices s) {
@@ -51,6 +90,8 @@ void AccountController::sessionBound()
     });
     connect(session(), &Session::localeChanged, this, &AccountController::userChanged);
     Q_EMIT userChanged();
+    // Profile edits kept while the server could not be reached are shown and sent again.
+    ProfileEdits::retry(*session());
 }
 
 QString AccountController::userId() const
@@ -145,11 +186,9 @@ QCoro::Task<bool> AccountController::uploadPicture(QString kind, QString file)
     const QString path = asUrl.isLocalFile() ? asUrl.toLocalFile() : file;
     if (path.isEmpty())
         co_return false; // the picker was cancelled
-    // Only a readable picture goes up.
-    QImageReader reader(path);
-    if (!QFileInfo(path).isFile() || !reader.canRead()) {
-        //: English original; faithful translation
-        setUpload(false, tr("This file is not a picture"));
+    // Only a readable picture the server takes goes up.
+    if (const QString why = PictureFiles::refusal(path); !why.isEmpty()) {
+        setUpload(false, why);
         co_return false;
     }
     qDebug().noquote() << QStringLiteral("Picked: ") + QFileInfo(path).fileName();

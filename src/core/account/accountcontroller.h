@@ -6,7 +6,11 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <memory>
+
+class CameraStill;
 class CancelToken;
+class QTemporaryDir;
 
 // The account screen: the signed-in shop's profile as LogicBloc holds it, its five editable
 // fields, and the replacement of its pictures (avatar "profile", cover "cover", bank QR
@@ -29,6 +33,7 @@ class AccountController : public SessionController
 public:
     explicit AccountController(QObject *parent = nullptr);
     explicit AccountController(Session &session, QObject *parent = nullptr);
+    ~AccountController() override;
 
     [[nodiscard]] QString userId() const;
     [[nodiscard]] QString username() const;
@@ -50,6 +55,11 @@ public:
         uploadPicture(kind, file);
     }
     QCoro::Task<bool> uploadPicture(QString kind, QString file);
+    // "ກ້ອງຖ່າຍພາບ": a photo from the camera (JPEG of quality 85, at most 1920 by 1920) goes up
+    // as the picture of the kind; without a camera a toast says so and nothing changes.
+    Q_INVOKABLE void takePhoto(const QString &kind);
+    // A photo the camera took for the kind: uploaded as a picked file is.
+    QCoro::Task<bool> uploadPhoto(QString kind, QString path);
     // Aborts the upload under way; nothing changes.
     Q_INVOKABLE void cancelUpload();
 
@@ -68,4 +78,9 @@ private:
     bool m_uploading = false;
     QString m_uploadError;
     QPointer<CancelToken> m_cancel;
+    // The camera while a photo is taken, the kind it is for, and the folder its photos stay
+    // in until the screen closes.
+    CameraStill *m_camera = nullptr;
+    QString m_photoKind;
+    std::unique_ptr<QTemporaryDir> m_photos;
 };

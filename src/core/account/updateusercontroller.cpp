@@ -1,7 +1,9 @@
 #include "updateusercontroller.h"
 
 #include "api/servicelogin.h"
+#include "feedback/toastui.h"
 #include "models/jsonfields.h"
+#include "profileedits.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
 
@@ -100,23 +102,40 @@ QCoro::Task<bool> UpdateUserController::store()
     QPointer<UpdateUserController> self(this);
     QPointer<Session> owner(session());
     const QString column = m_column;
+    const QString userid = m_userid;
     const QString value = m_text;
     m_saving = true;
     Q_EMIT savingChanged();
-    const Json answer = co_await account->updateusers(column, m_userid, value);
-    const bool taken = readText(answer, "status") != QLatin1String("error");
-    // The held user (and the stored one after it) follows the server, never runs ahead of it.
-    if (taken && owner)
-        owner->logic().add(LoginEventUpdate{column, value});
+    // Edits kept from an earlier try go first, so they cannot land after this one.
+    co_await ProfileEdits::retry(*owner);
+    if (!owner)
+        co_return false;
+    const Json answer = co_await account->updateusers(column, userid, value);
+    const bool unreached = ServiceLogin::unreached(answer);
+    const bool taken = !unreached && readText(answer, "status") != QLatin1String("error");
+    if (owner) {
+        ProfileEdits edits(owner->preferences());
+        // Not reached: the till shows the value now and sends it again at the next try.
+        if (unreached)
+            edits.keep(userid, column, value);
+        else
+            edits.forget(userid, column, value);
+        if (taken || unreached)
+            owner->logic().add(LoginEventUpdate{column, value});
+    }
     if (!self)
-        co_return taken;
+        co_return taken || unreached;
     m_saving = false;
     Q_EMIT savingChanged();
-    if (!taken) {
+    if (!taken && !unreached) {
         //: English original; faithful translation. %1: the server's reason
         setError(tr("Not saved: %1").arg(readText(answer, "message")));
         co_return false;
     }
+    if (unreached)
+        //: English original; faithful translation
+        ToastUi::showCustomToast(tr("The server cannot be reached: the change is kept on this "
+                                    "till and sent at the next try."));
     m_original = value;
     m_edited = false;
     Q_EMIT openedChanged();

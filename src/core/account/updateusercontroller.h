@@ -8,8 +8,9 @@
 // The edit sheet of one profile field. The save label starts white; after an edit it turns
 // grey while the text equals the value the sheet opened with (and saving does nothing) and
 // dark otherwise. A text that is too long, or an e-mail that is not one, is refused before
-// anything is sent. The held user changes only once the server has taken the new value; a
-// refusal or a failure keeps the sheet open with the text and the reason.
+// anything is sent. The held user shows the new value once the server has taken it, or at
+// once when the server cannot be reached (the edit is then kept and sent at the next try,
+// see ProfileEdits); a refusal keeps the sheet open with the text and the reason.
 class UpdateUserController : public SessionController
 {
     Q_OBJECT
@@ -43,7 +44,8 @@ public:
     // Starts an edit of the column with its current value.
     Q_INVOKABLE void open(const QString &userid, const QString &column, const QString &value,
                           const QString &label);
-    // "ບັນທຶກ". saved() when the server took the value.
+    // "ບັນທຶກ". saved() when the server took the value, or when it could not be reached and
+    // the value is kept for the next try.
     Q_INVOKABLE void save() { store(); }
     QCoro::Task<bool> store();
 

@@ -41,8 +41,8 @@ QCoro::Task<ProductPage> ApiClient::listProductsTyped(QString store, int page, i
     if (!category.isEmpty())
         query.addQueryItem(QStringLiteral("category"), category);
     const ApiAnswer a = co_await [&] {
-        return call("GET", QStringLiteral("/api/rukproduct/") + store, StatusRule::Below500,
-                    std::nullopt, query);
+        return call("GET", QStringLiteral("/api/rukproduct/") + HttpCore::segment(store),
+                    StatusRule::Below500, std::nullopt, query);
     }();
     if (!a.ok)
         throw ApiError(a.error, a.status);
@@ -79,7 +79,8 @@ QCoro::Task<ProductPage> ApiClient::listProductsTyped(QString store, int page, i
 QCoro::Task<QList<GroupItem>> ApiClient::fetchGroups(QString store)
 {
     const ApiAnswer a = co_await [&] {
-        return call("GET", QStringLiteral("/api/rukgroup/") + store, StatusRule::Below500);
+        return call("GET", QStringLiteral("/api/rukgroup/") + HttpCore::segment(store),
+                    StatusRule::Below500);
     }();
     if (!a.ok)
         throw ApiError(a.error, a.status);
@@ -99,7 +100,8 @@ QCoro::Task<QList<GroupItem>> ApiClient::fetchGroups(QString store)
 QCoro::Task<Json> ApiClient::gettableApi(QString store)
 {
     const ApiAnswer a = co_await [&] {
-        return call("GET", QStringLiteral("/api/ruktable/") + store, StatusRule::Success2xx);
+        return call("GET", QStringLiteral("/api/ruktable/") + HttpCore::segment(store),
+                    StatusRule::Success2xx);
     }();
     if (!a.ok) {
         qDebug().noquote() << QStringLiteral("log: ") + a.error;
@@ -130,7 +132,7 @@ QCoro::Task<Json> ApiClient::tableApi(TableModel table)
 QCoro::Task<Json> ApiClient::deletetableApi(QString tableRecordId)
 {
     const ApiAnswer a = co_await [&] {
-        return call("DELETE", QStringLiteral("/api/ruktable/") + tableRecordId,
+        return call("DELETE", QStringLiteral("/api/ruktable/") + HttpCore::segment(tableRecordId),
                     StatusRule::Below500);
     }();
     if (a.ok && a.status == 404) {
@@ -147,7 +149,9 @@ QCoro::Task<Json> ApiClient::deletetableApi(QString tableRecordId)
 QCoro::Task<Json> ApiClient::getordersApi(QString tableId, QString store)
 {
     const ApiAnswer a = co_await [&] {
-        return call("GET", QStringLiteral("/api/rukorder/") + tableId + QLatin1Char('/') + store,
+        return call("GET",
+                    QStringLiteral("/api/rukorder/") + HttpCore::segment(tableId) + QLatin1Char('/')
+                        + HttpCore::segment(store),
                     StatusRule::Below500);
     }();
     if (!a.ok) {
@@ -177,7 +181,8 @@ QCoro::Task<Json> ApiClient::deleteOrderDocApi(QString tableId, QString store)
     // "iddoc" is a fixed path segment the server expects, not a placeholder.
     const ApiAnswer a = co_await [&] {
         return call("DELETE",
-                    QStringLiteral("/api/rukorder/doc/iddoc/") + tableId + QLatin1Char('/') + store,
+                    QStringLiteral("/api/rukorder/doc/iddoc/") + HttpCore::segment(tableId)
+                        + QLatin1Char('/') + HttpCore::segment(store),
                     StatusRule::Below500);
     }();
     if (a.ok && a.status == 404) {

@@ -15,7 +15,8 @@ ApiRuk_CustomerClient::ApiRuk_CustomerClient(QNetworkAccessManager *manager)
 QCoro::Task<Json> ApiRuk_CustomerClient::getcutomers(QString store)
 {
     const ApiAnswer a = co_await [&] {
-        return call("GET", QStringLiteral("/api/rukcustomer/") + store, StatusRule::Below500);
+        return call("GET", QStringLiteral("/api/rukcustomer/") + HttpCore::segment(store),
+                    StatusRule::Below500);
     }();
     co_return conflictOrStatusError(a, Toast::Show);
 }

@@ -15,8 +15,7 @@ namespace {
 QHttpPart textPart(const QString &name, const QString &value)
 {
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setRawHeader("Content-Disposition", HttpCore::formDisposition(name));
     part.setBody(value.toUtf8());
     return part;
 }
@@ -41,7 +40,8 @@ QCoro::Task<Json> ApiRukClient::checkbillOrderDocApi(QString tableId, QString st
 {
     const ApiAnswer a = co_await [&] {
         return call("PUT",
-                    QStringLiteral("/api/rukorder/checkbill/") + tableId + QLatin1Char('/') + store,
+                    QStringLiteral("/api/rukorder/checkbill/") + HttpCore::segment(tableId)
+                        + QLatin1Char('/') + HttpCore::segment(store),
                     StatusRule::Below500);
     }();
     if (a.ok && a.status == 404) {
@@ -60,8 +60,9 @@ QCoro::Task<Json> ApiRukClient::moveOrderDocApi(QString targetTableId, QString c
 {
     const ApiAnswer a = co_await [&] {
         return call("PUT",
-                    QStringLiteral("/api/rukorder/movetable/") + targetTableId + QLatin1Char('/')
-                        + currentTableId + QLatin1Char('/') + store,
+                    QStringLiteral("/api/rukorder/movetable/") + HttpCore::segment(targetTableId)
+                        + QLatin1Char('/') + HttpCore::segment(currentTableId) + QLatin1Char('/')
+                        + HttpCore::segment(store),
                     StatusRule::Below500);
     }();
     if (a.ok && a.status == 404) {
@@ -88,7 +89,8 @@ QCoro::Task<Json> ApiRukClient::groupApi(GroupItem group, QString action)
 {
     const Json body = {{"productsgroup", Json::array({group.toJson()})}, {"acction", sstr(action)}};
     const ApiAnswer a = co_await [&] {
-        return call("POST", QStringLiteral("/api/rukgroup/") + action, StatusRule::Below500, body);
+        return call("POST", QStringLiteral("/api/rukgroup/") + HttpCore::segment(action),
+                    StatusRule::Below500, body);
     }();
     if (a.ok && isConflict(a.status)) {
         //: Lao original; faithful translation. %1: the product group's id
@@ -106,8 +108,8 @@ QCoro::Task<Json> ApiRukClient::deletegroupApi(QString store, QString id, QStrin
 {
     const ApiAnswer a = co_await [&] {
         return call("DELETE",
-                    QStringLiteral("/api/rukgroup/") + store + QLatin1Char('/') + id
-                        + QLatin1Char('/') + name,
+                    QStringLiteral("/api/rukgroup/") + HttpCore::segment(store) + QLatin1Char('/')
+                        + HttpCore::segment(id) + QLatin1Char('/') + HttpCore::segment(name),
                     StatusRule::Below500);
     }();
     co_return bodyOrStatusError(a, Toast::Show);
@@ -171,8 +173,8 @@ QCoro::Task<Json> ApiRukClient::uploadImagesMultipart(bool unitsChanged, QString
             = suffix.isEmpty() ? productCode : productCode + QLatin1Char('.') + suffix;
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentTypeHeader, mimes.mimeTypeForFile(path).name());
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"images\"; filename=\"%1\"").arg(fileName));
+        part.setRawHeader("Content-Disposition",
+                          HttpCore::formDisposition(QStringLiteral("images"), fileName));
         part.setBodyDevice(file);
         form->append(part);
     }

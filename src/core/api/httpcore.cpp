@@ -93,6 +93,41 @@ QUrl HttpCore::endpoint(const QString &path, const QUrlQuery &query)
     return url;
 }
 
+QString HttpCore::segment(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QByteArray HttpCore::formDisposition(const QString &name, const QString &fileName)
+{
+    const auto quoted = [](const QString &text) {
+        QByteArray out;
+        for (const char c : text.toUtf8()) {
+            switch (c) {
+            case '"':
+                out += "%22";
+                break;
+            case '\\':
+                out += "%5C";
+                break;
+            case '\r':
+                out += "%0D";
+                break;
+            case '\n':
+                out += "%0A";
+                break;
+            default:
+                out += c;
+            }
+        }
+        return '"' + out + '"';
+    };
+    QByteArray header = "form-data; name=" + quoted(name);
+    if (!fileName.isNull())
+        header += "; filename=" + quoted(fileName);
+    return header;
+}
+
 std::optional<QString> HttpCore::refusal(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();

@@ -45,6 +45,14 @@ public:
 
     // BASE_URL + path.
     static QUrl endpoint(const QString &path, const QUrlQuery &query = {});
+    // One segment of a request path, percent-encoded: an id from the server, the socket or a
+    // person ("7/x", "a b", "?") stays one segment and never reaches another endpoint.
+    [[nodiscard]] static QString segment(const QString &text);
+    // The Content-Disposition of a multipart form part, as browsers write it (RFC 7578, and
+    // the quoting rules RFC 6266 points to): the name and file name inside quotes, UTF-8
+    // as it is, with '"', '\\', CR and LF percent-encoded so the header cannot be cut short.
+    [[nodiscard]] static QByteArray formDisposition(const QString &name,
+                                                    const QString &fileName = {});
     // The error text when this address must not be used: plain http to anything but this
     // machine would put the API key and the session on the wire in the clear.
     static std::optional<QString> refusal(const QUrl &url);

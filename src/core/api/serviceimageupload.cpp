@@ -12,8 +12,7 @@ namespace {
 QHttpPart textPart(const QString &name, const QString &value)
 {
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setRawHeader("Content-Disposition", HttpCore::formDisposition(name));
     part.setBody(value.toUtf8());
     return part;
 }
@@ -52,9 +51,7 @@ QCoro::Task<Json> ServiceImageUpload::uploadImage(QString filePath, QString user
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentTypeHeader,
                        QMimeDatabase().mimeTypeForFile(filePath).name());
-    filePart.setHeader(
-        QNetworkRequest::ContentDispositionHeader,
-        QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(fieldName, fileName));
+    filePart.setRawHeader("Content-Disposition", HttpCore::formDisposition(fieldName, fileName));
     filePart.setBodyDevice(file);
     form->append(filePart);
 

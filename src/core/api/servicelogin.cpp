@@ -261,8 +261,15 @@ QCoro::Task<Json> ServiceLogin::updateusers(QString column, QString userid, QStr
             Json{{"userid", sstr(userid)}, {"column", sstr(column)}, {"value", sstr(value)}},
             "PUT");
     }();
+    // No answer, or the server failing in itself: the value was not judged, and may be sent
+    // again later.
     if (!reply.hasStatus())
-        co_return Json{{"status", "error"}, {"message", sstr(reply.errorText)}};
+        co_return Json{
+            {"status", "error"}, {"message", sstr(reply.errorText)}, {"unreached", true}};
+    if (reply.status >= 500)
+        co_return Json{{"status", "error"},
+                       {"message", sstr(HttpCore::failureText(reply))},
+                       {"unreached", true}};
     const std::optional<Json> body = HttpCore::parse(reply.body);
     if (reply.isSuccess()) {
         if (body)
@@ -276,6 +283,12 @@ QCoro::Task<Json> ServiceLogin::updateusers(QString column, QString userid, QStr
     co_return Json{
         {"status", "error"},
         {"message", sstr(QStringLiteral("Failed to update user. Status: %1").arg(reply.status))}};
+}
+
+bool ServiceLogin::unreached(const Json &answer)
+{
+    const auto found = answer.find("unreached");
+    return answer.is_object() && found != answer.end() && found->is_boolean() && found->get<bool>();
 }
 
 QCoro::Task<bool> ServiceLogin::creategroupchat(UserModels user)

@@ -43,7 +43,10 @@ public:
     QCoro::Task<Json> sendResetCodeEmail(QString email, QString code);
     QCoro::Task<Json> resetpassword(Json values);
     QCoro::Task<Json> changepassword(Json values);
+    // The server's answer, or {"status": "error", "message"}; the failure also carries
+    // "unreached": true when no server judged the value (no answer, or a 5xx).
     QCoro::Task<Json> updateusers(QString column, QString userid, QString value);
+    [[nodiscard]] static bool unreached(const Json &answer);
 
     QCoro::Task<bool> creategroupchat(UserModels user) override;
     QCoro::Task<> setupdateusers(Json user) override;

@@ -39,7 +39,9 @@ const QList<DrawerItem> &drawerItems()
                leaf("proby", QT_TRANSLATE_NOOP("DrawerItem", "Report by product"), "list")}),
         group("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock"), "inventory",
               {leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (items)"), "list"),
-               leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (value)"), "money")}),
+               leaf("proby2", QT_TRANSLATE_NOOP("DrawerItem", "Stock on hand (value)"), "money"),
+               //: Lao original; faithful translation. The branch and warehouse list
+               leaf("liststock", QT_TRANSLATE_NOOP("DrawerItem", "Branch/Warehouse"), "folder")}),
         group(
             "proby3", QT_TRANSLATE_NOOP("DrawerItem", "Profit & expense summary"), "chart",
             {leaf("proby3", QT_TRANSLATE_NOOP("DrawerItem", "Gross profit"), "money"),

@@ -388,6 +388,13 @@ void MainScreenController::_onDrawerSelect(const QString &rawKey)
         }
         return;
     }
+    if (key == QLatin1String("liststock")) {
+        // The branch and warehouse list is a page of its own over the main screen (the push
+        // closes the drawer); the page under it stays as it was.
+        if (session())
+            session()->navigator().push(key);
+        return;
+    }
     select(key);
     Q_EMIT drawerCloseRequested();
     // The purchase, stock and profit entries have no page on this till: the sale page shows,

@@ -1,6 +1,7 @@
 #include "catalogcsv.h"
 
 #include "storage/exportfiles.h"
+#include "utils/csvfield.h"
 #include "utils/numberformat.h"
 
 #include <QCoreApplication>
@@ -14,17 +15,6 @@ namespace {
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 enum Column { Sku, Name, Category, Printer, Cost, SalePrice, UnitId, Unit, UnitQ, Price, Count };
-
-QString quoted(const QString &field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))
-        && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r'))
-        && field.trimmed() == field)
-        return field;
-    QString out = field;
-    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
-}
 
 QString number(double v)
 {
@@ -84,15 +74,16 @@ QByteArray write(const QList<ProductModel> &products)
 {
     QString out = columns().join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (const ProductModel &p : products) {
-        const QStringList head{quoted(p.sku),     quoted(p.name),  quoted(p.category),
-                               quoted(p.printer), number(p.coste), number(p.salePrice)};
+        const QStringList head{
+            CsvField::write(p.sku),     CsvField::write(p.name), CsvField::write(p.category),
+            CsvField::write(p.printer), number(p.coste),         number(p.salePrice)};
         if (p.prices.isEmpty()) {
             out += head.join(QLatin1Char(',')) + QStringLiteral(",,,,\r\n");
             continue;
         }
         for (const PriceUnit &u : p.prices) {
-            out += head.join(QLatin1Char(',')) + QLatin1Char(',') + quoted(u.unitid)
-                + QLatin1Char(',') + quoted(u.unit) + QLatin1Char(',') + number(u.unitq)
+            out += head.join(QLatin1Char(',')) + QLatin1Char(',') + CsvField::write(u.unitid)
+                + QLatin1Char(',') + CsvField::write(u.unit) + QLatin1Char(',') + number(u.unitq)
                 + QLatin1Char(',') + number(u.price) + QStringLiteral("\r\n");
         }
     }
@@ -109,12 +100,20 @@ QString fileName(QDate day)
     return QStringLiteral("rukvad-products-%1.csv").arg(day.toString(Qt::ISODate));
 }
 
-Result read(const QByteArray &raw)
+namespace {
+
+// The whole file read: the products of the lines that read, and every line that did not. A
+// file that cannot be read at all (not UTF-8, a quote never closed, the wrong header) stops
+// at that one problem, and *unreadable says so. unitAt: where each unit id was read.
+Result parse(const QByteArray &raw, QHash<QString, Field> *unitAt, bool *unreadable)
 {
     Result result;
+    *unreadable = false;
     const auto fail = [&](int line, int column, const QString &message) {
         result.products.clear();
         result.error = Error{line, column, message};
+        result.errors = {*result.error};
+        *unreadable = true;
         return result;
     };
     QByteArray data = raw.startsWith(kBom) ? raw.mid(kBom.size()) : raw;
@@ -209,15 +208,16 @@ Result read(const QByteArray &raw)
     }
 
     QHash<QString, qsizetype> bySku;
-    QHash<QString, Field> unitIds;
+    QHash<QString, Field> &unitIds = *unitAt;
+    QList<Error> errors;
     result.products.reserve(records.size());
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        const QList<Field> &row = records.at(r);
+    // Each line is checked on its own, so that every line that cannot go is named at once.
+    const auto takeRow = [&](const QList<Field> &row) -> std::optional<Error> {
         if (row.size() != Count) {
             const Field &last = row.last();
             //: English original; faithful translation. %1: the number of columns found
-            return fail(last.line, row.size() > Count ? Count + 1 : last.column + 1,
-                        CatalogCsvTexts::tr("Expected 10 columns, found %1.").arg(row.size()));
+            return Error{last.line, row.size() > Count ? Count + 1 : last.column + 1,
+                         CatalogCsvTexts::tr("Expected 10 columns, found %1.").arg(row.size())};
         }
         const auto numberAt = [&](int c, double *out) -> std::optional<Error> {
             const Field &f = row.at(c);
@@ -236,59 +236,62 @@ Result read(const QByteArray &raw)
             *out = *v;
             return std::nullopt;
         };
-        const QString sku = row.at(Sku).text.trimmed();
+        // Text as the export guarded it against formulas.
+        const auto textAt = [&](int c) { return CsvField::unguard(row.at(c).text.trimmed()); };
+        const QString sku = textAt(Sku);
         if (sku.isEmpty())
             //: English original; faithful translation
-            return fail(row.at(Sku).line, row.at(Sku).column,
-                        CatalogCsvTexts::tr("The product code is empty."));
-        const QString name = row.at(Name).text.trimmed();
+            return Error{row.at(Sku).line, row.at(Sku).column,
+                         CatalogCsvTexts::tr("The product code is empty.")};
+        const QString name = textAt(Name);
         if (name.isEmpty())
             //: English original; faithful translation
-            return fail(row.at(Name).line, row.at(Name).column,
-                        CatalogCsvTexts::tr("The product name is empty."));
+            return Error{row.at(Name).line, row.at(Name).column,
+                         CatalogCsvTexts::tr("The product name is empty.")};
         ProductModel p;
         p.sku = sku;
         p.name = name;
         p.subunit = QStringLiteral("piece");
-        p.category = row.at(Category).text.trimmed();
-        p.printer = row.at(Printer).text.trimmed();
+        p.category = textAt(Category);
+        p.printer = textAt(Printer);
         for (const auto &[c, target] :
              {std::pair{int(Cost), &p.coste}, std::pair{int(SalePrice), &p.salePrice}}) {
             if (const auto e = numberAt(c, target))
-                return fail(e->line, e->column, e->message);
+                return e;
         }
-        const bool hasUnit = !row.at(UnitId).text.trimmed().isEmpty();
+        const bool hasUnit = !textAt(UnitId).isEmpty();
         PriceUnit unit;
         if (hasUnit) {
-            unit.unitid = row.at(UnitId).text.trimmed();
-            unit.unit = row.at(Unit).text.trimmed();
+            unit.unitid = textAt(UnitId);
+            unit.unit = textAt(Unit);
             for (const auto &[c, target] :
                  {std::pair{int(UnitQ), &unit.unitq}, std::pair{int(Price), &unit.price}}) {
                 if (const auto e = numberAt(c, target))
-                    return fail(e->line, e->column, e->message);
+                    return e;
             }
             const auto seen = unitIds.constFind(unit.unitid);
             if (seen != unitIds.cend())
                 //: English original; faithful translation. %1: the line where it was first used
-                return fail(
+                return Error{
                     row.at(UnitId).line, row.at(UnitId).column,
-                    CatalogCsvTexts::tr("The unit id is already used on line %1.").arg(seen->line));
-            unitIds.insert(unit.unitid, row.at(UnitId));
+                    CatalogCsvTexts::tr("The unit id is already used on line %1.").arg(seen->line)};
         } else {
             for (int c : {int(Unit), int(UnitQ), int(Price)}) {
                 if (!row.at(c).text.trimmed().isEmpty())
                     //: English original; faithful translation
-                    return fail(row.at(c).line, row.at(c).column,
-                                CatalogCsvTexts::tr("A unit without a unit id."));
+                    return Error{row.at(c).line, row.at(c).column,
+                                 CatalogCsvTexts::tr("A unit without a unit id.")};
             }
         }
         const auto known = bySku.constFind(sku);
         if (known == bySku.cend()) {
-            if (hasUnit)
+            if (hasUnit) {
                 p.prices.append(unit);
+                unitIds.insert(unit.unitid, row.at(UnitId));
+            }
             bySku.insert(sku, result.products.size());
             result.products.append(p);
-            continue;
+            return std::nullopt;
         }
         ProductModel &first = result.products[*known];
         const auto differs = [&](int c, bool same) -> std::optional<Error> {
@@ -304,10 +307,75 @@ Result read(const QByteArray &raw)
               differs(SalePrice, first.salePrice == p.salePrice),
               differs(UnitId, hasUnit && !first.prices.isEmpty())}) {
             if (check)
-                return fail(check->line, check->column, check->message);
+                return check;
         }
         first.prices.append(unit);
+        unitIds.insert(unit.unitid, row.at(UnitId));
+        return std::nullopt;
+    };
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        if (const auto e = takeRow(records.at(r)))
+            errors.append(*e);
     }
+    result.errors = errors;
+    if (!errors.isEmpty())
+        result.error = errors.first();
+    return result;
+}
+
+} // namespace
+
+Result read(const QByteArray &raw)
+{
+    QHash<QString, Field> unitAt;
+    bool unreadable = false;
+    Result result = parse(raw, &unitAt, &unreadable);
+    if (result.error)
+        result.products.clear();
+    return result;
+}
+
+Result read(const QByteArray &raw, const QList<ProductModel> &till)
+{
+    QHash<QString, Field> unitAt;
+    bool unreadable = false;
+    Result result = parse(raw, &unitAt, &unreadable);
+    if (unreadable)
+        return result;
+    // A unit id another product of the till holds: the server would refuse that product
+    // halfway through the import. The file may move a unit id from a product it also saves,
+    // earlier in the file.
+    QHash<QString, qsizetype> fileOrder;
+    for (qsizetype i = 0; i < result.products.size(); ++i)
+        fileOrder.insert(result.products.at(i).sku, i);
+    QHash<QString, QString> owner;
+    for (const ProductModel &q : till) {
+        for (const PriceUnit &u : q.prices)
+            owner.insert(u.unitid, q.sku);
+    }
+    for (qsizetype i = 0; i < result.products.size(); ++i) {
+        const ProductModel &p = result.products.at(i);
+        for (const PriceUnit &u : p.prices) {
+            const auto held = owner.constFind(u.unitid);
+            if (held == owner.cend() || *held == p.sku)
+                continue;
+            const auto later = fileOrder.constFind(*held);
+            if (later != fileOrder.cend() && *later < i)
+                continue;
+            const Field at = unitAt.value(u.unitid);
+            //: English original; faithful translation. %1: the unit id, %2: the product code
+            result.errors.append(
+                Error{at.line, at.column,
+                      CatalogCsvTexts::tr("The unit id %1 belongs to product %2 on this till.")
+                          .arg(u.unitid, *held)});
+        }
+    }
+    std::stable_sort(result.errors.begin(), result.errors.end(),
+                     [](const Error &a, const Error &b) { return a.line < b.line; });
+    result.error
+        = result.errors.isEmpty() ? std::nullopt : std::optional<Error>(result.errors.first());
+    if (result.error)
+        result.products.clear();
     return result;
 }
 

@@ -322,16 +322,7 @@ bool ProductEditController::addPictures(const QList<QUrl> &files)
 
 QString ProductEditController::pictureRefusal(const QString &path) const
 {
-    const QFileInfo info(path);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!info.isFile() || !reader.canRead())
-        //: English original; faithful translation. %1: a file name
-        return tr("%1 is not a picture.").arg(info.fileName());
-    if (info.size() > kMaxPictureBytes)
-        //: English original; faithful translation. %1: a file name
-        return tr("%1 is larger than 5 MB.").arg(info.fileName());
-    return QString();
+    return PictureFiles::refusal(path);
 }
 
 bool ProductEditController::addPictureFiles(const QStringList &paths)
@@ -636,10 +627,16 @@ QCoro::Task<bool> ProductEditController::saveProduct()
     });
 
     const ProductModel product = productToSave();
-    // Only the pictures still shown go up, in their order.
+    // Only the pictures still shown go up, in their order. The product's own list names the
+    // server's pictures only: a new picture travels as a file, and where it lay on this till
+    // is nobody else's business.
     QStringList files;
+    ProductModel sent = product;
+    sent.images.clear();
     for (const ImageModel &image : std::as_const(m_pictures)) {
-        if (!isServerPicture(image))
+        if (isServerPicture(image))
+            sent.images.append(image);
+        else
             files.append(image.url);
     }
     const QString mode = m_mode;
@@ -649,9 +646,9 @@ QCoro::Task<bool> ProductEditController::saveProduct()
         const Json answer
             = co_await ApiRukClient(session()->network())
                   .uploadImagesMultipart(m_unitsChanged, mode, files, product.sku, removed,
-                                         product.toJson(), store, cancel, [](double sent) {
+                                         sent.toJson(), store, cancel, [](double fraction) {
                                              progressNotifier()->setValue(
-                                                 std::isfinite(sent) ? sent : 0.0);
+                                                 std::isfinite(fraction) ? fraction : 0.0);
                                          });
         progressNotifier()->setValue(1.0);
         const Json *data = jsonField(answer, "data");

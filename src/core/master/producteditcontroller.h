@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/canceltoken.h"
+#include "api/picturefiles.h"
 #include "models/productmodel.h"
 #include "session/sessioncontroller.h"
 
@@ -52,7 +53,7 @@ class ProductEditController : public SessionController
 
 public:
     // The largest picture the server takes.
-    static constexpr qint64 kMaxPictureBytes = 5 * 1024 * 1024;
+    static constexpr qint64 kMaxPictureBytes = PictureFiles::maxBytes;
     // Digits an amount or quantity may have before its decimal point.
     static constexpr int kMaxDigits = 12;
 

@@ -1,5 +1,6 @@
 #include "productscreencontroller.h"
 
+#include "api/apiclient.h"
 #include "api/apirukclient.h"
 #include "catalogcsv.h"
 #include "feedback/navigatorkey.h"
@@ -201,10 +202,19 @@ QCoro::Task<int> ProductScreenController::importFile(QString path)
         ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
         co_return -1;
     }
-    const CatalogCsv::Result read = CatalogCsv::read(in.readAll());
-    if (read.error) {
-        setCsvMessage(read.error->text());
+    const QList<ProductModel> till = session()->logic().masterCatalogue();
+    const CatalogCsv::Result read = CatalogCsv::read(in.readAll(), till);
+    const auto refuse = [this](const QStringList &lines) {
+        //: English original; faithful translation. Followed by one line per problem
+        setCsvMessage(tr("Nothing was imported. These lines cannot go:") + QLatin1Char('\n')
+                      + lines.join(QLatin1Char('\n')));
         ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
+    };
+    if (read.error) {
+        QStringList lines;
+        for (const CatalogCsv::Error &e : read.errors)
+            lines << e.text();
+        refuse(lines);
         co_return -1;
     }
     QPointer<ProductScreenController> self(this);
@@ -212,10 +222,65 @@ QCoro::Task<int> ProductScreenController::importFile(QString path)
     QNetworkAccessManager *network = session()->network();
     const QString store = storeIdOf(session()->logic().state());
     QHash<QString, ProductModel> known;
-    for (const ProductModel &p : session()->logic().masterCatalogue())
+    for (const ProductModel &p : till)
         known.insert(p.sku, p);
     m_importing = true;
     Q_EMIT importingChanged();
+    const auto finish = [this] {
+        m_importing = false;
+        Q_EMIT importingChanged();
+    };
+
+    // A code the till does not know may be the server's all the same: a save whose answer
+    // was lost. The server is asked before anything is sent, and such a product is updated
+    // rather than added a second time (which the server refuses as a duplicate code).
+    QStringList problems;
+    QList<ProductModel> learnt;
+    for (const ProductModel &row : read.products) {
+        if (known.contains(row.sku))
+            continue;
+        const Json check = co_await ApiRukClient(network).checksku(store, row.sku);
+        if (!self)
+            co_return -1;
+        const QString status = readText(check, "status");
+        if (status == QLatin1String("duplicated")) {
+            std::optional<ProductModel> found;
+            try {
+                const ProductPage page
+                    = co_await ApiClient(network).listProductsTyped(store, 1, 20, row.sku);
+                for (const ProductModel &p : page.items) {
+                    if (p.sku == row.sku)
+                        found = p;
+                }
+            } catch (const std::exception &e) {
+                qDebug().noquote() << QStringLiteral("[Import] ") + row.sku
+                        + QStringLiteral(" could not be read back: ") + QString::fromUtf8(e.what());
+            }
+            if (!self)
+                co_return -1;
+            if (found) {
+                known.insert(row.sku, *found);
+                learnt.append(*found);
+            } else {
+                //: English original; faithful translation. %1: the product code
+                problems << tr("%1: the server already has this product code and could not "
+                               "give it back.")
+                                .arg(row.sku);
+            }
+        } else if (status == QLatin1String("error")) {
+            //: English original; faithful translation. %1: the product code, %2: the reason
+            problems << tr("%1: the server could not say whether the code is free: %2")
+                            .arg(row.sku, readText(check, "message"));
+        }
+    }
+    if (!problems.isEmpty()) {
+        finish();
+        refuse(problems);
+        co_return -1;
+    }
+    if (logic && !learnt.isEmpty())
+        logic->add(addProductEvent{QStringLiteral("add"), learnt, {}});
+
     int saved = 0;
     for (const ProductModel &row : read.products) {
         const auto existing = known.constFind(row.sku);
@@ -254,13 +319,15 @@ QCoro::Task<int> ProductScreenController::importFile(QString path)
             ++saved;
         } catch (const std::exception &e) {
             if (self) {
-                m_importing = false;
-                Q_EMIT importingChanged();
+                finish();
+                //: English original; faithful translation
+                const QString again = tr("Import the same file again to save the rest.");
                 //: English original; faithful translation. %1: saved so far, %2: the product's
                 //: code, %3: the reason
                 setCsvMessage(tr("%1 products saved; %2 was not: %3")
                                   .arg(saved)
-                                  .arg(p.sku, QString::fromUtf8(e.what())));
+                                  .arg(p.sku, QString::fromUtf8(e.what()))
+                              + QLatin1Char('\n') + again);
                 ToastUi::showGlassPopup(m_csvMessage, QStringLiteral("error_outline"));
             }
             co_return -1;
@@ -268,8 +335,7 @@ QCoro::Task<int> ProductScreenController::importFile(QString path)
         if (!self)
             co_return saved;
     }
-    m_importing = false;
-    Q_EMIT importingChanged();
+    finish();
     //: English original; faithful translation. %1: how many products
     setCsvMessage(tr("%1 products imported.").arg(saved));
     co_return saved;

@@ -38,6 +38,10 @@ PrinterEditController::~PrinterEditController()
 {
     if (m_finder)
         m_finder->cancel();
+    // The page went away while its test ran: the test's printing dialog goes with it (the
+    // test itself ends quietly when it next wakes up).
+    if (m_testDialog)
+        PrintProgressUX::closeSavingDialog();
 }
 
 void PrinterEditController::sessionBound()
@@ -342,14 +346,17 @@ QCoro::Task<> PrinterEditController::testprint()
         QPointer<PrinterEditController> page;
         ~Done()
         {
-            if (page)
-                page->setTestRunning(false);
+            if (!page)
+                return;
+            page->m_testDialog = false;
+            page->setTestRunning(false);
         }
     } done{self};
     //: Thai original; faithful translation. The printing dialog's title
     const QString title = tr("Testing the printer...");
     //: Thai original; faithful translation
     PrintProgressUX::showSavingDialog(tr("Please wait a moment"), title);
+    m_testDialog = true;
     const PrinterConfig config = _updateconfig();
     const QString &model = config.model;
 

@@ -171,6 +171,8 @@ private:
     QVariantMap m_device;
     QVariantMap m_errors;
     bool m_testRunning = false;
+    // The test's printing dialog may still be up (the test has not ended yet).
+    bool m_testDialog = false;
     bool m_saving = false;
     bool m_finding = false;
     int m_findDone = 0;

@@ -163,6 +163,20 @@ void DateFilterController::accept()
 
 void DateFilterController::openStock()
 {
-    if (session() && session()->router().hasRoute(QStringLiteral("stock")))
-        session()->navigator().push(QStringLiteral("stock"));
+    if (!session() || stockOpen())
+        return;
+    NavigatorKey &navigator = session()->navigator();
+    const int below = navigator.depth();
+    if (!navigator.push(QStringLiteral("liststock")))
+        return;
+    m_stockBelow = below;
+    Q_EMIT stockOpenChanged();
+    // Closed by its back button, or by anything that takes the window back to where it was.
+    connect(&navigator, &NavigatorKey::depthChanged, this, [this, &navigator] {
+        if (m_stockBelow < 0 || navigator.depth() > m_stockBelow)
+            return;
+        disconnect(&navigator, &NavigatorKey::depthChanged, this, nullptr);
+        m_stockBelow = -1;
+        Q_EMIT stockOpenChanged();
+    });
 }

@@ -25,6 +25,8 @@ class DateFilterController : public SessionController
     Q_PROPERTY(QString rangeError READ rangeError NOTIFY filterChanged)
     // The calendar of the open picker.
     Q_PROPERTY(DateRangePicker *picker READ picker CONSTANT)
+    // The stock list is open over the sheet: the sheet steps aside until it closes.
+    Q_PROPERTY(bool stockOpen READ stockOpen NOTIFY stockOpenChanged)
 
 public:
     explicit DateFilterController(QObject *parent = nullptr);
@@ -64,14 +66,17 @@ public:
     // "ລາຍງານ": the filter as it stands now; accepted() carries it (unless rangeError says no).
     [[nodiscard]] FilterModel filter() const;
     Q_INVOKABLE void accept();
-    // "ເຄຍ": the stock list opens over the sheet, which stays.
+    // "ເຄຍ": the stock list (page "liststock") opens over the sheet, which stays: stockOpen
+    // holds until the navigator is back where it was.
     Q_INVOKABLE void openStock();
+    [[nodiscard]] bool stockOpen() const { return m_stockBelow >= 0; }
 
 Q_SIGNALS:
     void filterChanged();
     void withTimeChanged();
     void checkRangeChanged();
     void accepted();
+    void stockOpenChanged();
 
 protected:
     void sessionBound() override;
@@ -84,4 +89,6 @@ private:
     bool m_pickingEnd = false;
     bool m_withTime = false;
     bool m_checkRange = false;
+    // The navigator's depth under the stock list while it is open, else -1.
+    int m_stockBelow = -1;
 };

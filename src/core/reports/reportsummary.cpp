@@ -1,5 +1,6 @@
 #include "reportsummary.h"
 
+#include "utils/csvfield.h"
 #include "utils/numberformat.h"
 
 #include <QHash>
@@ -204,20 +205,6 @@ double highest(const QList<Bar> &bars)
     return top;
 }
 
-QString csvField(const QString &text)
-{
-    QString value = text;
-    static const QString risky = QStringLiteral("=+-@\t\r");
-    if (!value.isEmpty() && risky.contains(value.front()))
-        value.prepend(QLatin1Char('\''));
-    if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"'))
-        || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) {
-        value.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + value + QLatin1Char('"');
-    }
-    return value;
-}
-
 namespace {
 
 // Text fields escaped, then the numbers as they are.
@@ -226,7 +213,7 @@ QString line(const QStringList &texts, const QStringList &numbers = {})
     QStringList out;
     out.reserve(texts.size() + numbers.size());
     for (const QString &f : texts)
-        out << csvField(f);
+        out << CsvField::write(f);
     out << numbers;
     return out.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }

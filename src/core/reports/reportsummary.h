@@ -56,16 +56,10 @@ QList<Bar> topProducts(const QList<SaleItem> &items, int count);
 double highest(const QList<Bar> &bars);
 
 // The rows as CSV (RFC 4180, comma separated, CRLF line ends, numbers without grouping), with
-// a header line and a final total line.
+// a header line and a final total line; text fields are guarded against formulas (CsvField).
 QString documentsCsv(const QList<SaleDocModel> &docs, const QStringList &header,
                      const QString &totalLabel);
 QString itemsCsv(const QList<SaleItem> &items, const QStringList &header,
                  const QString &totalLabel);
-
-// One CSV field, quoted when it holds a comma, a quote or a line break. A field that a
-// spreadsheet would run as a formula (starting with =, +, -, @, tab or CR) gets a leading
-// apostrophe, so a customer name from the server cannot run a formula in the accountant's
-// spreadsheet.
-QString csvField(const QString &text);
 
 } // namespace reportsummary

@@ -23,11 +23,12 @@ bool CameraStill::available()
     return !QMediaDevices::videoInputs().isEmpty();
 }
 
-bool CameraStill::take(const QString &folder)
+bool CameraStill::take(const QString &folder, QSize bounds)
 {
     if (busy() || !available())
         return false;
     m_folder = folder;
+    m_bounds = bounds;
     m_requested = false;
     m_session = new QMediaCaptureSession(this);
     m_camera = new QCamera(QMediaDevices::defaultVideoInput(), this);
@@ -53,7 +54,11 @@ bool CameraStill::take(const QString &folder)
         if (ready)
             capture();
     });
-    connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage &image) {
+    connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage &shot) {
+        QImage image = shot;
+        if (m_bounds.isValid() && !image.isNull()
+            && (image.width() > m_bounds.width() || image.height() > m_bounds.height()))
+            image = image.scaled(m_bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QDir().mkpath(m_folder);
         const QString path = QDir(m_folder).filePath(
             QStringLiteral("photo_%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -23,8 +24,9 @@ public:
     [[nodiscard]] static bool available();
 
     // Starts the camera and takes a photo into folder; taken() or failed() follows. False,
-    // with no signal, when there is no camera or a photo is already being taken.
-    bool take(const QString &folder);
+    // with no signal, when there is no camera or a photo is already being taken. A photo
+    // larger than bounds (when given) is scaled down to fit, keeping its proportions.
+    bool take(const QString &folder, QSize bounds = {});
     [[nodiscard]] bool busy() const { return m_camera != nullptr; }
 
 Q_SIGNALS:
@@ -36,6 +38,7 @@ private:
     void finish();
 
     QString m_folder;
+    QSize m_bounds;
     bool m_requested = false;
     QCamera *m_camera = nullptr;
     QImageCapture *m_capture = nullptr;

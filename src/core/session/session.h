@@ -10,6 +10,7 @@
 #include "printing/lanprinter.h"
 #include "printing/printjobdomain.h"
 #include "realtime/socketservice.h"
+#include "settings/appsettings.h"
 #include "shell/approuter.h"
 #include "shell/translations.h"
 #include "state/logicbloc.h"
@@ -57,7 +58,7 @@ public:
         QList<PrinterConfig> presetPrinters;
         QString helpUrl;
         // The text sent as the password of an account-removal request ([account] removalCode).
-        QString removalCode;
+        QString removalCode = AppSettings::defaultRemovalCode();
         // Opens an address in the browser; false when nothing could. Empty: nothing opens.
         std::function<bool(const QUrl &)> openUrl;
         // The main screen holds the desktop's screen saver off while it shows.

@@ -13,8 +13,9 @@ struct AppSettings
     QString helpUrl; // [help] url         / RUKVAD_HELP_URL
     QString removalUrl; // [account] removalUrl / RUKVAD_REMOVAL_URL
     // [account] removalCode / RUKVAD_REMOVAL_CODE: the six digits the server takes as the
-    // password of an account-removal request. Kept out of the code: the deployment sets it.
-    QString removalCode;
+    // password of an account-removal request. The shop's back-end expects 583927; a
+    // deployment whose server wants another sets it.
+    QString removalCode = defaultRemovalCode();
     // [printers] preset / RUKVAD_PRINTERS: network printers a till without any starts with,
     // "Name=host:port" separated by ";" (e.g. "Kitchen=10.0.0.20:9100;Bar=10.0.0.21:9100").
     QString presetPrinters;
@@ -22,6 +23,8 @@ struct AppSettings
     // with the private file behind it) or "file" (the private file only; never a keyring
     // prompt). Any other value counts as "keyring".
     QString secretsStore = QStringLiteral("keyring");
+
+    [[nodiscard]] static QString defaultRemovalCode() { return QStringLiteral("583927"); }
 
     // The file named by RUKVAD_SETTINGS, else rukvad.ini in the app's config folder.
     static QString defaultPath();

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import Rukvad
 
-// Where a new picture comes from: the camera or the photo library, then "ປີດອອກ". On a
-// desktop both pick an image file; the chosen file goes up through the account controller.
+// Where a new picture comes from: a photo from the camera, or a file from the photo library,
+// then "ປີດອອກ". Either goes up through the account controller.
 Popup {
     id: sheet
     objectName: "imageSelectSheet"
@@ -40,7 +40,7 @@ Popup {
             flat: true
             //: Lao original; faithful translation
             text: "📷  " + qsTr("Camera")
-            onClicked: picker.open()
+            onClicked: sheet.controller.takePhoto(sheet.kind)
         }
         Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.3) }
         Button {

@@ -5,8 +5,8 @@ import Rukvad
 
 // The report filter's date range as a bottom sheet: "ວັນທີ່ ເລີ່ມ" and "ວັນທີ່ ສິ້ນສຸດ", each
 // opening a calendar (2000 to 2100; with withTime also the time of day); "ລາຍງານ" closes it
-// with the filter (reported()), "ເຄຍ" opens the stock list over it. Every pick changes the
-// sale state's filter at once. The reports and the Lao QR page use it.
+// with the filter (reported()), "ເຄຍ" opens the stock list over it (the sheet waits behind it).
+// Every pick changes the sale state's filter at once. The reports and the Lao QR page use it.
 Popup {
     id: sheet
     objectName: "dateFilterSheet"
@@ -18,6 +18,16 @@ Popup {
         onAccepted: {
             sheet.close()
             sheet.reported()
+        }
+        // The sheet floats above every page: it steps aside while the stock list is open over
+        // it and comes back, with no field holding the keyboard, once that closes.
+        onStockOpenChanged: {
+            if (stockOpen) {
+                sheet.close()
+            } else {
+                sheet.open()
+                sheet.forceActiveFocus()
+            }
         }
     }
     signal reported()
