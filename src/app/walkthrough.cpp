@@ -95,6 +95,10 @@ QCoro::Task<QQuickItem *> Walkthrough::shown(QString name, int ms)
     QString why;
     while (clock.elapsed() <= ms) {
         QQuickItem *item = m_input.find(name);
+        // A person scrolls a list to the entry they look for: by the wheel, as they would.
+        if (item && item->isVisible() && item->isEnabled() && m_input.visibleRect(item).isEmpty()
+            && m_input.popupsAtRest())
+            m_input.scrollIntoView(item);
         why = item ? m_input.whyUnreachable(item)
                    : QStringLiteral("there is no item \"%1\" in the window").arg(name);
         if (why.isEmpty() && InputDriver::effectiveOpacity(item) < 0.99)

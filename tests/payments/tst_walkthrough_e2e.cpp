@@ -124,32 +124,33 @@ private Q_SLOTS:
                      "48-cash-50000.png",
                      "49-change.png",
                      "50-settled.png",
-                     // The catalogue exported to a chosen file and read back from it.
+                     // The catalogue exported to a chosen file and read back from it; the stock list.
                      "51-catalogue-exported.png",
                      "52-catalogue-imported.png",
+                     "53-stock-list.png",
                      // The newest receipt printed again; the report for a range picked on the calendar.
-                     "53-receipts.png",
-                     "54-reprinted.png",
-                     "55-report-sheet.png",
-                     "56-report-range.png",
-                     "57-report-day.png",
+                     "54-receipts.png",
+                     "55-reprinted.png",
+                     "56-report-sheet.png",
+                     "57-report-range.png",
+                     "58-report-day.png",
                      // The language from the settings; table mode off and on again.
-                     "58-settings.png",
-                     "59-settings-th.png",
-                     "60-settings-lo.png",
-                     "61-system-settings.png",
-                     "62-table-mode-off.png",
-                     "63-table-mode-on.png",
+                     "59-settings.png",
+                     "60-settings-th.png",
+                     "61-settings-lo.png",
+                     "62-system-settings.png",
+                     "63-table-mode-off.png",
+                     "64-table-mode-on.png",
                      // The manager adds a network printer by hand and tests it.
-                     "64-printers.png",
-                     "65-printer-new.png",
-                     "66-printer-test.png",
-                     "67-printer-saved.png",
+                     "65-printers.png",
+                     "66-printer-new.png",
+                     "67-printer-test.png",
+                     "68-printer-saved.png",
                      // A customer's call from table 4, answered from the bell.
-                     "68-table-call.png",
-                     "69-notifications.png",
-                     "70-notification-confirm.png",
-                     "71-notification-answered.png"}));
+                     "69-table-call.png",
+                     "70-notifications.png",
+                     "71-notification-confirm.png",
+                     "72-notification-answered.png"}));
 
         for (const QString &shot : shots)
             QCOMPARE(QImage(QDir(steps).filePath(shot)).size(), script.size);
