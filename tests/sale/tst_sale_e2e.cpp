@@ -347,6 +347,9 @@ private Q_SLOTS:
                     .has_value());
 
             QTRY_VERIFY(!stack()->property("busy").toBool());
+            // The dialog shown while the order saved may still fade out over the payment screen;
+            // a tap lands on its dimmer until it has gone.
+            QTRY_VERIFY(input.popupsAtRest());
             QCOMPARE(input.click(QStringLiteral("fullOrClear")), QString());
             QCOMPARE(input.key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), QString());
             QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("payResultOk")), 8000);
