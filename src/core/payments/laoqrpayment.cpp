@@ -242,28 +242,37 @@ QString LaoQrPayment::reasonText(const LaoQrVerdict &verdict)
     using Reason = LaoQrVerdict::Reason;
     switch (verdict.reason) {
     case Reason::Settled:
-        //: %1: the amount paid, formatted
+        //: English original; faithful translation. %1: the amount paid, formatted
         return tr("Paid by Lao QR: %1 ₭").arg(formatNumber(verdict.paid));
     case Reason::Recorded:
-        //: A typed-amount code was paid; %1: the amount, formatted
+        //: English original; faithful translation. A typed-amount code was paid; %1: the
+        //: amount, formatted
         return tr("Lao QR payment recorded: %1 ₭").arg(formatNumber(verdict.paid));
     case Reason::OtherShop:
+        //: English original; faithful translation
         return tr("This payment confirmation is for another shop.");
     case Reason::NamesNoCode:
+        //: English original; faithful translation
         return tr("This payment confirmation names no Lao QR code of this till.");
     case Reason::OtherCode:
+        //: English original; faithful translation
         return tr("This payment confirmation is for another code, not the one on screen.");
     case Reason::NoRecord:
+        //: English original; faithful translation
         return tr("The server has no record of this payment.");
     case Reason::AlreadyUsed:
+        //: English original; faithful translation
         return tr("This payment has already settled a bill.");
     case Reason::BillNotOpen:
+        //: English original; faithful translation
         return tr("The bill this code was made for is no longer open.");
     case Reason::Underpaid:
-        //: %1: the amount paid, %2: what the bill still needs, both formatted
+        //: English original; faithful translation. %1: the amount paid, %2: what the bill
+        //: still needs, both formatted
         return tr("Paid %1 ₭, still due %2 ₭")
             .arg(formatNumber(verdict.paid), formatNumber(verdict.due - verdict.paid));
     case Reason::NotSettled:
+        //: English original; faithful translation
         return tr("The payment is confirmed but the sale was not posted. Settle it from the "
                   "notifications.");
     }
@@ -364,6 +373,7 @@ QCoro::Task<> LaoQrPayment::checkConfirmation(BankConfirmation confirmation, Iss
     QPointer<LaoQrPayment> self(this);
     CheckingScope scope(m_checking, {code.docno});
     if (onScreen(code))
+        //: English original; faithful translation
         setStatus(tr("Checking the payment with the server…"), false);
     LaoQrVerdict verdict;
     try {

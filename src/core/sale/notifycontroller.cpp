@@ -220,9 +220,11 @@ QCoro::Task<> NotifyController::settleBankPayment(Message message)
     // A person looked at it and may decide it is settled otherwise (the rest taken in cash,
     // a notice for another till).
     bool remove = false;
-    //: Asked under the reason a bank notice settled nothing
+    //: English original; faithful translation. Asked under the reason a bank notice settled
+    //: nothing
     const QString question = reason + QLatin1Char('\n') + tr("Remove this notice anyway?");
-    //: The button that removes a bank notice that settled nothing
+    //: English original; faithful translation. The button that removes a bank notice that
+    //: settled nothing
     const QString removeLabel = tr("Remove the notice");
     const ToastUi::Action keep;
     const ToastUi::Action removeIt = [&remove] { remove = true; };
