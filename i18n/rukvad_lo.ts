@@ -1036,6 +1036,64 @@
     </message>
 </context>
 <context>
+    <name>LaoQrPayment</name>
+    <message>
+        <source>Paid by Lao QR: %1 ₭</source>
+        <extracomment>English original; faithful translation. %1: the amount paid, formatted</extracomment>
+        <translation>ຊຳລະດ້ວຍລາວ QR: %1 ₭</translation>
+    </message>
+    <message>
+        <source>Lao QR payment recorded: %1 ₭</source>
+        <extracomment>English original; faithful translation. A typed-amount code was paid; %1: the amount, formatted</extracomment>
+        <translation>ບັນທຶກການຊຳລະລາວ QR ແລ້ວ: %1 ₭</translation>
+    </message>
+    <message>
+        <source>This payment confirmation is for another shop.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ການຢືນຢັນການຊຳລະນີ້ເປັນຂອງຮ້ານອື່ນ.</translation>
+    </message>
+    <message>
+        <source>This payment confirmation names no Lao QR code of this till.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ການຢືນຢັນການຊຳລະນີ້ບໍ່ກົງກັບລະຫັດລາວ QR ໃດຂອງເຄື່ອງນີ້.</translation>
+    </message>
+    <message>
+        <source>This payment confirmation is for another code, not the one on screen.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ການຢືນຢັນການຊຳລະນີ້ເປັນຂອງລະຫັດອື່ນ, ບໍ່ແມ່ນລະຫັດທີ່ສະແດງຢູ່ໜ້າຈໍ.</translation>
+    </message>
+    <message>
+        <source>The server has no record of this payment.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຊີບເວີບໍ່ມີບັນທຶກການຊຳລະນີ້.</translation>
+    </message>
+    <message>
+        <source>This payment has already settled a bill.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ການຊຳລະນີ້ໄດ້ໃຊ້ຊຳລະບິນໄປແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>The bill this code was made for is no longer open.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບິນທີ່ລະຫັດນີ້ສ້າງໃຫ້ບໍ່ໄດ້ເປີດຢູ່ແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>Paid %1 ₭, still due %2 ₭</source>
+        <extracomment>English original; faithful translation. %1: the amount paid, %2: what the bill still needs, both formatted</extracomment>
+        <translation>ຈ່າຍແລ້ວ %1 ₭, ຍັງຄ້າງ %2 ₭</translation>
+    </message>
+    <message>
+        <source>The payment is confirmed but the sale was not posted. Settle it from the notifications.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ການຊຳລະໄດ້ຮັບການຢືນຢັນແລ້ວ ແຕ່ການຂາຍຍັງບໍ່ໄດ້ບັນທຶກ. ກະລຸນາຊຳລະຈາກລາຍການແຈ້ງເຕືອນ.</translation>
+    </message>
+    <message>
+        <source>Checking the payment with the server…</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ກຳລັງກວດສອບການຊຳລະກັບເຊີບເວີ…</translation>
+    </message>
+</context>
+<context>
     <name>ListCustomerScreen</name>
     <message>
         <source>Customer list</source>
@@ -1207,6 +1265,16 @@
         <source>Confirm it was received</source>
         <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
         <translation>ຢືນຢັນການ ຮັບແລ້ວ</translation>
+    </message>
+    <message>
+        <source>Remove this notice anyway?</source>
+        <extracomment>English original; faithful translation. Asked under the reason a bank notice settled nothing</extracomment>
+        <translation>ລຶບແຈ້ງເຕືອນນີ້ອອກບໍ່?</translation>
+    </message>
+    <message>
+        <source>Remove the notice</source>
+        <extracomment>English original; faithful translation. The button that removes a bank notice that settled nothing</extracomment>
+        <translation>ລຶບແຈ້ງເຕືອນ</translation>
     </message>
 </context>
 <context>

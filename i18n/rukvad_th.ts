@@ -1036,6 +1036,64 @@
     </message>
 </context>
 <context>
+    <name>LaoQrPayment</name>
+    <message>
+        <source>Paid by Lao QR: %1 ₭</source>
+        <extracomment>English original; faithful translation. %1: the amount paid, formatted</extracomment>
+        <translation>ชำระด้วยลาว QR: %1 ₭</translation>
+    </message>
+    <message>
+        <source>Lao QR payment recorded: %1 ₭</source>
+        <extracomment>English original; faithful translation. A typed-amount code was paid; %1: the amount, formatted</extracomment>
+        <translation>บันทึกการชำระลาว QR แล้ว: %1 ₭</translation>
+    </message>
+    <message>
+        <source>This payment confirmation is for another shop.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>การยืนยันการชำระนี้เป็นของร้านอื่น</translation>
+    </message>
+    <message>
+        <source>This payment confirmation names no Lao QR code of this till.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>การยืนยันการชำระนี้ไม่ตรงกับรหัสลาว QR ใดของเครื่องนี้</translation>
+    </message>
+    <message>
+        <source>This payment confirmation is for another code, not the one on screen.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>การยืนยันการชำระนี้เป็นของรหัสอื่น ไม่ใช่รหัสที่แสดงบนหน้าจอ</translation>
+    </message>
+    <message>
+        <source>The server has no record of this payment.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เซิร์ฟเวอร์ไม่มีบันทึกการชำระนี้</translation>
+    </message>
+    <message>
+        <source>This payment has already settled a bill.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>การชำระนี้ถูกใช้ชำระบิลไปแล้ว</translation>
+    </message>
+    <message>
+        <source>The bill this code was made for is no longer open.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บิลที่สร้างรหัสนี้ไม่ได้เปิดอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>Paid %1 ₭, still due %2 ₭</source>
+        <extracomment>English original; faithful translation. %1: the amount paid, %2: what the bill still needs, both formatted</extracomment>
+        <translation>ชำระแล้ว %1 ₭ ยังค้าง %2 ₭</translation>
+    </message>
+    <message>
+        <source>The payment is confirmed but the sale was not posted. Settle it from the notifications.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ยืนยันการชำระแล้ว แต่ยังไม่ได้บันทึกการขาย กรุณาชำระจากรายการแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>Checking the payment with the server…</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>กำลังตรวจสอบการชำระกับเซิร์ฟเวอร์…</translation>
+    </message>
+</context>
+<context>
     <name>ListCustomerScreen</name>
     <message>
         <source>Customer list</source>
@@ -1207,6 +1265,16 @@
         <source>Confirm it was received</source>
         <extracomment>Lao original &quot;ຢືນຢັນການ ຮັບແລ້ວ&quot;; faithful translation</extracomment>
         <translation>ยืนยันว่ารับแล้ว</translation>
+    </message>
+    <message>
+        <source>Remove this notice anyway?</source>
+        <extracomment>English original; faithful translation. Asked under the reason a bank notice settled nothing</extracomment>
+        <translation>ลบการแจ้งเตือนนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Remove the notice</source>
+        <extracomment>English original; faithful translation. The button that removes a bank notice that settled nothing</extracomment>
+        <translation>ลบการแจ้งเตือน</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,23 @@ public:
     {
         return hook(QStringLiteral("/__sim/laoqr-pay"), std::move(what));
     }
+    // A confirmation sent before goes out again (the newest, or what["index"]), with
+    // what["uuid"] or to what["to"] if given; nothing is paid.
+    bool replayLaoQr(Json what = Json::object())
+    {
+        return hook(QStringLiteral("/__sim/laoqr-replay"), std::move(what));
+    }
+    // The last Lao QR confirmation the simulator sent ("message" as it went out), empty
+    // when none.
+    [[nodiscard]] Json lastLaoQrConfirmation() const
+    {
+        const QList<Json> all = requests();
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
+            if (it->value("event", "") == "laoqr-bank")
+                return (*it)["message"];
+        }
+        return Json::object();
+    }
     // The bank confirms every code by itself this many seconds after it is issued; 0: never.
     bool autoConfirmLaoQr(double seconds)
     {

@@ -233,14 +233,14 @@ private Q_SLOTS:
         QCOMPARE(screen.notifications().size(), 1);
     }
 
-    // Confirming: a staff call after the question, a bank payment at once; either way the
-    // notice leaves the list and the device's store, and stays gone after a restart.
+    // Confirming a staff call, after the question: the notice leaves the list and the device's
+    // store, and stays gone after a restart. (A bank payment's notice leaves only once its
+    // sale is posted: tst_laoqrpayment.)
     void confirmRemovesTheStoredNotice_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("asks");
         QTest::newRow("call staff") << QStringLiteral("ruk-qrcode-callstaff") << true;
-        QTest::newRow("bank payment") << QStringLiteral("laoqr-bank") << false;
     }
     void confirmRemovesTheStoredNotice()
     {

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const crypto = require('node:crypto');
 const { Server } = require('socket.io');
-const { seedState, palette } = require('./seed');
+const { seedState, palette, DEMO_STORE } = require('./seed');
 const { makePng } = require('./png');
 const { laoQrPayload } = require('./emv');
 
@@ -814,29 +814,51 @@ route('POST', '/api/notify/laoqrload', ({ body }) => {
 // The bank's confirmation of a Lao QR payment: the record is marked paid (once, whatever the
 // retries) and the shop's room gets "privateMessage" with "notify" = "laoqr-bank". The
 // message names the table the code was made for ("docno", the ticket the till sent as
-// "uuid"), the amount, the record ("uuid"), the sale's document number ("billno") and the
-// store. what may change the amount, the room, the store named, or send the message as
-// JSON text, to play a confused or foreign bank notice.
+// "uuid"; the code's own number when it was made for no table), the amount, the record
+// ("uuid"), the sale's document number ("billno") and the store.
+//
+// what plays the other confirmations a till must not believe: "paid" records another amount
+// (an underpaid or overpaid code), "amount", "store" and "to" (the room) change only the
+// message, "name" replaces or (null) leaves out fields of the message, "record": false sends
+// the message without marking anything paid (a forged notice, or a payment the server never
+// recorded) and "recordAfter" marks it paid that many seconds after the message (the record
+// lands late). "asText" sends the message as JSON text.
 let laoqrConfirmAfter = opts.laoqrConfirmAfter;
+const laoqrSent = [];
+function markPaid(record, paid) {
+  if (record.compelete) return;
+  record.compelete = true;
+  record.datecallback = new Date().toISOString();
+  if (paid !== undefined) record.amount = String(paid);
+  save();
+}
+async function sendLaoQrConfirmation(room, message, asText) {
+  const payload = { notify: 'laoqr-bank', message: asText ? JSON.stringify(message) : message };
+  const sockets = await io.in(room).fetchSockets();
+  io.to(room).emit('privateMessage', payload);
+  laoqrSent.push({ room, message, asText: !!asText });
+  logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'laoqr-bank', room, message, delivered: sockets.length });
+  return sockets.length;
+}
 async function confirmLaoQr(record, what) {
-  if (!record.compelete) {
-    record.compelete = true;
-    record.datecallback = new Date().toISOString();
-    save();
-  }
+  const paid = what.paid !== undefined ? String(what.paid) : undefined;
+  const record_ = what.record === undefined ? true : !!what.record;
+  if (record_ && !(Number(what.recordAfter) > 0)) markPaid(record, paid);
+  else if (record_) setTimeout(() => markPaid(record, paid), Number(what.recordAfter) * 1000).unref();
   const message = {
-    amount: String(what.amount ?? record.amount),
-    docno: record.ticket,
+    amount: String(what.amount ?? paid ?? record.amount),
+    docno: record.ticket || record.docno,
     uuid: record.id,
     billno: record.docno,
     store: String(what.store ?? record.store),
   };
+  for (const [key, value] of Object.entries(what.name ?? {})) {
+    if (value === null) delete message[key];
+    else message[key] = String(value);
+  }
   const room = String(what.to ?? record.store);
-  const payload = { notify: 'laoqr-bank', message: what.asText ? JSON.stringify(message) : message };
-  const sockets = await io.in(room).fetchSockets();
-  io.to(room).emit('privateMessage', payload);
-  logRequest({ time: new Date().toISOString(), kind: 'socket', event: 'laoqr-bank', room, message, delivered: sockets.length });
-  return { delivered: sockets.length, message };
+  const delivered = await sendLaoQrConfirmation(room, message, what.asText);
+  return { delivered, message };
 }
 
 // A customer at table 4 scans its QR code and calls the staff a few seconds after a till of
@@ -905,12 +927,32 @@ async function handleHook(req, res, pathname, bodyText) {
     return send(res, 200, { ok: true });
   }
   if (pathname === '/__sim/laoqr-pay') {
-    // The customer pays the code: by its document number, else the newest unpaid code.
+    // The customer pays the code: by its document number, else the newest unpaid code. A code
+    // the till built itself (a typed amount) is unknown here until "create" records it.
     const pending = state.laoqrRecords.filter((r) => (body.docno ? r.docno === String(body.docno) : !r.compelete));
-    const record = pending[pending.length - 1];
+    let record = pending[pending.length - 1];
+    if (!record && body.create && body.docno) {
+      const store = storeOf(body.shop) || DEMO_STORE;
+      const config = state.laoqrConfig[store] ?? {};
+      record = { id: crypto.randomUUID(), datecreate: new Date().toISOString(), datecallback: '', ticket: '', mcid: config.mcid ?? '', docno: String(body.docno), customer: '', amount: String(body.paid ?? body.amount ?? '0'), compelete: false, store };
+      state.laoqrRecords.push(record);
+      save();
+    }
     if (!record) return send(res, 404, { ok: false, message: 'no Lao QR code to pay' });
     const out = await confirmLaoQr(record, body);
     return send(res, 200, { ok: true, ...out });
+  }
+  if (pathname === '/__sim/laoqr-replay') {
+    // A confirmation sent before goes out again (the newest, or "index" from the first), as
+    // someone who caught it would replay it: "uuid" replaces its uuid, "to" its room. Nothing
+    // is paid or recorded.
+    const index = body.index === undefined ? laoqrSent.length - 1 : Number(body.index);
+    const sent = laoqrSent[index];
+    if (!sent) return send(res, 404, { ok: false, message: 'no confirmation sent yet' });
+    const message = { ...sent.message };
+    if (body.uuid !== undefined) message.uuid = String(body.uuid);
+    const delivered = await sendLaoQrConfirmation(String(body.to ?? sent.room), message, sent.asText);
+    return send(res, 200, { ok: true, delivered, message });
   }
   if (pathname === '/__sim/laoqr-auto') {
     laoqrConfirmAfter = Number(body.seconds ?? 0);

@@ -220,5 +220,5 @@ QCoro::Task<bool> LaoQrPageController::create(QString typed)
     Q_EMIT amountCleared();
     co_return laoQr.CreateEVQRPopup(
         payload, typed.isEmpty() ? QStringLiteral("0") : typed,
-        {LaoQrPayment::Kind::FreeAmount, formatStringtoNumber(amount), QString()});
+        {LaoQrPayment::Kind::FreeAmount, formatStringtoNumber(amount), QString(), bill, QString()});
 }

@@ -8,6 +8,7 @@
 #include "models/ordermodel.h"
 #include "notify/noticesender.h"
 #include "notify/notifylocalstorage.h"
+#include "payments/laoqrpayment.h"
 #include "payments/settlement.h"
 #include "session/session.h"
 #include "state/logicbloc.h"
@@ -198,22 +199,40 @@ void NotifyController::removeNotice(const Message &message)
 QCoro::Task<> NotifyController::settleBankPayment(Message message)
 {
     QPointer<Session> owner(session());
-    LogicBloc &logic = owner->logic();
-    logic.add(OrderEventload{QStringLiteral("clear"), {}, {}, {}});
-    logic.add(isTableLoad{message.toUser});
-    ApiClient client(owner->network());
-    const Json answer = co_await client.getordersApi(message.sender, storeIdOf(logic.state()));
+    // The notice is a hint: the payment checks decide, against the code it names, the
+    // server's records and the bill that code was issued for. It leaves the list only once
+    // its sale is posted (or its typed-amount payment recorded).
+    const LaoQrVerdict verdict = co_await owner->laoQr().settleNotice(message);
     if (!owner)
         co_return;
-    const QList<ModelOrderDoc> docs = parseOrderDocs(answer, message.sender);
-    owner->logic().add(OrderEventload{QStringLiteral("load"), docs, {}, {}});
-    if (docs.isEmpty())
+    if (verdict.done()) {
+        owner->online().add(MessageReciptEventRemove{QStringLiteral("remove"), message});
+        owner->notifications().deleteMessageBySid(message.key());
         co_return;
-    // The bank has been paid what the order comes to.
-    double due = 0;
-    for (const ModelOrderDoc &d : owner->logic().state().ordersdoc)
-        due += d.total;
-    co_await owner->settlement().submitpayer(QString::number(due, 'f', 0), QStringLiteral("06"));
+    }
+    const QString reason = LaoQrPayment::reasonText(verdict);
+    PosSound::playError();
+    if (verdict.reason == LaoQrVerdict::Reason::NotSettled) {
+        // Nothing is wrong with the payment: the notice stays for the next try.
+        ToastUi::showGlassPopup(reason, QStringLiteral("warning"));
+        co_return;
+    }
+    // A person looked at it and may decide it is settled otherwise (the rest taken in cash,
+    // a notice for another till).
+    bool remove = false;
+    //: English original; faithful translation. Asked under the reason a bank notice settled
+    //: nothing
+    const QString question = reason + QLatin1Char('\n') + tr("Remove this notice anyway?");
+    //: English original; faithful translation. The button that removes a bank notice that
+    //: settled nothing
+    const QString removeLabel = tr("Remove the notice");
+    const ToastUi::Action keep;
+    const ToastUi::Action removeIt = [&remove] { remove = true; };
+    co_await ToastUi::showAnimatedConfirmDialogglass(question, keep, removeIt, removeLabel);
+    if (remove && owner) {
+        owner->online().add(MessageReciptEventRemove{QStringLiteral("remove"), message});
+        owner->notifications().deleteMessageBySid(message.key());
+    }
 }
 
 QCoro::Task<> NotifyController::_onItemTapped(QString key)
@@ -232,7 +251,6 @@ QCoro::Task<> NotifyController::_onItemTapped(QString key)
     QPointer<Session> owner(session());
     const QString kind = kindOf(message.source);
     if (kind == QLatin1String("bank")) {
-        removeNotice(message);
         co_await settleBankPayment(message);
         co_return;
     }

@@ -93,5 +93,20 @@ Popup {
                 font.bold: true
             }
         }
+
+        // The server being asked about a payment, or why a confirmation settled nothing
+        // (another code's, underpaid with what is still due, no record on the server).
+        Text {
+            objectName: "evqrStatus"
+            width: parent.width
+            visible: popup.laoQr.statusText !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: popup.laoQr.statusText
+            color: popup.laoQr.statusIsProblem ? "#ffd6d6" : "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.bold: popup.laoQr.statusIsProblem
+        }
     }
 }
