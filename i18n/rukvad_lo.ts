@@ -491,6 +491,11 @@
         <source>PRINT TEST</source>
         <translation>ທົດສອບການພິມ</translation>
     </message>
+    <message>
+        <source>Addresses to search</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ທີ່ຢູ່ທີ່ຈະຄົ້ນຫາ</translation>
+    </message>
 </context>
 <context>
     <name>CustomerAddScreen</name>
@@ -1217,21 +1222,6 @@
         <translation>ບໍ່ສາມາດເປີດ %1 ໄດ້</translation>
     </message>
     <message>
-        <source>The printer is out of paper</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
-    </message>
-    <message>
-        <source>The printer&apos;s cover is open</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
-    </message>
-    <message>
-        <source>The printer is off-line</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
-    </message>
-    <message>
         <source>This report is not available on this till yet</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ລາຍງານນີ້ຍັງບໍ່ມີໃນເຄື່ອງນີ້</translation>
@@ -1497,6 +1487,87 @@
     </message>
 </context>
 <context>
+    <name>PrintAgain</name>
+    <message>
+        <source>The bill did not print</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບິນບໍ່ໄດ້ພິມອອກ</translation>
+    </message>
+    <message>
+        <source>The QR code did not print</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຄິວອາໂຄດບໍ່ໄດ້ພິມອອກ</translation>
+    </message>
+    <message>
+        <source>The receipt did not print</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ໃບຮັບເງິນບໍ່ໄດ້ພິມອອກ</translation>
+    </message>
+    <message>
+        <source>The printer keeps it and prints it once it is ready again.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມເກັບໄວ້ ແລະ ຈະພິມອອກເມື່ອພ້ອມອີກຄັ້ງ.</translation>
+    </message>
+    <message>
+        <source>Print it again?</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ພິມອີກຄັ້ງບໍ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailureText</name>
+    <message>
+        <source>The printer is out of paper</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມໝົດເຈ້ຍ</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s cover is open</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ຝາເຄື່ອງພິມເປີດຢູ່</translation>
+    </message>
+    <message>
+        <source>The printer is off-line</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມບໍ່ພ້ອມໃຊ້ງານ</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມບໍ່ຕອບສະໜອງ</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s queue is stopped</source>
+        <extracomment>English original; faithful translation. A &quot;queue&quot; is the computer&apos;s print queue.</extracomment>
+        <translation>ຄິວພິມຂອງເຄື່ອງພິມຖືກຢຸດ</translation>
+    </message>
+    <message>
+        <source>The print job is held by the computer</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ງານພິມຖືກພັກໄວ້ໃນຄອມພິວເຕີ</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s queue is gone from this computer</source>
+        <extracomment>English original; faithful translation. A &quot;queue&quot; is the computer&apos;s print queue.</extracomment>
+        <translation>ຄິວພິມຂອງເຄື່ອງພິມບໍ່ມີໃນຄອມພິວເຕີນີ້ແລ້ວ</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s print service is not running</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບໍລິການພິມຂອງຄອມພິວເຕີບໍ່ເຮັດວຽກ</translation>
+    </message>
+    <message>
+        <source>This kind of printer is not available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ເຄື່ອງພິມປະເພດນີ້ບໍ່ມີໃນອຸປະກອນນີ້</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer!</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ບໍ່ສາມາດເຊື່ອມຕໍ່ເຄື່ອງພິມ !</translation>
+    </message>
+</context>
+<context>
     <name>PrinterDeviceSheetController</name>
     <message>
         <source>There is no Bluetooth adapter on this device</source>
@@ -1642,6 +1713,11 @@
         <source>The test ticket is still waiting for %1</source>
         <extracomment>English original; faithful translation. %1: the printer&apos;s name</extracomment>
         <translation>ໃບທົດສອບຍັງລໍຖ້າ %1 ຢູ່</translation>
+    </message>
+    <message>
+        <source>Enter the addresses to search, as first-last, at most %1</source>
+        <extracomment>English original; faithful translation. %1 is the most addresses one search covers.</extracomment>
+        <translation>ປ້ອນທີ່ຢູ່ທີ່ຈະຄົ້ນຫາ ເປັນ ທຳອິດ-ສຸດທ້າຍ, ບໍ່ເກີນ %1</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,11 @@
         <source>PRINT TEST</source>
         <translation>ทดสอบการพิมพ์</translation>
     </message>
+    <message>
+        <source>Addresses to search</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ที่อยู่ที่จะค้นหา</translation>
+    </message>
 </context>
 <context>
     <name>CustomerAddScreen</name>
@@ -1217,21 +1222,6 @@
         <translation>เปิด %1 ไม่ได้</translation>
     </message>
     <message>
-        <source>The printer is out of paper</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>เครื่องพิมพ์กระดาษหมด</translation>
-    </message>
-    <message>
-        <source>The printer&apos;s cover is open</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>ฝาเครื่องพิมพ์เปิดอยู่</translation>
-    </message>
-    <message>
-        <source>The printer is off-line</source>
-        <extracomment>English original; faithful translation</extracomment>
-        <translation>เครื่องพิมพ์ไม่พร้อมใช้งาน</translation>
-    </message>
-    <message>
         <source>This report is not available on this till yet</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>รายงานนี้ยังไม่มีในเครื่องนี้</translation>
@@ -1497,6 +1487,87 @@
     </message>
 </context>
 <context>
+    <name>PrintAgain</name>
+    <message>
+        <source>The bill did not print</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บิลไม่ได้พิมพ์ออกมา</translation>
+    </message>
+    <message>
+        <source>The QR code did not print</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>คิวอาร์โค้ดไม่ได้พิมพ์ออกมา</translation>
+    </message>
+    <message>
+        <source>The receipt did not print</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ใบเสร็จไม่ได้พิมพ์ออกมา</translation>
+    </message>
+    <message>
+        <source>The printer keeps it and prints it once it is ready again.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์เก็บไว้และจะพิมพ์ออกเมื่อพร้อมอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Print it again?</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>พิมพ์อีกครั้งไหม?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailureText</name>
+    <message>
+        <source>The printer is out of paper</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์กระดาษหมด</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s cover is open</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ฝาเครื่องพิมพ์เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>The printer is off-line</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s queue is stopped</source>
+        <extracomment>English original; faithful translation. A &quot;queue&quot; is the computer&apos;s print queue.</extracomment>
+        <translation>คิวพิมพ์ของเครื่องพิมพ์ถูกหยุด</translation>
+    </message>
+    <message>
+        <source>The print job is held by the computer</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>งานพิมพ์ถูกพักไว้ในคอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s queue is gone from this computer</source>
+        <extracomment>English original; faithful translation. A &quot;queue&quot; is the computer&apos;s print queue.</extracomment>
+        <translation>คิวพิมพ์ของเครื่องพิมพ์ไม่มีในคอมพิวเตอร์นี้แล้ว</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s print service is not running</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>บริการพิมพ์ของคอมพิวเตอร์ไม่ทำงาน</translation>
+    </message>
+    <message>
+        <source>This kind of printer is not available on this device</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>เครื่องพิมพ์ประเภทนี้ไม่มีในอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the printer!</source>
+        <extracomment>Lao original; faithful translation</extracomment>
+        <translation>ไม่สามารถเชื่อมต่อเครื่องพิมพ์ !</translation>
+    </message>
+</context>
+<context>
     <name>PrinterDeviceSheetController</name>
     <message>
         <source>There is no Bluetooth adapter on this device</source>
@@ -1642,6 +1713,11 @@
         <source>The test ticket is still waiting for %1</source>
         <extracomment>English original; faithful translation. %1: the printer&apos;s name</extracomment>
         <translation>ใบทดสอบยังรอ %1 อยู่</translation>
+    </message>
+    <message>
+        <source>Enter the addresses to search, as first-last, at most %1</source>
+        <extracomment>English original; faithful translation. %1 is the most addresses one search covers.</extracomment>
+        <translation>ป้อนที่อยู่ที่จะค้นหา เป็น แรก-สุดท้าย ไม่เกิน %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "db/ordermessagedao.h"
 #include "escpossim.h"
 #include "notify/notifylocalstorage.h"
+#include "printers/printfailuretext.h"
 #include "printing/lanprinter.h"
 #include "printing/printworker.h"
 #include "printing/renderimagereceipt.h"
@@ -134,7 +135,7 @@ class ThrowingDriver : public KitchenDriver
 {
 public:
     int calls = 0;
-    QCoro::Task<bool> printLine(NotiOrderOneItem) override
+    QCoro::Task<bool> printLine(PrinterConfig, NotiOrderOneItem) override
     {
         ++calls;
         throw DeviceGone{104};
@@ -330,9 +331,10 @@ private Q_SLOTS:
         LanPrinter::I().connectTimeout = 6000ms;
     }
 
-    // After each ticket the printer is asked whether it could print: out of paper or with its
-    // cover open, the line stays queued and the warning gives the reason; once the printer is
-    // ready again the line prints once.
+    // Before each ticket the printer is asked whether it can print: out of paper or with its
+    // cover open it is sent nothing (it would keep the ticket in its buffer and print it when
+    // refilled, beside the ticket sent again), the line stays queued and the warning gives the
+    // reason; once the printer is ready again the line prints once.
     void printerThatCannotPrintKeepsTheLine_data()
     {
         QTest::addColumn<QString>("startState");
@@ -362,18 +364,105 @@ private Q_SLOTS:
         QCOMPARE(till.online.state().lastErrorReason, reason);
         QVERIFY(till.queued(QStringLiteral("p1")));
         QCOMPARE(till.dao.getOldestAll().size(), 1);
-        QVERIFY(sim.jobCount() >= 1);
-        QCOMPARE(printedJobs(sim), 0);
+        // Only status requests went out: nothing in the printer's buffer, no job.
+        QTest::qWait(300);
+        QVERIFY(sim.control(QStringLiteral("status")).endsWith(QStringLiteral("held=0")));
+        QCOMPARE(sim.jobCount(), 0);
 
         QVERIFY(sim.control(fix).startsWith(QStringLiteral("ok paper=in cover=closed")));
         QTRY_VERIFY_WITH_TIMEOUT(!till.queued(QStringLiteral("p1")), 15000);
         QVERIFY(!till.online.state().iscnprinter);
         QVERIFY(till.dao.getOldestAll().isEmpty());
-        QTest::qWait(300);
-        QCOMPARE(printedJobs(sim), 1);
-        const int last = sim.jobCount();
-        QVERIFY(sim.jobLog(last).value("printed", false));
-        QVERIFY(sim.jobLog(last)["statusQueries"].size() >= 2);
+        QTest::qWait(1000);
+        QCOMPARE(sim.jobCount(), 1);
+        QCOMPARE(
+            ticketsOnPaper(sim, {kitchenLine(QStringLiteral("p1"), QStringLiteral("Kitchen"))}),
+            QList<int>{1});
+        QVERIFY(!sim.jobLog(1).contains("heldFor"));
+        // Asked before and after the ticket.
+        QVERIFY(sim.jobLog(1)["statusQueries"].size() >= 4);
+    }
+
+    // The paper runs out in the middle of a ticket (after N bytes of the connection): the
+    // printer keeps the rest in its buffer and says "paper out", so the line stays queued with
+    // the warning on; refilled, it prints the rest of that ticket by itself and the driver,
+    // asking first, sends nothing again: the ticket is on paper once, not twice. A line queued
+    // behind it prints once too.
+    void paperRunsOutMidTicketPrintsOnce_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::newRow("in the start-up bytes") << 20;
+        QTest::newRow("in the image") << 4000;
+    }
+    void paperRunsOutMidTicketPrintsOnce()
+    {
+        QFETCH(int, after);
+        EscPosSim sim({QStringLiteral("--control"), QStringLiteral("0")});
+        QVERIFY(sim.controlPort() != 0);
+        QVERIFY(sim.control(QStringLiteral("paper-out-after %1").arg(after))
+                    .startsWith(QStringLiteral("ok")));
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), sim.port())}});
+        till.worker.start();
+        const QList<NotiOrderOneItem> lines{
+            kitchenLine(QStringLiteral("m1"), QStringLiteral("Kitchen")),
+            kitchenLine(QStringLiteral("m2"), QStringLiteral("Kitchen"))};
+        till.queue(lines);
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().iscnprinter, 15000);
+        QCOMPARE(till.online.state().lastErrorReason, QStringLiteral("paper out"));
+        QVERIFY(till.queued(QStringLiteral("m1")));
+        QVERIFY(till.queued(QStringLiteral("m2")));
+        QTRY_VERIFY(sim.control(QStringLiteral("status")).endsWith(QStringLiteral("held=1")));
+        QCOMPARE(sim.jobCount(), 0);
+        QTest::qWait(2500); // retries meanwhile only ask
+        QCOMPARE(sim.jobCount(), 0);
+
+        QVERIFY(sim.control(QStringLiteral("paper-in")).startsWith(QStringLiteral("ok paper=in")));
+        QTRY_VERIFY_WITH_TIMEOUT(till.online.state().orderoflineitem.isEmpty(), 15000);
+        QVERIFY(till.dao.getOldestAll().isEmpty());
+        QTRY_VERIFY(!till.online.state().iscnprinter);
+        QTest::qWait(1500);
+        QCOMPARE(sim.jobCount(), 2);
+        QCOMPARE(ticketsOnPaper(sim, lines), (QList<int>{1, 1}));
+        QCOMPARE(sim.jobLog(1)["heldFor"].get<std::string>(), std::string("paper-out"));
+    }
+
+    // A kitchen printer that is dead while the bar prints: each printer has its own warning,
+    // and the bar's printed tickets never clear the kitchen's; the warning names the kitchen.
+    // Once the kitchen is back its line prints and its warning goes off.
+    void deadKitchenKeepsItsWarningWhileTheBarPrints()
+    {
+        EscPosSim bar;
+        const quint16 kitchenPort = freePort();
+        Till till;
+        till.logic.add(addPrinterEvent{
+            QStringLiteral("load"),
+            {printerAt(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"), kitchenPort),
+             printerAt(QStringLiteral("Bar"), QStringLiteral("Ethernet"), bar.port())}});
+        till.worker.start();
+        till.queue({kitchenLine(QStringLiteral("k1"), QStringLiteral("Kitchen"))});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            till.online.state().printerFaults.contains(QStringLiteral("Kitchen")), 15000);
+        for (int i = 1; i <= 3; ++i) {
+            const QString ids = QStringLiteral("b%1").arg(i);
+            till.queue({kitchenLine(ids, QStringLiteral("Bar"))});
+            QVERIFY(bar.waitForJob(i, 15000));
+            QTRY_VERIFY_WITH_TIMEOUT(!till.queued(ids), 15000);
+            QCOMPARE(till.online.state().printerFaults.keys(), QStringList{"Kitchen"});
+            QVERIFY(till.online.state().iscnprinter);
+        }
+        QCOMPARE(PrintFailureText::forPrinters(till.online.state().printerFaults),
+                 QStringLiteral("Kitchen: ") + PrintFailureText::of(QStringLiteral("markFail")));
+        QVERIFY(till.queued(QStringLiteral("k1")));
+
+        EscPosSim kitchen({QStringLiteral("--port"), QString::number(kitchenPort)});
+        QCOMPARE(kitchen.port(), kitchenPort);
+        QTRY_VERIFY_WITH_TIMEOUT(!till.queued(QStringLiteral("k1")), 15000);
+        QTRY_VERIFY(!till.online.state().iscnprinter);
+        QVERIFY(till.online.state().printerFaults.isEmpty());
+        QVERIFY(kitchen.waitForJob(1));
     }
 
     // A printer that takes the connection and resets it after a given number of bytes (in the
@@ -430,8 +519,8 @@ private Q_SLOTS:
         const QString width = QStringLiteral("80 mm");
         int lines = 0;
         auto nextLine = [&lines] {
-            NotiOrderOneItem l = kitchenLine(QStringLiteral("x%1").arg(++lines),
-                                             QStringLiteral("Kitchen"));
+            NotiOrderOneItem l
+                = kitchenLine(QStringLiteral("x%1").arg(++lines), QStringLiteral("Kitchen"));
             l.name = QStringLiteral("ເຂົ້າຜັດ"); // the same ticket, byte for byte, every time
             return l;
         };
@@ -441,13 +530,31 @@ private Q_SLOTS:
         QVERIFY(sim.waitForJob(1));
         const auto whole = sim.jobLog(1);
         QVERIFY(!whole["statusQueries"].empty());
-        const qint64 ticketEnd = whole["statusQueries"][0]["offset"].get<qint64>();
+        // The requests before the ticket come first, back to back; the first one after a gap
+        // follows the ticket.
+        qint64 ticketEnd = 0;
+        qint64 previousEnd = 0;
+        for (const auto &q : whole["statusQueries"]) {
+            const qint64 offset = q["offset"].get<qint64>();
+            if (offset > previousEnd)
+                ticketEnd = offset;
+            previousEnd = offset + 3;
+        }
         QVERIFY2(ticketEnd > 4096, qPrintable(QString::number(ticketEnd)));
 
+        // Where the status requests before the ticket end and the ticket's own bytes begin.
+        qint64 ticketStart = 0;
+        for (const auto &q : whole["statusQueries"]) {
+            if (q["offset"].get<qint64>() != ticketStart)
+                break;
+            ticketStart += 3;
+        }
+        QVERIFY2(ticketStart > 0, "no status request before the ticket");
+
         QList<qint64> offsets;
-        for (qint64 offset = 1; offset <= 64; ++offset)
+        for (qint64 offset = 1; offset <= ticketStart + 64; ++offset)
             offsets << offset;
-        for (qint64 offset = 64 + stride; offset < ticketEnd; offset += stride)
+        for (qint64 offset = ticketStart + 64 + stride; offset < ticketEnd; offset += stride)
             offsets << offset;
         if (offsets.last() != ticketEnd - 1)
             offsets << ticketEnd - 1;
@@ -457,14 +564,20 @@ private Q_SLOTS:
                         .startsWith(QStringLiteral("ok")));
             const bool printed
                 = QCoro::waitFor(LanPrinter::I().printOrderAt(nextLine(), host, sim.port(), width));
+            QVERIFY2(!printed,
+                     qPrintable(QStringLiteral("reported printed after a reset at %1 of "
+                                               "%2 bytes")
+                                    .arg(offset)
+                                    .arg(ticketEnd)));
+            if (offset <= ticketStart && offset % 3 == 0) {
+                // Only whole status requests reached the printer: a printer prints nothing
+                // for them, so there is no job.
+                continue;
+            }
             QVERIFY2(sim.waitForJob(++jobs), qPrintable(QString::number(offset)));
             const auto log = sim.jobLog(jobs);
             QCOMPARE(log["ended"].get<std::string>(), std::string("reset-after"));
             QCOMPARE(log["received"].get<qint64>(), offset);
-            QVERIFY2(!printed, qPrintable(QStringLiteral("reported printed after a reset at %1 of "
-                                                         "%2 bytes")
-                                              .arg(offset)
-                                              .arg(ticketEnd)));
         }
 
         // A reset while the status is asked comes after the whole ticket went out: the line
@@ -641,11 +754,16 @@ private Q_SLOTS:
         buffer.open(QIODevice::WriteOnly);
         page.save(&buffer, "PNG");
         {
-            EscPosSim sim({QStringLiteral("--paper-out")});
+            EscPosSim sim(
+                {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
             QVERIFY(!QCoro::waitFor(LanPrinter::I().printReceiptPngAt(
                 {png}, QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("80 mm"))));
-            QTRY_VERIFY(sim.jobCount() >= 1);
-            QCOMPARE(printedJobs(sim), 0);
+            QVERIFY(!LanPrinter::I().receiptHeld());
+            // Asked first, it was sent nothing: nothing waits to come out twice.
+            QTest::qWait(300);
+            QVERIFY(sim.control(QStringLiteral("paper-in")).endsWith(QStringLiteral("held=0")));
+            QTest::qWait(300);
+            QCOMPARE(sim.jobCount(), 0);
         }
         {
             EscPosSim sim;

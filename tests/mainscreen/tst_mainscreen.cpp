@@ -2,6 +2,7 @@
 #include "feedback/navigatorkey.h"
 #include "mainscreen/draweritems.h"
 #include "mainscreen/mainscreencontroller.h"
+#include "printers/printfailuretext.h"
 #include "printing/printerpreset.h"
 #include "printing/printworker.h"
 #include "reports/datefiltercontroller.h"
@@ -22,7 +23,7 @@ class RecordingDriver : public KitchenDriver
 {
 public:
     QStringList initialised;
-    QCoro::Task<bool> printLine(NotiOrderOneItem) override { co_return false; }
+    QCoro::Task<bool> printLine(PrinterConfig, NotiOrderOneItem) override { co_return false; }
     QCoro::Task<bool> init(PrinterConfig config) override
     {
         initialised << config.name;
@@ -304,25 +305,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!t.logic().state().tables.isEmpty());
     }
 
-    // The printer warning names what the printer reported; a plain failure keeps the
-    // general warning.
+    // The printer warning names each printer in trouble with what it reported, one line each;
+    // a printer that prints takes only its own line away.
     void printerWarningSaysWhy()
     {
         SignedInTill t;
         MainScreenController screen(t.session());
         QVERIFY(!screen.printerWarning());
         QCOMPARE(screen.printerWarningReason(), QString());
+        NotiOrderOneItem kitchen;
+        kitchen.ids = QStringLiteral("k1");
+        kitchen.printer = QStringLiteral("Kitchen");
+        NotiOrderOneItem bar;
+        bar.ids = QStringLiteral("b1");
+        bar.printer = QStringLiteral("Bar");
+        t.online().add(eventOrderMsg{QStringLiteral("add"), {kitchen, bar}, {}});
         QSet<QString> texts;
         for (const QString &reason : {QStringLiteral("paper out"), QStringLiteral("cover open"),
                                       QStringLiteral("offline")}) {
-            t.online().add(eventOrderMsg{QStringLiteral("markFail"), {}, reason});
+            t.online().add(eventOrderMsg{QStringLiteral("markFail"), {kitchen}, reason});
             QVERIFY(screen.printerWarning());
-            QVERIFY(!screen.printerWarningReason().isEmpty());
+            QCOMPARE(screen.printerWarningReason(),
+                     QStringLiteral("Kitchen: ") + PrintFailureText::of(reason));
             texts.insert(screen.printerWarningReason());
         }
         QCOMPARE(texts.size(), 3);
-        t.online().add(eventOrderMsg{QStringLiteral("markFail"), {}, QStringLiteral("markFail")});
+        t.online().add(
+            eventOrderMsg{QStringLiteral("markFail"), {bar}, QStringLiteral("markFail")});
+        QCOMPARE(screen.printerWarningReason(),
+                 QStringLiteral("Bar: ") + PrintFailureText::of(QStringLiteral("markFail"))
+                     + QStringLiteral("\nKitchen: ")
+                     + PrintFailureText::of(QStringLiteral("offline")));
+        QCOMPARE(PrintFailureText::of(QStringLiteral("markFail")),
+                 QCoreApplication::translate("PrintFailureText", "Cannot connect to the printer!"));
+        t.online().add(eventOrderMsg{QStringLiteral("remove"), {bar}, bar.ids});
+        QCOMPARE(screen.printerWarningReason(),
+                 QStringLiteral("Kitchen: ") + PrintFailureText::of(QStringLiteral("offline")));
         QVERIFY(screen.printerWarning());
+        t.online().add(eventOrderMsg{QStringLiteral("remove"), {kitchen}, kitchen.ids});
+        QVERIFY(!screen.printerWarning());
         QCOMPARE(screen.printerWarningReason(), QString());
     }
 
@@ -499,9 +520,10 @@ private Q_SLOTS:
         screen._onDrawerSelect(QStringLiteral("help"));
         disconnect(c);
         // In the till's language (Lao on a fresh till), naming the address.
-        QCOMPARE(toasts, QStringList{QCoreApplication::translate("MainScreenController",
-                                                                 "Could not launch %1")
-                                         .arg(QStringLiteral("https://help.example.la/pos"))});
+        QCOMPARE(
+            toasts,
+            QStringList{QCoreApplication::translate("MainScreenController", "Could not launch %1")
+                            .arg(QStringLiteral("https://help.example.la/pos"))});
         QCOMPARE(screen.pageIndex(), 0);
     }
 

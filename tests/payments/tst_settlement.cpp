@@ -2,9 +2,11 @@
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/possound.h"
+#include "feedback/toastui.h"
 #include "models/receiptsalemodel.h"
 #include "payments/receiptscreencontroller.h"
 #include "payments/settlement.h"
+#include "printers/printfailuretext.h"
 #include "printing/lanprinter.h"
 #include "printing/printjobdomain.h"
 #include "sale/ordercontroller.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(Json)
 
@@ -808,6 +811,47 @@ private Q_SLOTS:
         QVERIFY(paper != paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 0, number));
         QVERIFY(paper != paperOf(QStringLiteral("01"), 800, 300, number));
         QVERIFY(paper != paperOf(QStringLiteral("ຈ່າຍດ້ວຍເງິນສົດ"), 800, 300, number + "9"));
+    }
+
+    // A receipt that does not print (the printer is out of paper) is said to the cashier with
+    // the printer's name and reason, with the offer to print it again; the sale is settled
+    // all the same. Asked again once the paper is back, it prints, once.
+    void failedReceiptIsSaidAndPrintedAgain()
+    {
+        EscPosSim printer(
+            {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
+        Till till;
+        QVERIFY(till.open(order(QStringLiteral("3"), 500), {printer.receiptPrinter(true)}));
+        QString title;
+        QString message;
+        const auto answer
+            = connect(NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
+                      [&](int id, const QString &heading, const QString &text) {
+                          title = heading;
+                          message = text;
+                          // The cashier puts paper in, then asks to print again.
+                          printer.control(QStringLiteral("paper-in"));
+                          QTimer::singleShot(0, [id] {
+                              ToastUi::resolveConfirm(id, ToastUi::ConfirmChoice::Confirm);
+                          });
+                      });
+        QCOMPARE(
+            syncAwait(till.settlement()->submitpayer(QStringLiteral("800"), QStringLiteral("01"))),
+            Settlement::Outcome::Settled);
+        QVERIFY(till.logic().state().ordersdoc.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), 15000);
+        disconnect(answer);
+        QCOMPARE(title, QCoreApplication::translate("PrintAgain", "The receipt did not print"));
+        QVERIFY2(message.startsWith(QStringLiteral("Front: ")
+                                    + PrintFailureText::of(QStringLiteral("paper out"))),
+                 qPrintable(message));
+        QVERIFY(message.endsWith(QCoreApplication::translate("PrintAgain", "Print it again?")));
+        QTRY_VERIFY_WITH_TIMEOUT(!till.settlement()->isPrinting(), 20000);
+        QTest::qWait(500);
+        int receipts = 0;
+        for (int n = 1; n <= printer.jobCount(); ++n)
+            receipts += isReceipt(printer.jobLog(n)) ? 1 : 0;
+        QCOMPARE(receipts, 1);
     }
 
     // A till whose printers do not print receipts by themselves still settles: no receipt is

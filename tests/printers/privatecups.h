@@ -119,6 +119,16 @@ public:
         return tool(QStringLiteral("lpadmin"),
                     {QStringLiteral("-h"), server(), QStringLiteral("-x"), name}, why);
     }
+    // Stops the queue (it keeps taking jobs but prints none), as an unplugged printer or the
+    // stop-on-error policy leaves it; enableQueue starts it again.
+    bool disableQueue(const QString &name, QString *why) const
+    {
+        return tool(sbin("cupsdisable"), {QStringLiteral("-h"), server(), name}, why);
+    }
+    bool enableQueue(const QString &name, QString *why) const
+    {
+        return tool(sbin("cupsenable"), {QStringLiteral("-h"), server(), name}, why);
+    }
 
     [[nodiscard]] QString errorLog() const
     {
@@ -134,6 +144,11 @@ private:
             return onPath;
         return QFile::exists(QStringLiteral("/usr/sbin/cupsd")) ? QStringLiteral("/usr/sbin/cupsd")
                                                                 : QString();
+    }
+    static QString sbin(const char *name)
+    {
+        const QString onPath = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        return onPath.isEmpty() ? QStringLiteral("/usr/sbin/") + QString::fromLatin1(name) : onPath;
     }
     [[nodiscard]] QString file(const char *name) const
     {

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -109,7 +110,9 @@ private Q_SLOTS:
         m_cups = std::make_unique<PrivateCups>();
         QString why;
         QVERIFY2(m_cups->start(&why), qPrintable(why));
-        UsbPrinter::I().setSpooler(std::make_unique<CupsSpooler>(m_cups->server()));
+        auto spooler = std::make_unique<CupsSpooler>(m_cups->server());
+        spooler->jobTimeout = std::chrono::milliseconds(5000);
+        UsbPrinter::I().setSpooler(std::move(spooler));
     }
     void cleanup()
     {
@@ -202,11 +205,162 @@ private Q_SLOTS:
         QVERIFY(bar.waitForJob(1, 30000));
         QTRY_VERIFY_WITH_TIMEOUT(till.online().state().failIds.contains(lost.ids), 30000);
         QVERIFY(till.online().state().iscnprinter);
-        const QString reason = till.online().state().lastErrorReason;
-        QVERIFY2(reason.contains(QStringLiteral("not exist"), Qt::CaseInsensitive)
-                     || reason.contains(QStringLiteral("lp"), Qt::CaseInsensitive),
-                 qPrintable(reason));
+        QCOMPARE(till.online().state().printerFaults.value(QStringLiteral("Counter printer")),
+                 QStringLiteral("queue missing"));
         QCOMPARE(printer.jobCount(), 1);
+    }
+
+    // A USB line counts printed only when CUPS reports its job completed. A stopped queue
+    // (cupsdisable, as an unplugged printer or the stop-on-error policy leaves it), a removed
+    // queue and a CUPS that is not running each keep the line queued with their reason and
+    // nothing on paper; once the queue prints again the line prints exactly once.
+    void queueFaultsKeepTheLine_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disabled queue") << "disable"
+                                        << "queue stopped";
+        QTest::newRow("removed queue") << "remove"
+                                       << "queue missing";
+        QTest::newRow("stopped cupsd") << "stop"
+                                       << "spooler down";
+    }
+    void queueFaultsKeepTheLine()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        EscPosSim printer;
+        const QString queue = QStringLiteral("Kitchen");
+        QVERIFY(addQueue(queue, printer.port()));
+        SignedInTill till;
+        PrinterConfig kitchen = usbPrinter(queue);
+        kitchen.name = QStringLiteral("Kitchen printer");
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {kitchen}});
+        syncAwait(till.session().startPrinting());
+
+        QString why;
+        if (fault == QLatin1String("disable"))
+            QVERIFY2(m_cups->disableQueue(queue, &why), qPrintable(why));
+        else if (fault == QLatin1String("remove"))
+            QVERIFY2(m_cups->removeQueue(queue, &why), qPrintable(why));
+        else
+            m_cups->stop();
+        const NotiOrderOneItem line = createexamplenoti(kitchen.name).first();
+        QVERIFY(syncAwait(till.session().kitchenLines().insertOrders(line)) > 0);
+        till.online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().printerFaults.contains(kitchen.name), 30000);
+        QCOMPARE(till.online().state().printerFaults.value(kitchen.name), reason);
+        QVERIFY(till.online().state().iscnprinter);
+        QCOMPARE(till.online().state().orderoflineitem.size(), 1);
+        QCOMPARE(till.session().kitchenLines().getOldestAll().size(), 1);
+        QCOMPARE(printer.jobCount(), 0);
+
+        if (fault == QLatin1String("disable")) {
+            QVERIFY2(m_cups->enableQueue(queue, &why), qPrintable(why));
+        } else if (fault == QLatin1String("remove")) {
+            QVERIFY(addQueue(queue, printer.port()));
+        } else {
+            QVERIFY2(m_cups->start(&why), qPrintable(why));
+            // A scheduler killed before it wrote its queues down comes back without them.
+            if (!syncAwait(UsbPrinter::I().selectByName(queue)))
+                QVERIFY(addQueue(queue, printer.port()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().orderoflineitem.isEmpty(), 60000);
+        QVERIFY(!till.online().state().iscnprinter);
+        QVERIFY(till.session().kitchenLines().getOldestAll().isEmpty());
+        QVERIFY2(printer.waitForJob(1, 30000), qPrintable(m_cups->errorLog()));
+        QTest::qWait(2000); // a job left in the stopped queue would print now
+        QCOMPARE(printer.jobCount(), 1);
+        QVERIFY(printer.jobLog(1)["cut"].get<bool>());
+    }
+
+    // A queue whose printer cannot be reached: CUPS keeps retrying the job, so it never
+    // completes. It is cancelled when the time is up (so it cannot print later beside the
+    // line printed again), the line stays with the reason, and prints once when the printer
+    // is back.
+    void jobThatNeverCompletesIsCancelled()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        const QString queue = QStringLiteral("Bar");
+        QVERIFY(addQueue(queue, port));
+        SignedInTill till;
+        PrinterConfig bar = usbPrinter(queue);
+        bar.name = QStringLiteral("Bar printer");
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {bar}});
+        syncAwait(till.session().startPrinting());
+        const NotiOrderOneItem line = createexamplenoti(bar.name).first();
+        QVERIFY(syncAwait(till.session().kitchenLines().insertOrders(line)) > 0);
+        till.online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().printerFaults.contains(bar.name), 60000);
+        QCOMPARE(till.online().state().printerFaults.value(bar.name), QStringLiteral("offline"));
+        QVERIFY(till.online().state().orderoflineitem.size() == 1);
+
+        EscPosSim printer({QStringLiteral("--port"), QString::number(port)});
+        QCOMPARE(printer.port(), port);
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().orderoflineitem.isEmpty(), 90000);
+        QVERIFY2(printer.waitForJob(1, 30000), qPrintable(m_cups->errorLog()));
+        QTest::qWait(3000); // a job left behind would reach the printer by now
+        QCOMPARE(printer.jobCount(), 1);
+    }
+
+    // Two USB kitchen printers and a USB receipt printer, each on its own queue and paper
+    // width: every ticket and the receipt land on their own printer.
+    void eachUsbPrinterOnItsOwnQueue()
+    {
+        EscPosSim kitchenSim({QStringLiteral("--width"), QStringLiteral("384")});
+        EscPosSim barSim;
+        EscPosSim frontSim;
+        QVERIFY(addQueue(QStringLiteral("Kitchen"), kitchenSim.port()));
+        QVERIFY(addQueue(QStringLiteral("Bar"), barSim.port()));
+        QVERIFY(addQueue(QStringLiteral("Front"), frontSim.port()));
+        SignedInTill till;
+        PrinterConfig kitchen = usbPrinter(QStringLiteral("Kitchen"), QStringLiteral("58 mm"));
+        kitchen.id = QStringLiteral("pc_k");
+        kitchen.name = QStringLiteral("Kitchen printer");
+        kitchen.printReceipts = false;
+        PrinterConfig bar = usbPrinter(QStringLiteral("Bar"));
+        bar.id = QStringLiteral("pc_b");
+        bar.name = QStringLiteral("Bar printer");
+        bar.printReceipts = false;
+        PrinterConfig front = usbPrinter(QStringLiteral("Front"));
+        front.id = QStringLiteral("pc_f");
+        front.name = QStringLiteral("Front printer");
+        front.printkitchen = false;
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {kitchen, bar, front}});
+        syncAwait(till.session().startPrinting());
+        const NotiOrderOneItem k = createexamplenoti(kitchen.name).first();
+        const NotiOrderOneItem b = createexamplenoti(bar.name).first();
+        for (const NotiOrderOneItem &l : {k, b})
+            QVERIFY(syncAwait(till.session().kitchenLines().insertOrders(l)) > 0);
+        till.online().add(eventOrderMsg{QStringLiteral("add"), {k, b}, {}});
+        const QImage page = pattern(576, 120, 11);
+        const PrintOutcome receipt
+            = syncAwait(PrintJobDomain::I().enqueuePrint({png(page)}, {kitchen, bar, front}));
+        QVERIFY2(receipt.printed, qPrintable(receipt.reason));
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().orderoflineitem.isEmpty(), 30000);
+        QVERIFY(kitchenSim.waitForJob(1, 30000));
+        QVERIFY(barSim.waitForJob(1, 30000));
+        QVERIFY(frontSim.waitForJob(1, 30000));
+        QTest::qWait(500);
+        QCOMPARE(kitchenSim.jobCount(), 1);
+        QCOMPARE(barSim.jobCount(), 1);
+        QCOMPARE(frontSim.jobCount(), 1);
+        QCOMPARE(kitchenSim.jobImage(1).width(), 384);
+        QVERIFY(samePaper(page, frontSim.jobImage(1)));
+        // The bit image of each ticket is as wide as its printer's paper.
+        const auto widthOf = [](const EscPosSim &sim) {
+            const auto log = sim.jobLog(1);
+            for (const auto &c : log["commands"]) {
+                if (c["cmd"].get<std::string>() == "ESC *")
+                    return c["width"].get<int>();
+            }
+            return -1;
+        };
+        QCOMPARE(widthOf(kitchenSim), 384);
+        QCOMPARE(widthOf(barSim), 576);
     }
 
     // A CUPS that is not running: the job fails with the reason, nothing hangs.

@@ -80,6 +80,10 @@ private Q_SLOTS:
                                << "";
         QTest::newRow("too wide") << "10.0.0.0-10.255.255.255" << 0 << ""
                                   << "";
+        QTest::newRow("a /22") << "127.0.4.0-127.0.7.255" << 1024 << "127.0.4.0"
+                               << "127.0.7.255";
+        QTest::newRow("one more than a /22") << "127.0.4.0-127.0.8.0" << 0 << ""
+                                             << "";
     }
     void rangesRead()
     {
@@ -177,10 +181,84 @@ private Q_SLOTS:
 
         form.setProbeRange(QStringLiteral("127.0.0.20-127.0.0.30"));
         QVERIFY(syncAwait(form.find()).isEmpty());
-        QCOMPARE(form.findStatus(),
-                 QCoreApplication::translate("PrinterEditController",
-                                             "No printer answered on port %1")
-                     .arg(m_port));
+        QCOMPARE(
+            form.findStatus(),
+            QCoreApplication::translate("PrinterEditController", "No printer answered on port %1")
+                .arg(m_port));
+    }
+    // The range a search starts from is the network of the till's address by its real prefix,
+    // narrowed to the /22 around the till when larger; only private addresses of wired or
+    // wireless interfaces count, never a tunnel, a bridge or a public address.
+    void rangeAroundTheTill_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("prefix");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("/24") << "192.168.1.37" << 24 << "192.168.1.1-192.168.1.254";
+        QTest::newRow("/25 upper half") << "192.168.1.200" << 25 << "192.168.1.129-192.168.1.254";
+        QTest::newRow("/23") << "10.1.3.9" << 23 << "10.1.2.1-10.1.3.254";
+        QTest::newRow("/16 narrowed to /22") << "172.20.9.5" << 16 << "172.20.8.1-172.20.11.254";
+        QTest::newRow("/8 narrowed to /22") << "10.200.77.1" << 8 << "10.200.76.1-10.200.79.254";
+        QTest::newRow("/30") << "192.168.5.6" << 30 << "192.168.5.5-192.168.5.6";
+        QTest::newRow("not IPv4") << "fe80::1" << 64 << "";
+    }
+    void rangeAroundTheTill()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, prefix);
+        QFETCH(QString, range);
+        const QString got = NetworkPrinterFinder::rangeAround(QHostAddress(address), prefix);
+        QCOMPARE(got, range);
+        if (!range.isEmpty())
+            QVERIFY(NetworkPrinterFinder::parseRange(got).size()
+                    <= NetworkPrinterFinder::maxSearch);
+    }
+
+    void privateAndShopInterfaces()
+    {
+        for (const char *a : {"10.0.0.1", "172.16.0.1", "172.31.255.254", "192.168.0.1"})
+            QVERIFY2(NetworkPrinterFinder::isPrivate(QHostAddress(QString::fromLatin1(a))), a);
+        for (const char *a :
+             {"172.32.0.1", "192.0.2.2", "8.8.8.8", "100.64.0.1", "127.0.0.1", "169.254.1.1"})
+            QVERIFY2(!NetworkPrinterFinder::isPrivate(QHostAddress(QString::fromLatin1(a))), a);
+        QVERIFY(NetworkPrinterFinder::isShopInterface(QStringLiteral("eth0"),
+                                                      QNetworkInterface::Ethernet));
+        QVERIFY(NetworkPrinterFinder::isShopInterface(QStringLiteral("wlp2s0"),
+                                                      QNetworkInterface::Wifi));
+        for (const char *name : {"docker0", "br-5f1c2a", "virbr0", "veth12ab", "tun0", "wg0",
+                                 "tailscale0", "vboxnet0"})
+            QVERIFY2(!NetworkPrinterFinder::isShopInterface(QString::fromLatin1(name),
+                                                            QNetworkInterface::Ethernet),
+                     name);
+        QVERIFY(
+            !NetworkPrinterFinder::isShopInterface(QStringLiteral("ppp0"), QNetworkInterface::Ppp));
+        QVERIFY(!NetworkPrinterFinder::isShopInterface(QStringLiteral("tun0"),
+                                                       QNetworkInterface::Virtual));
+    }
+
+    // The form starts from this till's own range and searches exactly the range on the
+    // screen: an empty, unreadable or too large range searches nothing and says what to type.
+    void theFormSearchesOnlyItsRange()
+    {
+        SignedInTill till({QStringLiteral("setprinter")});
+        PrinterEditController form(till.session());
+        QCOMPARE(form.probeRange(), NetworkPrinterFinder::localRange());
+        form.setProbePort(m_port);
+        for (const QString &range :
+             {QString(), QStringLiteral("printer"), QStringLiteral("127.0.0.0-127.0.8.0")}) {
+            form.setProbeRange(range);
+            QVERIFY(syncAwait(form.find()).isEmpty());
+            QVERIFY(!form.finding());
+            QCOMPARE(form.findTotal(), 0);
+            QCOMPARE(form.findStatus(),
+                     QCoreApplication::translate(
+                         "PrinterEditController",
+                         "Enter the addresses to search, as first-last, at most %1")
+                         .arg(NetworkPrinterFinder::maxSearch));
+        }
+        form.setProbeRange(QStringLiteral("127.0.0.5"));
+        QCOMPARE(syncAwait(form.find()), QStringList{QStringLiteral("127.0.0.5")});
+        QCOMPARE(form.findTotal(), 1);
     }
 };
 

@@ -424,6 +424,47 @@ private Q_SLOTS:
                  QCoreApplication::translate("PrinterEditController", "USB printer not found"));
         QVERIFY(till.session().kitchenLines().getOldestAll().isEmpty());
     }
+    // On a till without a SUNMI built-in printer the setup says so and saves nothing; a line
+    // already queued for such a printer (stored before, or from a preset) fails once with
+    // the reason in the warning and leaves the queue and the store, instead of failing for
+    // ever.
+    void sunmiWhereThereIsNone()
+    {
+        QVERIFY(!PrintWorker::driverFor(QStringLiteral("SUNMI")));
+        SignedInTill till(screens());
+        auto c = editor(till, QStringLiteral("add"));
+        QSignalSpy shown(c.get(), &PrinterEditController::messageShown);
+        c->setName(QStringLiteral("Handheld"));
+        c->setModel(QStringLiteral("SUNMI"));
+        QVERIFY(!syncAwait(c->savePrinterConfig()));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first().toString(),
+                 QCoreApplication::translate(
+                     "PrinterEditController",
+                     "The SUNMI built-in printer is not available on this device"));
+        QVERIFY(stored(till).isEmpty());
+
+        PrinterConfig sunmi;
+        sunmi.id = QStringLiteral("pc_sunmi");
+        sunmi.name = QStringLiteral("Handheld");
+        sunmi.model = QStringLiteral("SUNMI");
+        sunmi.paperWidth = QStringLiteral("58 mm");
+        sunmi.printkitchen = true;
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {sunmi}});
+        PrintWorker worker(till.online(), till.logic());
+        worker.start();
+        const NotiOrderOneItem line = createexamplenoti(sunmi.name).first();
+        QVERIFY(syncAwait(till.session().kitchenLines().insertOrders(line)) > 0);
+        till.online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
+        QTRY_VERIFY(till.online().state().orderoflineitem.isEmpty());
+        QTRY_VERIFY(till.session().kitchenLines().getOldestAll().isEmpty());
+        QCOMPARE(till.online().state().printerFaults.value(sunmi.name),
+                 QStringLiteral("not available"));
+        QVERIFY(till.online().state().failIds.contains(line.ids));
+        QVERIFY(till.online().state().iscnprinter);
+        QTest::qWait(500);
+        QCOMPARE(m_log.filter(QStringLiteral("printer not available on this device")).size(), 1);
+    }
 };
 
 QTEST_MAIN(TestPrinterSetup)

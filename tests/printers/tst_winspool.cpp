@@ -1,7 +1,14 @@
 #include "printing/cupsspooler.h"
 #include "printing/winspoolparse.h"
+#include "printing/winusbprinter.h"
+#include "syncawait.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -44,6 +51,51 @@ QStringList names(const QList<WinUsbPrinterInfo> &printers)
     for (const WinUsbPrinterInfo &p : printers)
         n << p.name;
     return n;
+}
+
+// Stands in for the system's processes: records every run (program, arguments, the
+// environment's print variables, and the job file's bytes while it still exists) and answers
+// from a script, in order. A missing answer is a tool that did not start.
+class RecordingRunner : public ProcessRunner
+{
+public:
+    struct Call
+    {
+        QString program;
+        QStringList args;
+        QString printFile; // RUKVAD_PRINT_FILE
+        QString printName; // RUKVAD_PRINT_NAME
+        QByteArray fileBytes; // of the job file named in the arguments or the environment
+    };
+    QList<Result> answers;
+    QList<Call> calls;
+
+    QCoro::Task<Result> run(QString program, QStringList args, std::chrono::milliseconds,
+                            QProcessEnvironment env) override
+    {
+        Call call{program,
+                  args,
+                  env.value(QStringLiteral("RUKVAD_PRINT_FILE")),
+                  env.value(QStringLiteral("RUKVAD_PRINT_NAME")),
+                  {}};
+        QString file = call.printFile;
+        for (const QString &a : std::as_const(args)) {
+            if (a.contains(QLatin1String("rukvad_print_")))
+                file = a;
+        }
+        QFile f(QDir::fromNativeSeparators(file));
+        if (!file.isEmpty() && f.open(QIODevice::ReadOnly))
+            call.fileBytes = f.readAll();
+        calls << call;
+        if (answers.isEmpty())
+            co_return Result{false, -1, {}, QStringLiteral("cannot start ") + program};
+        co_return answers.takeFirst();
+    }
+};
+
+ProcessRunner::Result ran(int exitCode, const QString &out = {}, const QString &err = {})
+{
+    return {true, exitCode, out, err};
 }
 
 } // namespace
@@ -164,6 +216,134 @@ private Q_SLOTS:
         const auto p = CupsSpooler::parseDevices(output);
         QCOMPARE(names(p), (QStringList{"Kitchen", "Bar'\"$(x);&|", "XP-80C"}));
         QCOMPARE(p.at(2).port, QStringLiteral("usb://Xprinter/XP-80C?serial=123"));
+    }
+
+    // The scan falls from wmic (failing) to the registry, and every tool gets its arguments as
+    // data: cmd's "/c" and the command line, PowerShell's script as one argument.
+    void scanFallsThroughToTheRegistry()
+    {
+        auto *runner = new RecordingRunner;
+        runner->answers
+            = {ran(1, {}, QStringLiteral("'wmic' is not recognized")), ran(0, kRegistry)};
+        WinUsbPrinter spooler{std::unique_ptr<ProcessRunner>(runner)};
+        const QList<WinUsbPrinterInfo> found = syncAwait(spooler.scan());
+        QCOMPARE(names(found), (QStringList{"XP-80C", "POS 58 Bar"}));
+        QCOMPARE(found.at(1).port, QStringLiteral("USB002"));
+        QCOMPARE(runner->calls.size(), 2);
+        QCOMPARE(runner->calls.at(0).program, QStringLiteral("cmd.exe"));
+        QCOMPARE(runner->calls.at(0).args.first(), QStringLiteral("/c"));
+        QVERIFY(runner->calls.at(0).args.last().contains(QLatin1String("wmic printer get")));
+        QVERIFY(runner->calls.at(1).args.last().contains(QLatin1String("/s /v \"Port\"")));
+    }
+
+    // Nothing from wmic, an empty registry answer, no names: PowerShell's one JSON object is
+    // the one printer.
+    void scanEndsWithPowerShell()
+    {
+        auto *runner = new RecordingRunner;
+        runner->answers = {ran(0, QString()), ran(0, QString()), ran(0, QString()),
+                           ran(0, QStringLiteral(R"({"Name":"XP-58","PortName":"USB003"})"))};
+        WinUsbPrinter spooler{std::unique_ptr<ProcessRunner>(runner)};
+        const QList<WinUsbPrinterInfo> found = syncAwait(spooler.scan());
+        QCOMPARE(names(found), QStringList{"XP-58"});
+        QCOMPARE(runner->calls.size(), 4);
+        QCOMPARE(runner->calls.at(3).program, QStringLiteral("powershell.exe"));
+        QCOMPARE(runner->calls.at(3).args.mid(0, 4),
+                 (QStringList{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command"}));
+        QCOMPARE(runner->calls.at(3).args.size(), 5);
+    }
+
+    // Printing with no printer selected fails at once and leaves no file behind.
+    void noPrinterSelected()
+    {
+        QTemporaryDir temp;
+        auto *runner = new RecordingRunner;
+        WinUsbPrinter spooler{std::unique_ptr<ProcessRunner>(runner)};
+        spooler.tempFolder = temp.path();
+        QVERIFY(!syncAwait(spooler.printBytes("\x1b@")));
+        QCOMPARE(spooler.lastError(), QStringLiteral("no printer selected"));
+        QVERIFY(runner->calls.isEmpty());
+        QVERIFY(QDir(temp.path()).isEmpty());
+    }
+
+    // The whole chain of a job: the bytes in a temporary file, a binary copy to the port; a
+    // copy that exits non-zero goes to the spooler's raw interface through PowerShell (not to
+    // the share), which gets the file and the printer as environment values, never inside its
+    // script; a copy that cannot run goes to the share name. The file is gone afterwards
+    // whatever happened, and a job that did not print says so.
+    void printChain_data()
+    {
+        QTest::addColumn<QList<ProcessRunner::Result>>("answers");
+        QTest::addColumn<QStringList>("targets"); // what each run sent the file to
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("copy to the port")
+            << QList<ProcessRunner::Result>{ran(0)} << QStringList{"\\\\.\\USB001"} << true;
+        QTest::newRow("copy fails, PowerShell prints")
+            << QList<ProcessRunner::Result>{ran(1), ran(0, "OK\r\n")}
+            << QStringList{"\\\\.\\USB001", "powershell"} << true;
+        QTest::newRow("copy fails, PowerShell fails")
+            << QList<ProcessRunner::Result>{ran(1), ran(0, "FAIL\r\n")}
+            << QStringList{"\\\\.\\USB001", "powershell"} << false;
+        QTest::newRow("copy cannot run, the share prints")
+            << QList<ProcessRunner::Result>{{false, -1, {}, "timed out"}, ran(0)}
+            << QStringList{"\\\\.\\USB001", "\\\\localhost\\ເຄື່ອງພິມ ຄົວ"} << true;
+        QTest::newRow("nothing runs")
+            << QList<ProcessRunner::Result>{}
+            << QStringList{"\\\\.\\USB001", "\\\\localhost\\ເຄື່ອງພິມ ຄົວ", "powershell"} << false;
+    }
+    void printChain()
+    {
+        QFETCH(QList<ProcessRunner::Result>, answers);
+        QFETCH(QStringList, targets);
+        QFETCH(bool, printed);
+        QTemporaryDir temp;
+        auto *runner = new RecordingRunner;
+        runner->answers = answers;
+        WinUsbPrinter spooler{std::unique_ptr<ProcessRunner>(runner)};
+        spooler.tempFolder = temp.path();
+        const WinUsbPrinterInfo printer{
+            QStringLiteral("ເຄື່ອງພິມ ຄົວ"), QStringLiteral("USB001"), {}, true};
+        const QByteArray job("\x1b@ticket\x1dV\x00", 11);
+        QCOMPARE(syncAwait(spooler.printRaw(printer, job)), printed);
+        QCOMPARE(spooler.lastError().isEmpty(), printed);
+        if (!printed)
+            QCOMPARE(spooler.lastError(), QStringLiteral("the spooler did not take the job"));
+        QCOMPARE(runner->calls.size(), targets.size());
+        for (qsizetype i = 0; i < targets.size(); ++i) {
+            const RecordingRunner::Call &call = runner->calls.at(i);
+            QCOMPARE(call.fileBytes, job);
+            if (targets.at(i) == QLatin1String("powershell")) {
+                QCOMPARE(call.program, QStringLiteral("powershell.exe"));
+                QCOMPARE(call.printName, printer.name);
+                QVERIFY(!call.printFile.isEmpty());
+                QVERIFY(!call.args.last().contains(printer.name));
+                QVERIFY(call.args.last().contains(QLatin1String("RawPrinter")));
+            } else {
+                QCOMPARE(call.program, QStringLiteral("cmd.exe"));
+                QCOMPARE(call.args.mid(0, 3), (QStringList{"/c", "copy", "/b"}));
+                QVERIFY(call.args.at(3).contains(QLatin1String("rukvad_print_")));
+                QCOMPARE(call.args.at(4), targets.at(i));
+            }
+        }
+        QVERIFY2(QDir(temp.path()).isEmpty(), "the job file was left behind");
+    }
+
+    // A printer or port name that cmd would read as more than text inside quotes never
+    // reaches cmd: the job goes to the spooler's interface, the name as a value.
+    void unsafeNameSkipsCmd()
+    {
+        QTemporaryDir temp;
+        auto *runner = new RecordingRunner;
+        runner->answers = {ran(0, QStringLiteral("OK"))};
+        WinUsbPrinter spooler{std::unique_ptr<ProcessRunner>(runner)};
+        spooler.tempFolder = temp.path();
+        const WinUsbPrinterInfo printer{
+            QStringLiteral("Bar\" & del %TEMP%"), QStringLiteral("USB001"), {}, true};
+        QVERIFY(syncAwait(spooler.printRaw(printer, "\x1b@")));
+        QCOMPARE(runner->calls.size(), 1);
+        QCOMPARE(runner->calls.first().program, QStringLiteral("powershell.exe"));
+        QCOMPARE(runner->calls.first().printName, printer.name);
+        QVERIFY(QDir(temp.path()).isEmpty());
     }
 };
 

@@ -173,7 +173,6 @@ private Q_SLOTS:
         till.logic().add(addPrinterEvent{QStringLiteral("load"), {kitchen}});
         // What the main screen does at start: the driver takes the device and connects.
         QVERIFY(syncAwait(PrintWorker::driverFor(QStringLiteral("Bluetooth"))->init(kitchen)));
-        QCOMPARE(BluetoothPrinter::I().address(), kFront);
 
         PrintWorker worker(till.online(), till.logic());
         worker.start();
@@ -182,7 +181,7 @@ private Q_SLOTS:
         till.online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
         QTRY_VERIFY(till.online().state().orderoflineitem.isEmpty());
         QCOMPARE(radio->connects(), 1);
-        radio->disconnect(); // the printer ends the job when the connection closes
+        radio->disconnectAll(); // the printer ends the job when the connection closes
         QVERIFY(sim.waitForJob(1));
         QCOMPARE(sim.jobCount(), 1);
 
@@ -228,9 +227,8 @@ private Q_SLOTS:
                             QStringLiteral(" ") + kFront + QStringLiteral(" "), paperWidth);
         const QList<QByteArray> pages = receiptPages(front, 31);
         QCOMPARE(pages.size(), 3);
-        syncAwait(PrintJobDomain::I().enqueuePrint(pages, {front}));
-        QCOMPARE(BluetoothPrinter::I().address(), kFront); // trimmed
-        radio->disconnect();
+        QVERIFY(syncAwait(PrintJobDomain::I().enqueuePrint(pages, {front})).printed);
+        radio->disconnectAll();
         QVERIFY(sim.waitForJob(1));
         QCOMPARE(sim.jobCount(), 1);
         QCOMPARE(paperCommands(sim, 1), receiptCommands(3, dots));
@@ -263,13 +261,13 @@ private Q_SLOTS:
         radio->route({QStringLiteral("Front printer"), kFront, true}, sim.port());
         BluetoothPrinter &printer = BluetoothPrinter::I();
         printer.init(kFront, QStringLiteral("80 mm"));
-        radio->failWrite(failingWrite);
+        radio->failWrite(failingWrite + 2); // after the status requests before the pages
         const QList<QByteArray> pages = receiptPages(
             printerConfig(QStringLiteral("Front"), QStringLiteral("Bluetooth"), kFront),
             pageCount == 1 ? 3 : 31);
         QCOMPARE(pages.size(), pageCount);
         QVERIFY(syncAwait(printer.printReceiptPng(pages)));
-        radio->disconnect();
+        radio->disconnectAll();
 
         const int page = failingWrite - 1;
         QCOMPARE(g_log
@@ -306,9 +304,9 @@ private Q_SLOTS:
         PrinterConfig lan = printerConfig(QStringLiteral("Kitchen"), QStringLiteral("Ethernet"),
                                           QStringLiteral("127.0.0.1"));
         lan.port = kitchen.port();
-        till.logic().add(addPrinterEvent{
-            QStringLiteral("load"),
-            {printerConfig(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), kBar), lan}});
+        const PrinterConfig bar
+            = printerConfig(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), kBar);
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {bar, lan}});
         BluetoothPrinter::I().init(kBar, QStringLiteral("80 mm"));
         auto worker = std::make_unique<PrintWorker>(till.online(), till.logic());
         worker->start();
@@ -327,10 +325,11 @@ private Q_SLOTS:
         queue(kitchenLine(QStringLiteral("k1"), QStringLiteral("Kitchen")));
         QTRY_VERIFY_WITH_TIMEOUT(till.online().state().failIds.contains(QStringLiteral("b1")),
                                  20000);
-        const QString reason = BluetoothPrinter::I().lastError();
+        const QString reason = PrintWorker::driverFor(QStringLiteral("Bluetooth"))->lastError(bar);
         QVERIFY2(reason.contains(QLatin1String("refused"), Qt::CaseInsensitive),
                  qPrintable(reason));
         QCOMPARE(till.online().state().lastErrorReason, reason);
+        QCOMPARE(till.online().state().printerFaults.value(QStringLiteral("Bar")), reason);
         QVERIFY(till.online().state().iscnprinter);
         QVERIFY(g_log.contains(QStringLiteral("[Printlog] Bluetooth printing...")));
         QVERIFY(g_log.contains(QStringLiteral("[Printlog] connect attempt 1 error: ") + reason));
@@ -347,7 +346,7 @@ private Q_SLOTS:
         // The worker stops; a job queued behind its last attempt ends after it, so the radio
         // is free when the next case replaces it.
         worker.reset();
-        QVERIFY(!syncAwait(BluetoothPrinter::I().printReceiptPng({})));
+        QVERIFY(!syncAwait(receiptDriverFor(QStringLiteral("Bluetooth"))->printPages({}, bar)));
     }
 
     // The cash drawer of a Bluetooth receipt printer gets the pulse on pin 2; a device that
@@ -370,7 +369,7 @@ private Q_SLOTS:
         const PrinterConfig front
             = printerConfig(QStringLiteral("Front"), QStringLiteral("Bluetooth"), kFront);
         QCOMPARE(syncAwait(PrintJobDomain::I().enqueueOpenDrawerPrint({front})), reachable);
-        radio->disconnect();
+        radio->disconnectAll();
         if (!reachable) {
             QVERIFY(g_log.contains(QStringLiteral("⚠️ Bluetooth printer is not connected.")));
             QTest::qWait(300);
@@ -386,6 +385,147 @@ private Q_SLOTS:
         QCOMPARE(log["drawerPulses"][0]["on"].get<int>(), 0x33);
         QCOMPARE(log["drawerPulses"][0]["off"].get<int>(), 0x30);
         QCOMPARE(log["bytes"].get<int>(), 5);
+    }
+
+    // Two kitchen printers and a receipt printer, each its own Bluetooth device: every line
+    // reaches the device of the printer it names at that printer's paper width, the receipt
+    // the receipt printer's, and the setup sheet trying a device on "58 mm" changes no one's
+    // width.
+    void eachPrinterPrintsOnItsOwnDevice()
+    {
+        const QString kRcpt = QStringLiteral("66:22:B1:3C:0F:77");
+        SignedInTill till;
+        EscPosSim kitchenSim({QStringLiteral("--width"), QStringLiteral("384")});
+        EscPosSim barSim({QStringLiteral("--width"), QStringLiteral("576")});
+        EscPosSim frontSim({QStringLiteral("--width"), QStringLiteral("576")});
+        LoopbackBluetoothTransport *radio = loopbackRadio();
+        radio->route({QStringLiteral("Kitchen printer"), kFront, true}, kitchenSim.port());
+        radio->route({QStringLiteral("Bar printer"), kBar, true}, barSim.port());
+        radio->route({QStringLiteral("Front printer"), kRcpt, true}, frontSim.port());
+        PrinterConfig kitchen
+            = printerConfig(QStringLiteral("Kitchen"), QStringLiteral("Bluetooth"), kFront,
+                            QStringLiteral("58 mm"));
+        kitchen.printReceipts = false;
+        PrinterConfig bar = printerConfig(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), kBar);
+        bar.printReceipts = false;
+        PrinterConfig front
+            = printerConfig(QStringLiteral("Front"), QStringLiteral("Bluetooth"), kRcpt);
+        front.printkitchen = false;
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {kitchen, bar, front}});
+        // The sheet tried the bar's device on 58 mm paper, as it does when a device is chosen.
+        BluetoothPrinter::I().init(kBar, QStringLiteral("58 mm"));
+        QVERIFY(syncAwait(BluetoothPrinter::I().connect()));
+
+        PrintWorker worker(till.online(), till.logic());
+        worker.start();
+        const QList<NotiOrderOneItem> lines{kitchenLine(QStringLiteral("k1"), kitchen.name),
+                                            kitchenLine(QStringLiteral("b1"), bar.name),
+                                            kitchenLine(QStringLiteral("k2"), kitchen.name)};
+        for (const NotiOrderOneItem &line : lines)
+            QVERIFY(syncAwait(till.session().kitchenLines().insertOrders(line)) > 0);
+        till.online().add(eventOrderMsg{QStringLiteral("add"), lines, {}});
+        const QList<QByteArray> pages = receiptPages(front, 3);
+        const PrintOutcome receipt
+            = syncAwait(PrintJobDomain::I().enqueuePrint(pages, {kitchen, bar, front}));
+        QVERIFY(receipt.printed);
+        QCOMPARE(receipt.printer, QStringLiteral("Front"));
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().orderoflineitem.isEmpty(), 20000);
+        QVERIFY(!till.online().state().iscnprinter);
+        radio->disconnectAll();
+
+        QVERIFY(kitchenSim.waitForJob(1));
+        QVERIFY(barSim.waitForJob(1));
+        QVERIFY(frontSim.waitForJob(1));
+        QTest::qWait(300);
+        QCOMPARE(kitchenSim.jobCount(), 1);
+        QCOMPARE(barSim.jobCount(), 1);
+        QCOMPARE(frontSim.jobCount(), 1);
+        // The kitchen's connection carried both its tickets, at 58 mm; the bar's one, at 80.
+        QCOMPARE(paperCommands(kitchenSim, 1),
+                 (QStringList{"ESC @", "GS v 0 384", "GS V", "ESC @", "GS v 0 384", "GS V"}));
+        QCOMPARE(paperCommands(barSim, 1), (QStringList{"ESC @", "GS v 0 512", "GS V"}));
+        QCOMPARE(paperCommands(frontSim, 1), receiptCommands(1, 512));
+        const auto ticketOf = [](const NotiOrderOneItem &line, int dots) {
+            const QImage drawn = RenderImageReceipt::threshold(
+                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), dots));
+            return drawn.copy(0, 0, dots, drawn.height() - 40)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage barPaper = barSim.jobImage(1).convertToFormat(QImage::Format_RGB32);
+        const QImage barTicket = ticketOf(lines.at(1), 512);
+        QCOMPARE(barPaper.copy(0, 0, 512, barTicket.height()), barTicket);
+        const QImage kitchenPaper = kitchenSim.jobImage(1).convertToFormat(QImage::Format_RGB32);
+        const QImage k1 = ticketOf(lines.at(0), 384);
+        QCOMPARE(kitchenPaper.copy(0, 0, 384, k1.height()), k1);
+    }
+
+    // Faults of a Bluetooth printer on the loopback radio: a device that reads 2 KB and
+    // closes, one out of paper, one that never answers its status. The line stays queued
+    // with the reason in the printer's warning (a printer out of paper is sent nothing), and
+    // once the device is sound it prints exactly once.
+    void faultyDeviceKeepsTheLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("fix"); // a control command, or "" for a sound device
+        QTest::newRow("reads 2 KB and closes") << QStringList{"--close-after", "2048"} << ""
+                                               << "";
+        QTest::newRow("paper out") << QStringList{"--paper-out", "--control", "0"} << "paper out"
+                                   << "paper-in";
+        QTest::newRow("never answers its status") << QStringList{"--no-status"} << "no answer"
+                                                  << "";
+    }
+    void faultyDeviceKeepsTheLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
+        QFETCH(QString, fix);
+        SignedInTill till;
+        EscPosSim faulty(args + QStringList{"--width", "576"});
+        LoopbackBluetoothTransport *radio = loopbackRadio();
+        radio->route({QStringLiteral("Bar printer"), kBar, true}, faulty.port());
+        const PrinterConfig bar
+            = printerConfig(QStringLiteral("Bar"), QStringLiteral("Bluetooth"), kBar);
+        till.logic().add(addPrinterEvent{QStringLiteral("load"), {bar}});
+        auto worker = std::make_unique<PrintWorker>(till.online(), till.logic());
+        worker->start();
+        const NotiOrderOneItem line = kitchenLine(QStringLiteral("f1"), bar.name);
+        QVERIFY(syncAwait(till.session().kitchenLines().insertOrders(line)) > 0);
+        till.online().add(eventOrderMsg{QStringLiteral("add"), {line}, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().printerFaults.contains(bar.name), 20000);
+        const QString said = till.online().state().printerFaults.value(bar.name);
+        if (reason.isEmpty())
+            QVERIFY2(!said.isEmpty() && said != QLatin1String("markFail"), qPrintable(said));
+        else
+            QCOMPARE(said, reason);
+        QVERIFY(till.online().state().iscnprinter);
+        QCOMPARE(till.online().state().orderoflineitem.size(), 1);
+        QCOMPARE(till.session().kitchenLines().getOldestAll().size(), 1);
+
+        std::unique_ptr<EscPosSim> sound;
+        EscPosSim *printer = &faulty;
+        if (fix.isEmpty()) {
+            sound = std::make_unique<EscPosSim>(QStringList{"--width", "576"});
+            radio->route({QStringLiteral("Bar printer"), kBar, true}, sound->port());
+            printer = sound.get();
+        } else {
+            QTest::qWait(500);
+            QVERIFY(faulty.control(QStringLiteral("status")).endsWith(QStringLiteral("held=0")));
+            QVERIFY(faulty.control(fix).startsWith(QStringLiteral("ok")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(till.online().state().orderoflineitem.isEmpty(), 20000);
+        QVERIFY(!till.online().state().iscnprinter);
+        QVERIFY(till.session().kitchenLines().getOldestAll().isEmpty());
+        worker.reset();
+        radio->disconnectAll();
+        QVERIFY(printer->waitForJob(1));
+        QTest::qWait(300);
+        int cutJobs = 0;
+        for (int job = 1; job <= printer->jobCount(); ++job)
+            cutJobs += printer->jobLog(job)["cuts"].get<int>();
+        QCOMPARE(cutJobs, 1);
+        if (!fix.isEmpty())
+            QCOMPARE(printer->jobCount(), 1); // asked first, the out-of-paper printer got nothing
     }
 
     // The device search sheet lists what the radio finds, marks the remembered printer, says

@@ -310,7 +310,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, answers);
-        EscPosSim sim(args);
+        EscPosSim sim(args + QStringList{QStringLiteral("--control"), QStringLiteral("0")});
         QVERIFY(sim.port() != 0);
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, sim.port());
@@ -325,6 +325,9 @@ private Q_SLOTS:
             QVERIFY(ms < 300);
         }
         socket.disconnectFromHost();
+        // A printer that cannot print holds the job until it can.
+        QVERIFY(sim.control(QStringLiteral("paper-in")).startsWith("ok"));
+        QVERIFY(sim.control(QStringLiteral("cover-close")).startsWith("ok"));
         QVERIFY(sim.waitForJob(1));
         const auto log = sim.jobLog(1);
         QCOMPARE(log["statusQueries"].size(), size_t(4));
@@ -344,7 +347,7 @@ private Q_SLOTS:
             {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
         QVERIFY(sim.controlPort() != 0);
         QCOMPARE(sim.control("status"),
-                 QStringLiteral("ok paper=out cover=closed jobs=0 status=1a,32,12,7e"));
+                 QStringLiteral("ok paper=out cover=closed jobs=0 status=1a,32,12,7e held=0"));
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, sim.port());
         QVERIFY(socket.waitForConnected(5000));
@@ -377,43 +380,136 @@ private Q_SLOTS:
         QTRY_VERIFY(sim.control("status").startsWith("ok paper=in cover=closed"));
     }
 
-    // Out of paper, the printer takes the bytes and answers, but nothing reaches paper: the
-    // job log says so and there is no PNG. Refilled, the next job prints.
-    void noPaperNoPng()
+    // Out of paper or with its cover open, the printer keeps what it receives, as a real
+    // printer's input buffer does: nothing reaches paper and no job is written while it cannot
+    // print, even after the connection ended. Made ready again (a control command), it prints
+    // what it held, once.
+    void heldJobPrintsWhenReady_data()
     {
-        EscPosSim sim(
-            {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("fixes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("paper out") << "--paper-out" << QStringList{"paper-in"} << "paper-out";
+        QTest::newRow("cover open") << "--cover-open" << QStringList{"cover-close"} << "cover-open";
+        QTest::newRow("both") << "--paper-out,--cover-open"
+                              << QStringList{"cover-close", "paper-in"} << "paper-out, cover-open";
+    }
+    void heldJobPrintsWhenReady()
+    {
+        QFETCH(QString, state);
+        QFETCH(QStringList, fixes);
+        QFETCH(QString, reason);
+        EscPosSim sim(state.split(u',') + QStringList{"--control", "0"});
         const QByteArray ticket
             = EscPosBuilder().initialize().bytes() + markerBand(50) + EscPosBuilder().cut().bytes();
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, sim.port());
         QVERIFY(socket.waitForConnected(5000));
         socket.write(ticket);
-        QCOMPARE(ask(socket, 4), 0x7E);
+        QVERIFY(ask(socket, 1) & 0x08);
         socket.disconnectFromHost();
+        QTRY_VERIFY(sim.control("status").endsWith("held=1"));
+        QCOMPARE(sim.jobCount(), 0);
+
+        // Fixing one thing of two is not enough.
+        for (qsizetype i = 0; i + 1 < fixes.size(); ++i) {
+            QVERIFY(sim.control(fixes.at(i)).endsWith("held=1"));
+            QTest::qWait(200);
+            QCOMPARE(sim.jobCount(), 0);
+        }
+        QVERIFY(sim.control(fixes.last()).contains("held=0"));
         QVERIFY(sim.waitForJob(1));
-        auto log = sim.jobLog(1);
-        QVERIFY(!log["printed"].get<bool>());
-        QCOMPARE(log["reason"].get<std::string>(), std::string("paper-out"));
+        const auto log = sim.jobLog(1);
+        QVERIFY(log["printed"].get<bool>());
+        QCOMPARE(log["heldFor"].get<std::string>(), reason.toStdString());
         QCOMPARE(log["bytes"].get<qint64>(), ticket.size() + 3);
         QVERIFY(log["cut"].get<bool>());
-        QVERIFY(!sim.hasJobImage(1));
+        QCOMPARE(blackRows(sim.jobImage(1)), QList<int>{0});
+        QTest::qWait(200);
+        QCOMPARE(sim.jobCount(), 1);
 
-        QVERIFY(sim.control("cover-open").startsWith("ok"));
-        QVERIFY(sim.control("paper-in").startsWith("ok"));
+        // Ready, the next job prints at once and nothing held it.
         QVERIFY(sendJob(sim.port(), ticket));
         QVERIFY(sim.waitForJob(2));
-        QCOMPARE(sim.jobLog(2)["reason"].get<std::string>(), std::string("cover-open"));
-        QVERIFY(!sim.hasJobImage(2));
+        QVERIFY(!sim.jobLog(2).contains("heldFor"));
+    }
 
-        QVERIFY(sim.control("cover-close").startsWith("ok"));
-        QVERIFY(sendJob(sim.port(), ticket));
-        QVERIFY(sim.waitForJob(3));
-        log = sim.jobLog(3);
-        QVERIFY(log["printed"].get<bool>());
-        QVERIFY(!log.contains("reason"));
-        QVERIFY(sim.hasJobImage(3));
-        QCOMPARE(blackRows(sim.jobImage(3)), QList<int>{0});
+    // The settings a till sends on connecting (initialise, code table, font) and a status
+    // request are taken without holding anything: a connection that brought only those leaves
+    // no job behind, whatever the paper.
+    void settingsAloneAreNotHeld()
+    {
+        EscPosSim sim({"--paper-out", "--control", "0"});
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, sim.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(EscPosBuilder().initialize().bytes());
+        QCOMPARE(ask(socket, 4), 0x7E);
+        socket.disconnectFromHost();
+        QTest::qWait(300);
+        QVERIFY(sim.control("paper-in").endsWith("held=0"));
+        QTest::qWait(200);
+        QCOMPARE(sim.jobCount(), 1); // the settings alone: blank, nothing held
+        QVERIFY(!sim.jobLog(1).contains("heldFor"));
+    }
+
+    // The paper runs out in the middle of a job: what came before the end of the roll is on
+    // paper, the rest waits in the buffer with the connection still open, and a refill prints
+    // it; the job is written once, whole.
+    void paperRunsOutMidJob()
+    {
+        EscPosSim sim({"--control", "0"});
+        const QByteArray first = EscPosBuilder().initialize().bytes() + markerBand(20);
+        const QByteArray second = markerBand(20) + EscPosBuilder().cut().bytes();
+        QVERIFY(sim.control(QStringLiteral("paper-out-after %1").arg(first.size()))
+                    .startsWith("ok paper-out-after"));
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, sim.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(first);
+        QCOMPARE(ask(socket, 4), 0x12);
+        socket.write(second);
+        QCOMPARE(ask(socket, 4), 0x7E);
+        QVERIFY(sim.control("status").startsWith("ok paper=out"));
+        QVERIFY(sim.control("paper-in").startsWith("ok paper=in"));
+        QCOMPARE(ask(socket, 4), 0x12);
+        socket.disconnectFromHost();
+        QVERIFY(sim.waitForJob(1));
+        const auto log = sim.jobLog(1);
+        QCOMPARE(log["heldFor"].get<std::string>(), std::string("paper-out"));
+        QCOMPARE(log["heldAt"].get<qint64>(), first.size() + 3);
+        QCOMPARE(blackRows(sim.jobImage(1)), (QList<int>{0, 20}));
+        QTest::qWait(200);
+        QCOMPARE(sim.jobCount(), 1);
+    }
+
+    // Switched off and on while it held a job: the buffer is empty and nothing prints.
+    void clearedBufferPrintsNothing()
+    {
+        EscPosSim sim({"--paper-out", "--control", "0"});
+        QVERIFY(sendJob(sim.port(), EscPosBuilder().initialize().bytes() + markerBand(10)));
+        QTRY_VERIFY(sim.control("status").endsWith("held=1"));
+        QCOMPARE(sim.control("clear-buffer"), QStringLiteral("ok cleared 1"));
+        QVERIFY(sim.control("paper-in").endsWith("held=0"));
+        QTest::qWait(300);
+        QCOMPARE(sim.jobCount(), 0);
+    }
+
+    // A delayed status answer comes after the delay and still tells the state of the moment it
+    // was asked.
+    void delayedStatusAnswer()
+    {
+        EscPosSim sim({"--paper-out", "--status-delay", "400", "--control", "0"});
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, sim.port());
+        QVERIFY(socket.waitForConnected(5000));
+        QCOMPARE(ask(socket, 4, 200), -1);
+        QVERIFY(sim.control("paper-in").startsWith("ok paper=in"));
+        qint64 ms = 0;
+        QCOMPARE(ask(socket, 4, 1000, &ms), 0x7E); // the late answer to the first request
+        QVERIFY(sim.control("status-delay 0").startsWith("ok"));
+        socket.readAll();
+        QTRY_COMPARE(ask(socket, 4, 300), 0x12);
     }
 
     void printerThatDoesNotAnswer()

@@ -1,6 +1,7 @@
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
 #include "feedback/toastui.h"
+#include "printers/printfailuretext.h"
 #include "reports/reportsummary.h"
 #include "sale/receiptlistcontroller.h"
 #include "signedintill.h"
@@ -9,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 // The paid receipts of the last days against the simulator's seeded sales, and a receipt
 // printed again on the virtual printer.
@@ -170,6 +172,41 @@ private Q_SLOTS:
         QVERIFY(!list.reprinting());
         QCOMPARE(toasts.size(), 1);
         QVERIFY2(toasts.first().startsWith(toastStart), qPrintable(toasts.first()));
+        QCOMPARE(printer.jobCount(), 0);
+    }
+
+    // A reprint whose printer cannot print (its cover is open) is not called a success: the
+    // cashier is told the printer's name and reason and may print again; declined, nothing
+    // more is sent, and the printer was sent nothing to print later by itself.
+    void reprintThatDoesNotPrintIsSaid()
+    {
+        EscPosSim printer(
+            {QStringLiteral("--cover-open"), QStringLiteral("--control"), QStringLiteral("0")});
+        SignedInTill t;
+        QVERIFY(t.signIn());
+        t.logic().add(addPrinterEvent{QStringLiteral("load"), {printer.receiptPrinter()}});
+        ReceiptListController list(t.session());
+        QVERIFY(syncAwait(list.loadReceipts()));
+        const QString id = list.receipts().first().toMap().value("id").toString();
+        QStringList titles;
+        QStringList messages;
+        connect(&t.navigator(), &NavigatorKey::confirmRequested, this,
+                [&](int id, const QString &title, const QString &message) {
+                    titles << title;
+                    messages << message;
+                    QTimer::singleShot(
+                        0, [id] { ToastUi::resolveConfirm(id, ToastUi::ConfirmChoice::Cancel); });
+                });
+        QVERIFY(!syncAwait(list.reprintReceipt(id)));
+        QVERIFY(!list.reprinting());
+        QCOMPARE(
+            titles,
+            QStringList{QCoreApplication::translate("PrintAgain", "The receipt did not print")});
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Front: ")
+                                             + PrintFailureText::of(QStringLiteral("cover open"))),
+                 qPrintable(messages.first()));
+        QVERIFY(printer.control(QStringLiteral("cover-close")).endsWith(QStringLiteral("held=0")));
+        QTest::qWait(300);
         QCOMPARE(printer.jobCount(), 0);
     }
 

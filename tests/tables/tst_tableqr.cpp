@@ -2,7 +2,9 @@
 #include "cuelog.h"
 #include "escpossim.h"
 #include "feedback/navigatorkey.h"
+#include "feedback/toastui.h"
 #include "payments/qrimage.h"
+#include "printers/printfailuretext.h"
 #include "qrscan.h"
 #include "signedintill.h"
 #include "simulator.h"
@@ -10,6 +12,7 @@
 #include "tables/tableqrcontroller.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -106,6 +109,40 @@ private Q_SLOTS:
         QVERIFY(syncAwait(page.print(qrImage(page.url()))));
         QVERIFY(printer.waitForJob(1));
         QVERIFY(printer.jobLog(1).value("cut", false));
+        QCOMPARE(scanQr(printer.jobImage(1), m_dir.path()), page.url());
+        m_till->logic().add(addPrinterEvent{QStringLiteral("load"), {}});
+    }
+
+    // A card that does not print (the printer is out of paper) is said with the printer's
+    // reason and the offer to print again; asked again once the paper is back, it prints once.
+    void cardThatDoesNotPrintIsSaid()
+    {
+        TableQrController page(m_till->session());
+        QVERIFY(syncAwait(page.open(QStringLiteral("2"), kStore)));
+        EscPosSim printer(
+            {QStringLiteral("--paper-out"), QStringLiteral("--control"), QStringLiteral("0")});
+        m_till->logic().add(addPrinterEvent{QStringLiteral("load"), {printer.receiptPrinter()}});
+        QString title;
+        QString message;
+        const auto answer
+            = connect(NavigatorKey::instance(), &NavigatorKey::confirmRequested, this,
+                      [&](int id, const QString &heading, const QString &text) {
+                          title = heading;
+                          message = text;
+                          printer.control(QStringLiteral("paper-in"));
+                          QTimer::singleShot(0, [id] {
+                              ToastUi::resolveConfirm(id, ToastUi::ConfirmChoice::Confirm);
+                          });
+                      });
+        QVERIFY(syncAwait(page.print(qrImage(page.url()))));
+        disconnect(answer);
+        QCOMPARE(title, QCoreApplication::translate("PrintAgain", "The QR code did not print"));
+        QVERIFY2(message.startsWith(QStringLiteral("Front: ")
+                                    + PrintFailureText::of(QStringLiteral("paper out"))),
+                 qPrintable(message));
+        QVERIFY(printer.waitForJob(1));
+        QTest::qWait(300);
+        QCOMPARE(printer.jobCount(), 1);
         QCOMPARE(scanQr(printer.jobImage(1), m_dir.path()), page.url());
         m_till->logic().add(addPrinterEvent{QStringLiteral("load"), {}});
     }

@@ -4,9 +4,16 @@
 // for a job that never reached paper: "printed" false, no PNG).
 //
 // Real-time status: DLE EOT n (10 04 n, n = 1..4) found between whole commands is answered
-// at once with one status byte, as ESC/POS defines it (see statusByte). The paper and cover
-// state starts from --paper-out / --cover-open and changes at run time through the control
-// port (--control PORT: one text command a line) or SIGUSR1 (paper refilled, cover closed).
+// with one status byte, as ESC/POS defines it (see statusByte), at once or after
+// --status-delay. The paper and cover state starts from --paper-out / --cover-open and changes
+// at run time through the control port (--control PORT: one text command a line) or SIGUSR1
+// (paper refilled, cover closed).
+//
+// The input buffer works as a real printer's does: print data that arrives while the printer
+// cannot print (paper out, cover open) is kept, not dropped, and printed once the printer is
+// ready again, whether its connection is still open or has ended. A job is written when all of
+// it has reached paper; "heldFor" then says what held it. "clear-buffer" forgets what is held,
+// as switching the printer off and on does.
 #include "escposinterpreter.h"
 
 #include <QCommandLineParser>
@@ -24,8 +31,8 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -46,20 +53,50 @@ struct Options
     bool noStatus = false; // never answer DLE EOT
     bool paperOut = false; // initial state
     bool coverOpen = false; // initial state
+    int statusDelayMs = 0; // answer DLE EOT this much later
+    qint64 paperOutAfter = -1; // the paper runs out once a connection brought this many bytes
 };
 
+// Commands that change only settings (initialise, code table, font, alignment, spacing, bold)
+// or fire the drawer: a printer without paper takes them without holding anything back.
+bool isPrintData(const unsigned char *data, qsizetype length)
+{
+    if (length >= 1 && data[0] == 0x10)
+        return false;
+    if (length >= 2 && data[0] == 0x1B) {
+        switch (data[1]) {
+        case '@':
+        case '2':
+        case 't':
+        case 'M':
+        case 'a':
+        case 'E':
+        case '!':
+        case '3':
+        case '-':
+        case 'p':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 // One connection: the bytes so far, how far they have been scanned for real-time commands,
-// the status requests met, and whether any print data arrived while the printer could not
-// print.
+// the status requests met, and what holds its print data back while the printer cannot print.
 struct Connection
 {
     QByteArray bytes;
     qsizetype scanned = 0;
     qsizetype statusBytes = 0; // bytes that were DLE EOT requests
     Json statusQueries = Json::array();
-    QString notPrinted; // the reason, when print data arrived while paper out or cover open
+    QString holding; // why its print data waits in the buffer (paper out, cover open)
+    qsizetype heldAt = -1; // offset of the first print command held back
+    QStringList heldFor; // every reason that held it, in order
     QString ended = QStringLiteral("client");
-    bool done = false; // the job was written
+    bool closed = false; // the client's connection has ended
+    bool done = false; // the job was written or dropped
 };
 
 class VirtualPrinter : public QObject
@@ -84,16 +121,29 @@ public:
 #endif
         return m_server.listen(host, port);
     }
-    quint16 port() const { return m_server.serverPort(); }
-    bool listenControl(quint16 port) { return m_control.listen(QHostAddress::LocalHost, port); }
-    quint16 controlPort() const { return m_control.serverPort(); }
-    void stopPrinting() { m_server.close(); }
+    quint16 port() const
+    {
+        return m_server.serverPort();
+    }
+    bool listenControl(quint16 port)
+    {
+        return m_control.listen(QHostAddress::LocalHost, port);
+    }
+    quint16 controlPort() const
+    {
+        return m_control.serverPort();
+    }
+    void stopPrinting()
+    {
+        m_server.close();
+    }
 
     // Paper refilled and cover closed (SIGUSR1).
     void refill()
     {
         m_paperOut = false;
         m_coverOpen = false;
+        resumeIfReady();
         std::printf("state: %s\n", qPrintable(stateLine()));
         std::fflush(stdout);
     }
@@ -170,18 +220,77 @@ private:
 
     [[nodiscard]] QString stateLine() const
     {
-        return QStringLiteral("paper=%1 cover=%2 jobs=%3 status=%4,%5,%6,%7")
+        return QStringLiteral("paper=%1 cover=%2 jobs=%3 status=%4,%5,%6,%7 held=%8")
             .arg(m_paperOut ? QStringLiteral("out") : QStringLiteral("in"),
                  m_coverOpen ? QStringLiteral("open") : QStringLiteral("closed"))
             .arg(m_jobs)
             .arg(statusByte(1), 2, 16, QLatin1Char('0'))
             .arg(statusByte(2), 2, 16, QLatin1Char('0'))
             .arg(statusByte(3), 2, 16, QLatin1Char('0'))
-            .arg(statusByte(4), 2, 16, QLatin1Char('0'));
+            .arg(statusByte(4), 2, 16, QLatin1Char('0'))
+            .arg(heldJobs());
+    }
+
+    // Jobs whose connection has ended with print data still in the buffer.
+    [[nodiscard]] int heldJobs() const
+    {
+        int n = 0;
+        for (const auto &c : m_open) {
+            if (c->closed && !c->holding.isEmpty())
+                ++n;
+        }
+        return n;
+    }
+
+    // Once the printer can print again it goes on with what it holds: open connections print
+    // on as their bytes come, ended ones are printed now, oldest first.
+    void resumeIfReady()
+    {
+        if (!notReadyReason().isEmpty())
+            return;
+        const auto connections = m_open;
+        for (const auto &c : connections) {
+            if (c->holding.isEmpty())
+                continue;
+            c->holding.clear();
+            if (c->closed)
+                finish(c);
+        }
+    }
+
+    // The buffer emptied without printing, as when the printer is switched off and on.
+    int clearBuffer()
+    {
+        int dropped = 0;
+        const auto connections = m_open;
+        for (const auto &c : connections) {
+            if (c->closed && !c->holding.isEmpty()) {
+                c->done = true;
+                m_open.removeOne(c);
+                ++dropped;
+            }
+        }
+        return dropped;
+    }
+
+    // The connection has ended: its job is written unless the buffer still holds part of it.
+    void finish(const std::shared_ptr<Connection> &c)
+    {
+        if (c->done)
+            return;
+        if (!c->holding.isEmpty()) {
+            std::printf("job held: %lld bytes, %s\n", static_cast<long long>(c->bytes.size()),
+                        qPrintable(c->holding));
+            std::fflush(stdout);
+            return;
+        }
+        c->done = true;
+        m_open.removeOne(c);
+        writeJob(*c);
     }
 
     // Walks the whole commands that arrived since the last call: answers status requests and
-    // notes print data that came while the printer could not print.
+    // holds back print data that came while the printer could not print.
     void scan(QTcpSocket *socket, Connection &c)
     {
         const auto *data = reinterpret_cast<const unsigned char *>(c.bytes.constData());
@@ -202,17 +311,50 @@ private:
                     && socket->state() == QAbstractSocket::ConnectedState;
                 q["answered"] = answer;
                 if (answer) {
+                    // The state of the moment the request came, even when answered later.
                     const unsigned char b = statusByte(n);
                     q["answer"] = b;
-                    socket->write(reinterpret_cast<const char *>(&b), 1);
-                    socket->flush();
+                    if (m_options.statusDelayMs > 0)
+                        q["delayMs"] = m_options.statusDelayMs;
+                    answerStatus(socket, b);
                 }
                 c.statusQueries.push_back(q);
-            } else if (c.notPrinted.isEmpty()) {
-                c.notPrinted = notReadyReason();
+            } else if (c.holding.isEmpty() && isPrintData(data + c.scanned, length)) {
+                if (m_options.paperOutAfter >= 0
+                    && c.scanned + length > m_options.paperOutAfter) {
+                    // The roll ends inside this command: it and what follows wait for paper.
+                    m_options.paperOutAfter = -1;
+                    m_paperOut = true;
+                    std::printf("state: %s\n", qPrintable(stateLine()));
+                    std::fflush(stdout);
+                }
+                const QString reason = notReadyReason();
+                if (!reason.isEmpty()) {
+                    c.holding = reason;
+                    if (c.heldAt < 0)
+                        c.heldAt = c.scanned;
+                    c.heldFor.append(reason);
+                }
             }
             c.scanned += length;
         }
+    }
+
+    void answerStatus(QTcpSocket *socket, unsigned char b)
+    {
+        const QByteArray answer(reinterpret_cast<const char *>(&b), 1);
+        if (m_options.statusDelayMs <= 0) {
+            socket->write(answer);
+            socket->flush();
+            return;
+        }
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(m_options.statusDelayMs, socket, [guard, answer] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState) {
+                guard->write(answer);
+                guard->flush();
+            }
+        });
     }
 
     void accept()
@@ -220,8 +362,10 @@ private:
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             // Shared by the reading and the closing lambdas, so neither outlives it.
             auto conn = std::make_shared<Connection>();
+            m_open.append(conn);
             QPointer<QTcpSocket> guard(socket);
             if (m_options.stall) {
+                m_open.removeOne(conn);
                 socket->setReadBufferSize(1);
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 continue;
@@ -231,7 +375,7 @@ private:
             if (m_options.stallAfter >= 0)
                 socket->setReadBufferSize(1024);
             auto readSome = [this, guard, conn] {
-                if (!guard || conn->done)
+                if (!guard || conn->closed)
                     return;
                 if (m_options.stallAfter >= 0) {
                     // A printer whose input stops moving (a jammed head): it takes the first
@@ -267,13 +411,13 @@ private:
                 connect(socket, &QTcpSocket::readyRead, socket, readSome);
             }
             connect(socket, &QTcpSocket::disconnected, this, [this, socket, conn] {
-                if (conn->done)
+                if (conn->closed)
                     return;
-                conn->done = true;
+                conn->closed = true;
                 if (socket->isOpen() && m_options.stallAfter < 0)
                     conn->bytes.append(socket->readAll());
                 scan(socket, *conn);
-                writeJob(*conn);
+                finish(conn);
                 socket->deleteLater();
             });
         }
@@ -309,24 +453,27 @@ private:
         const QString base = QDir(m_outDir).filePath(
             QStringLiteral("job-%1").arg(++m_jobs, 4, 10, QLatin1Char('0')));
         Json log = job.toJson();
-        const bool printed = c.notPrinted.isEmpty();
-        log["printed"] = printed;
-        if (!printed)
-            log["reason"] = c.notPrinted.toStdString();
+        // Everything a job carried reaches paper in the end; what held part of it back is
+        // kept beside it.
+        log["printed"] = true;
+        if (!c.heldFor.isEmpty()) {
+            log["heldFor"] = c.heldFor.join(QStringLiteral("; ")).toStdString();
+            log["heldAt"] = c.heldAt;
+        }
         log["ended"] = c.ended.toStdString();
         log["received"] = c.bytes.size();
         log["statusQueries"] = c.statusQueries;
-        if (printed)
-            job.paper.save(base + QStringLiteral(".png"));
+        job.paper.save(base + QStringLiteral(".png"));
         QSaveFile json(base + QStringLiteral(".json"));
         if (json.open(QIODevice::WriteOnly)) {
             json.write(QByteArray::fromStdString(log.dump(2)));
             json.commit();
         }
-        std::printf("job %d: %lld bytes, %d x %d, %s%s\n", m_jobs,
-                    static_cast<long long>(c.bytes.size()), job.paper.width(), job.paper.height(),
-                    job.cuts > 0 ? "cut" : "not cut",
-                    printed ? "" : qPrintable(QStringLiteral(", not printed: ") + c.notPrinted));
+        std::printf(
+            "job %d: %lld bytes, %d x %d, %s%s\n", m_jobs, static_cast<long long>(c.bytes.size()),
+            job.paper.width(), job.paper.height(), job.cuts > 0 ? "cut" : "not cut",
+            c.heldFor.isEmpty() ? ""
+                                : qPrintable(QStringLiteral(", held for ") + c.heldFor.join(u',')));
         std::fflush(stdout);
     }
 
@@ -354,7 +501,24 @@ private:
             m_coverOpen = true;
         else if (command == QLatin1String("cover-close"))
             m_coverOpen = false;
-        else if (command.startsWith(QLatin1String("reset-after "))) {
+        else if (command == QLatin1String("clear-buffer"))
+            return QStringLiteral("ok cleared %1").arg(clearBuffer());
+        else if (command.startsWith(QLatin1String("status-delay "))) {
+            bool ok = false;
+            const int ms = command.mid(13).trimmed().toInt(&ok);
+            if (!ok || ms < 0)
+                return QStringLiteral("error bad delay: ") + command;
+            m_options.statusDelayMs = ms;
+            return QStringLiteral("ok status-delay %1").arg(ms);
+        } else if (command.startsWith(QLatin1String("paper-out-after "))) {
+            // The roll ends once a connection has brought this many bytes (negative: never).
+            bool ok = false;
+            const qint64 offset = command.mid(16).trimmed().toLongLong(&ok);
+            if (!ok)
+                return QStringLiteral("error bad offset: ") + command;
+            m_options.paperOutAfter = offset;
+            return QStringLiteral("ok paper-out-after %1").arg(offset);
+        } else if (command.startsWith(QLatin1String("reset-after "))) {
             // From the next connection on, reset after this many bytes (negative: never).
             bool ok = false;
             const qint64 offset = command.mid(12).trimmed().toLongLong(&ok);
@@ -364,6 +528,7 @@ private:
             return QStringLiteral("ok reset-after %1").arg(offset);
         } else if (command != QLatin1String("status"))
             return QStringLiteral("error unknown command: ") + command;
+        resumeIfReady();
         if (command != QLatin1String("status")) {
             std::printf("state: %s\n", qPrintable(stateLine()));
             std::fflush(stdout);
@@ -378,6 +543,8 @@ private:
     bool m_paperOut = false;
     bool m_coverOpen = false;
     int m_jobs = 0;
+    // Connections not yet written: open ones, and ended ones whose data the buffer holds.
+    QList<std::shared_ptr<Connection>> m_open;
 };
 
 #ifdef Q_OS_UNIX
@@ -429,10 +596,18 @@ int main(int argc, char *argv[])
                                           QStringLiteral("Start with the cover open"));
     const QCommandLineOption noStatusOpt(QStringLiteral("no-status"),
                                          QStringLiteral("Never answer DLE EOT status requests"));
+    const QCommandLineOption statusDelayOpt(QStringLiteral("status-delay"),
+                                            QStringLiteral("Answer DLE EOT after MS milliseconds"),
+                                            QStringLiteral("ms"));
+    const QCommandLineOption paperOutAfterOpt(
+        QStringLiteral("paper-out-after"),
+        QStringLiteral("The paper runs out once a connection brought N bytes"),
+        QStringLiteral("bytes"));
     const QCommandLineOption controlOpt(
         QStringLiteral("control"),
         QStringLiteral("Loopback control port (0: any free): paper-out, paper-in, cover-open, "
-                       "cover-close, status, reset-after N"),
+                       "cover-close, status, reset-after N, status-delay MS, paper-out-after N, "
+                       "clear-buffer"),
         QStringLiteral("port"));
     const QCommandLineOption hostOpt(
         QStringLiteral("host"),
@@ -441,7 +616,7 @@ int main(int argc, char *argv[])
         QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     parser.addOptions({portOpt, outOpt, widthOpt, refuseOpt, closeOpt, resetOpt, stallOpt,
                        stallAfterOpt, slowOpt, paperOutOpt, coverOpenOpt, noStatusOpt,
-                       controlOpt, hostOpt});
+                       statusDelayOpt, paperOutAfterOpt, controlOpt, hostOpt});
     parser.process(app);
 
     if (!parser.isSet(outOpt)) {
@@ -462,6 +637,10 @@ int main(int argc, char *argv[])
     options.noStatus = parser.isSet(noStatusOpt);
     options.paperOut = parser.isSet(paperOutOpt);
     options.coverOpen = parser.isSet(coverOpenOpt);
+    if (parser.isSet(statusDelayOpt))
+        options.statusDelayMs = parser.value(statusDelayOpt).toInt();
+    if (parser.isSet(paperOutAfterOpt))
+        options.paperOutAfter = parser.value(paperOutAfterOpt).toLongLong();
     if (options.dotWidth <= 0 || options.dotWidth > 4096) {
         std::fprintf(stderr, "escpos-sim: bad --width\n");
         return 2;

@@ -6,6 +6,7 @@
 #include "feedback/toastui.h"
 #include "models/jsonfields.h"
 #include "models/paymentmethod.h"
+#include "printers/printfailuretext.h"
 #include "printing/printworker.h"
 #include "reports/loadnextpage.h"
 #include "session/session.h"
@@ -111,17 +112,8 @@ QString MainScreenController::printerWarningReason() const
 {
     if (!printerWarning())
         return {};
-    const QString &reason = session()->online().state().lastErrorReason;
-    if (reason == QLatin1String("paper out"))
-        //: English original; faithful translation
-        return tr("The printer is out of paper");
-    if (reason == QLatin1String("cover open"))
-        //: English original; faithful translation
-        return tr("The printer's cover is open");
-    if (reason == QLatin1String("offline"))
-        //: English original; faithful translation
-        return tr("The printer is off-line");
-    return {};
+    // Every printer in trouble by name, each with its own reason.
+    return PrintFailureText::forPrinters(session()->online().state().printerFaults);
 }
 
 bool MainScreenController::hasUser() const

@@ -23,8 +23,8 @@ class MainScreenController : public SessionController
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool printerWarning READ printerWarning NOTIFY printerWarningChanged)
-    // What the printer said when it could not print (paper out, cover open, off-line); empty
-    // when it gave no reason.
+    // Each printer in trouble by name with its own reason, one line each ("Kitchen: The printer
+    // is out of paper"); empty while no printer is.
     Q_PROPERTY(QString printerWarningReason READ printerWarningReason NOTIFY printerWarningChanged)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY userChanged)
     Q_PROPERTY(QString shopName READ shopName NOTIFY userChanged)

@@ -8,6 +8,7 @@
 #include "models/jsonfields.h"
 #include "models/listparsers.h"
 #include "models/paymentmethod.h"
+#include "printers/printagain.h"
 #include "printing/printjobdomain.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
@@ -197,8 +198,11 @@ QCoro::Task<bool> Settlement::reprintbill(QString documentId, QList<PrinterConfi
         receipts.first().cashtype = getPaymentMethod(methods, receipts.first().cashtype).name;
         const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
             rates, tableMode, receipts, QStringLiteral("receipt"), configured, user);
-        co_await PrintJobDomain::I().enqueuePrint(pages, printers);
-        co_return true;
+        // A receipt that did not print is said with the printer's reason and may be printed
+        // again; the sale is settled either way.
+        const PrintOutcome outcome
+            = co_await PrintAgain::print(PrintAgain::Job::Receipt, pages, printers);
+        co_return outcome.printed;
     } catch (const std::exception &e) {
         logapp(QStringLiteral("receipt print: ") + QString::fromUtf8(e.what()));
         co_return false;

@@ -25,11 +25,13 @@ using namespace std::chrono_literals;
 
 PrinterEditController::PrinterEditController(QObject *parent)
     : SessionController(parent)
+    , m_probeRange(NetworkPrinterFinder::localRange())
 {
 }
 
 PrinterEditController::PrinterEditController(Session &session, QObject *parent)
     : SessionController(parent)
+    , m_probeRange(NetworkPrinterFinder::localRange())
 {
     setSession(&session);
 }
@@ -300,6 +302,13 @@ QCoro::Task<bool> PrinterEditController::savePrinterConfig()
         //: Thai original; faithful translation
         show(tr("Please choose a USB printer"));
         co_return false;
+    } else if (m_model == QLatin1String("SUNMI")) {
+        // A built-in printer this device does not have would fail every line for ever.
+        const KitchenDriver *driver = PrintWorker::driverFor(m_model);
+        if (!driver || !driver->available()) {
+            show(tr("The SUNMI built-in printer is not available on this device"));
+            co_return false;
+        }
     }
     QPointer<PrinterEditController> self(this);
     QPointer<Session> owner(session());
@@ -377,7 +386,8 @@ QCoro::Task<> PrinterEditController::testprint()
         }
         const bool text = co_await usb.testPrint();
         logapp(QStringLiteral("[USB] text test => ") + (text ? "true" : "false"));
-        const bool image = co_await usb.printImage(createexamplenoti(QStringLiteral("XP")).first());
+        const NotiOrderOneItem example = createexamplenoti(QStringLiteral("XP")).first();
+        const bool image = co_await usb.printImage(example);
         logapp(QStringLiteral("[USB] image test => ") + (image ? "true" : "false"));
         if (!self)
             co_return;
@@ -522,6 +532,7 @@ void PrinterEditController::setProbeRange(const QString &range)
     if (range == m_probeRange)
         return;
     m_probeRange = range;
+    m_rangeRefused = false;
     Q_EMIT findChanged();
 }
 
@@ -537,6 +548,10 @@ QString PrinterEditController::findStatus() const
 {
     if (m_finding)
         return tr("Searching the network: %1 of %2").arg(m_findDone).arg(m_findTotal);
+    if (m_rangeRefused)
+        //: English original; faithful translation. %1 is the most addresses one search covers.
+        return tr("Enter the addresses to search, as first-last, at most %1")
+            .arg(NetworkPrinterFinder::maxSearch);
     if (m_findTotal == 0)
         return {};
     if (m_found.isEmpty())
@@ -566,9 +581,15 @@ QCoro::Task<QStringList> PrinterEditController::find()
     if (m_finding)
         co_return {};
     QPointer<PrinterEditController> self(this);
-    const QList<QHostAddress> addresses = m_probeRange.isEmpty()
-        ? NetworkPrinterFinder::localSubnets()
-        : NetworkPrinterFinder::parseRange(m_probeRange);
+    // Only the range on the screen: never anything the user cannot see.
+    const QList<QHostAddress> addresses = NetworkPrinterFinder::parseRange(m_probeRange);
+    m_rangeRefused = addresses.isEmpty();
+    if (m_rangeRefused) {
+        m_found.clear();
+        m_findTotal = 0;
+        Q_EMIT findChanged();
+        co_return {};
+    }
     auto *finder = new NetworkPrinterFinder(this);
     m_finder = finder;
     connect(finder, &NetworkPrinterFinder::progress, this, [this](int done, int total) {

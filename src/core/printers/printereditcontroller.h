@@ -47,7 +47,9 @@ class PrinterEditController : public SessionController
     Q_PROPERTY(QStringList found READ found NOTIFY findChanged)
     Q_PROPERTY(QString findStatus READ findStatus NOTIFY findChanged)
     // The addresses "find on the network" probes, as "first-last" (for example
-    // "127.0.0.1-127.0.0.254"); empty: the /24 networks of this till's interfaces.
+    // "192.168.1.1-192.168.1.254"), shown and edited on the screen: it starts as the network
+    // of this till's shop interface (its real prefix, at most a /22), and the search covers
+    // exactly this range, nothing else. Empty or unreadable: nothing is searched.
     Q_PROPERTY(QString probeRange READ probeRange WRITE setProbeRange NOTIFY findChanged)
     Q_PROPERTY(int probePort READ probePort WRITE setProbePort NOTIFY findChanged)
 
@@ -179,6 +181,7 @@ private:
     int m_findTotal = 0;
     QStringList m_found;
     QString m_probeRange;
+    bool m_rangeRefused = false; // the last search's range was empty, unreadable or too large
     int m_probePort = 9100;
     QPointer<NetworkPrinterFinder> m_finder;
 };

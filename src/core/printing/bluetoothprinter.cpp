@@ -1,6 +1,7 @@
 #include "bluetoothprinter.h"
 
 #include "escposbuilder.h"
+#include "lanprinter.h"
 #include "renderimagereceipt.h"
 #include "utils/helpers.h"
 
@@ -108,28 +109,89 @@ QCoro::Task<bool> BluetoothPrinter::ensureConnected()
     co_return connected && m_transport->isConnected();
 }
 
-QCoro::Task<bool> BluetoothPrinter::printImage(NotiOrderOneItem line)
+QCoro::Task<int> BluetoothPrinter::statusByte(int n)
 {
-    std::function<QCoro::Task<bool>()> job = [this, line] { return printImageLocked(line); };
+    m_transport->discardInput(); // nothing sent before belongs to this answer
+    const char request[] = {0x10, 0x04, char(n)};
+    if (!co_await m_transport->write(QByteArray(request, 3)))
+        co_return -2;
+    const int value = co_await m_transport->readByte(statusTimeout);
+    // Every status byte has bit 4 on and bits 0 and 7 off; anything else is not an answer.
+    if (value < 0 || (value & 0x93) != 0x12)
+        co_return m_transport->isConnected() ? -1 : -2;
+    co_return value;
+}
+
+QCoro::Task<QString> BluetoothPrinter::status()
+{
+    const int printer = co_await statusByte(1);
+    if (printer == -2)
+        co_return m_transport->lastError().isEmpty()
+            ? QStringLiteral("the connection to the printer was lost")
+            : m_transport->lastError();
+    // Over the radio a printer that stays silent may be out of range or asleep: nothing can
+    // be counted as printed on its silence, and its link is opened afresh next time.
+    if (printer < 0) {
+        m_transport->disconnect();
+        m_connected = false;
+        co_return QStringLiteral("no answer");
+    }
+    const int paper = co_await statusByte(4);
+    if (paper == -2)
+        co_return QStringLiteral("the connection to the printer was lost");
+    int cause = -1;
+    if ((printer & 0x08) != 0 && (paper < 0 || (paper & 0x60) == 0))
+        cause = co_await statusByte(2);
+    co_return LanPrinter::reasonFromStatus(printer, paper, cause);
+}
+
+QCoro::Task<bool> BluetoothPrinter::printImage(NotiOrderOneItem line, QString paperWidth)
+{
+    const QString width = paperWidth.isEmpty() ? m_paperWidth : paperWidth;
+    std::function<QCoro::Task<bool>()> job
+        = [this, line, width] { return printImageLocked(line, width); };
     const bool printed = co_await m_printLock.run<bool>(std::move(job));
     co_return printed;
 }
 
-QCoro::Task<bool> BluetoothPrinter::printImageLocked(NotiOrderOneItem line)
+QCoro::Task<bool> BluetoothPrinter::printImageLocked(NotiOrderOneItem line, QString paperWidth)
 {
     if (!co_await ensureConnected())
         co_return false;
     try {
+        const QString before = co_await status();
+        if (!before.isEmpty()) {
+            m_lastError = before;
+            logapp(QStringLiteral("[BT] not sent id=%1: %2").arg(line.ids, before));
+            co_return false;
+        }
+        if (m_held.contains(line.ids)) {
+            // Taken whole while the printer could not print; it has printed it from its buffer.
+            m_held.remove(line.ids);
+            m_lastError.clear();
+            logapp(QStringLiteral("[BT] printed from the printer's buffer id=") + line.ids);
+            co_return true;
+        }
         const QImage ticket = co_await RenderImageReceipt::I().renderReceiptImage(
-            RenderImageReceipt::orderToPrintMap(line), dotWidth(m_paperWidth));
+            RenderImageReceipt::orderToPrintMap(line), dotWidth(paperWidth));
         const bool written = co_await m_transport->write(
             EscPosBuilder().initialize().rasterImage(ticket).cut().bytes());
         m_connected = m_transport->isConnected();
         if (!written) {
             m_lastError = m_transport->lastError();
             logapp(QStringLiteral("[BT] printImage write failed: ") + m_lastError);
+            co_return false;
         }
-        co_return written;
+        const QString after = co_await status();
+        if (!after.isEmpty()) {
+            if (after != QLatin1String("no answer") && m_transport->isConnected())
+                m_held.insert(line.ids);
+            m_lastError = after;
+            logapp(QStringLiteral("[BT] not printed id=%1: %2").arg(line.ids, after));
+            co_return false;
+        }
+        m_lastError.clear();
+        co_return true;
     } catch (const std::exception &e) {
         m_lastError = QString::fromUtf8(e.what());
         logapp(QStringLiteral("[BT] printImage error: ") + m_lastError);
@@ -137,18 +199,27 @@ QCoro::Task<bool> BluetoothPrinter::printImageLocked(NotiOrderOneItem line)
     }
 }
 
-QCoro::Task<bool> BluetoothPrinter::printReceiptPng(QList<QByteArray> pages)
+QCoro::Task<bool> BluetoothPrinter::printReceiptPng(QList<QByteArray> pages, QString paperWidth)
 {
-    std::function<QCoro::Task<bool>()> job = [this, pages] { return printReceiptLocked(pages); };
+    const QString width = paperWidth.isEmpty() ? m_paperWidth : paperWidth;
+    std::function<QCoro::Task<bool>()> job
+        = [this, pages, width] { return printReceiptLocked(pages, width); };
     const bool printed = co_await m_printLock.run<bool>(std::move(job));
     co_return printed;
 }
 
-QCoro::Task<bool> BluetoothPrinter::printReceiptLocked(QList<QByteArray> pages)
+QCoro::Task<bool> BluetoothPrinter::printReceiptLocked(QList<QByteArray> pages, QString paperWidth)
 {
+    m_receiptHeld = false;
     if (!co_await ensureConnected())
         co_return false;
-    const int width = dotWidth(m_paperWidth);
+    const QString before = co_await status();
+    if (!before.isEmpty()) {
+        m_lastError = before;
+        logapp(QStringLiteral("[BT] receipt not sent: ") + before);
+        co_return false;
+    }
+    const int width = dotWidth(paperWidth);
     for (int i = 0; i < pages.size(); ++i) {
         QImage page = QImage::fromData(pages.at(i), "PNG");
         if (page.isNull()) {
@@ -164,6 +235,13 @@ QCoro::Task<bool> BluetoothPrinter::printReceiptLocked(QList<QByteArray> pages)
             bytes.cut();
         if (!co_await writePage(i, bytes.bytes()))
             co_return false;
+    }
+    const QString after = co_await status();
+    if (!after.isEmpty()) {
+        m_receiptHeld = after != QLatin1String("no answer") && m_transport->isConnected();
+        m_lastError = after;
+        logapp(QStringLiteral("[BT] receipt not printed: ") + after);
+        co_return false;
     }
     m_lastError.clear();
     co_return true;

@@ -141,3 +141,28 @@ void RfcommBluetoothTransport::disconnect()
     // This may run inside one of the socket's own signals.
     socket->deleteLater();
 }
+
+QCoro::Task<int> RfcommBluetoothTransport::readByte(std::chrono::milliseconds timeout)
+{
+    const int b = co_await readByteFrom(m_socket.data(), timeout);
+    co_return b;
+}
+
+void RfcommBluetoothTransport::discardInput()
+{
+    if (m_socket)
+        m_socket->readAll();
+}
+
+std::unique_ptr<BluetoothTransport> RfcommBluetoothTransport::another() const
+{
+    auto other = std::make_unique<RfcommBluetoothTransport>();
+    other->searchTime = searchTime;
+    other->writeStallLimit = writeStallLimit;
+    return other;
+}
+
+qintptr RfcommBluetoothTransport::descriptor() const
+{
+    return m_socket ? m_socket->socketDescriptor() : -1;
+}

@@ -23,9 +23,15 @@ public:
     QCoro::Task<bool> connect(QString address, std::chrono::milliseconds timeout) override;
     QCoro::Task<bool> write(QByteArray bytes) override;
     void disconnect() override;
+    QCoro::Task<int> readByte(std::chrono::milliseconds timeout) override;
+    void discardInput() override;
+    [[nodiscard]] std::unique_ptr<BluetoothTransport> another() const override;
 
     // How long a device search listens before it lists what it found.
     std::chrono::milliseconds searchTime{8000};
+
+protected:
+    [[nodiscard]] qintptr descriptor() const override;
 
 private:
     // Owned by the application object, so that a connection still open at exit is closed

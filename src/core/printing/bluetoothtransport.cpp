@@ -3,11 +3,17 @@
 #include "bluetoothrfcomm.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDeadlineTimer>
 #include <QIODevice>
 #include <QPointer>
 
 #include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <sys/ioctl.h>
+#include <termios.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -53,6 +59,54 @@ QCoro::Task<bool> BluetoothTransport::writeAll(QIODevice *device, QByteArray byt
     }
     if (!guard || !isConnected())
         co_return lost();
+    // Out of Qt's buffer is not yet at the printer: wait until the system's own send queue is
+    // empty too, so a device that went out of range cannot count as having taken the ticket.
+    stall.setRemainingTime(writeStallLimit);
+    while (pendingInSystem() > 0) {
+        if (!guard || !isConnected())
+            co_return lost();
+        if (stall.hasExpired()) {
+            m_lastError = QStringLiteral("the printer stopped taking data");
+            disconnect();
+            co_return false;
+        }
+        co_await QCoro::sleepFor(5ms);
+    }
     m_lastError.clear();
     co_return true;
+}
+
+int BluetoothTransport::pendingInSystem() const
+{
+#ifdef Q_OS_LINUX
+    const qintptr fd = descriptor();
+    int pending = 0;
+    if (fd >= 0 && ::ioctl(int(fd), TIOCOUTQ, &pending) == 0)
+        return pending;
+#endif
+    return -1;
+}
+
+QCoro::Task<int> BluetoothTransport::readByte(std::chrono::milliseconds)
+{
+    co_return -1;
+}
+
+QCoro::Task<int> BluetoothTransport::readByteFrom(QIODevice *device,
+                                                  std::chrono::milliseconds timeout)
+{
+    QPointer<QIODevice> guard(device);
+    QDeadlineTimer deadline(timeout);
+    while (guard && isConnected() && guard->bytesAvailable() < 1) {
+        if (deadline.hasExpired())
+            co_return -1;
+        const auto slice = std::min<std::chrono::milliseconds>(
+            100ms, std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+        co_await qCoro(guard.data(), &QIODevice::readyRead, slice);
+    }
+    if (!guard || guard->bytesAvailable() < 1)
+        co_return -1;
+    char b = 0;
+    guard->getChar(&b);
+    co_return int(static_cast<unsigned char>(b));
 }

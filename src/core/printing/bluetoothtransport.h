@@ -41,6 +41,13 @@ public:
     // dropped, so the next connect() opens a new one.
     virtual QCoro::Task<bool> write(QByteArray bytes) = 0;
     virtual void disconnect() = 0;
+    // The next byte the device sent, or -1 when none came within the time or the connection
+    // is gone (a real-time status answer).
+    virtual QCoro::Task<int> readByte(std::chrono::milliseconds timeout);
+    // Forgets what the device sent that nobody read.
+    virtual void discardInput() { }
+    // Another connection on the same radio, for another device: one printer, one connection.
+    [[nodiscard]] virtual std::unique_ptr<BluetoothTransport> another() const = 0;
 
     // Why the last connect, write or device search failed; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
@@ -52,9 +59,15 @@ public:
     static std::unique_ptr<BluetoothTransport> platformDefault();
 
 protected:
-    // Writes the bytes to an open connection and waits until the device has taken them all,
-    // the connection is lost or it stalls; the connection is dropped on a failure.
+    // Writes the bytes to an open connection and waits until the device has taken them all
+    // (out of the system's send queue too, where the system tells), the connection is lost or
+    // it stalls; the connection is dropped on a failure.
     QCoro::Task<bool> writeAll(QIODevice *device, QByteArray bytes);
+    QCoro::Task<int> readByteFrom(QIODevice *device, std::chrono::milliseconds timeout);
+    // The connection's socket, to ask the system how much it still holds; -1 when unknown.
+    [[nodiscard]] virtual qintptr descriptor() const { return -1; }
+    // Bytes the system has not handed to the device yet; -1 where it cannot tell.
+    [[nodiscard]] int pendingInSystem() const;
 
     QString m_lastError;
 };

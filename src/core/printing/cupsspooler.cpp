@@ -3,8 +3,13 @@
 #include "utils/helpers.h"
 
 #include <QCoro/QCoroProcess>
+#include <QCoro/QCoroTimer>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -101,10 +106,172 @@ QCoro::Task<QList<WinUsbPrinterInfo>> CupsSpooler::scan()
     co_return printers;
 }
 
+QString CupsSpooler::parseJobId(const QString &output)
+{
+    static const QRegularExpression id(QStringLiteral("request id is (\\S+)"));
+    const auto m = id.match(output);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString CupsSpooler::queueStopped(const QString &printerState, const QString &accepting)
+{
+    // "printer NAME disabled since DATE -\n\tMESSAGE" for a stopped queue.
+    if (printerState.contains(QLatin1String(" disabled since "))) {
+        const QString message = printerState.section(QLatin1Char('\n'), 1).trimmed();
+        return QStringLiteral("queue stopped")
+            + (message.isEmpty() ? QString() : QStringLiteral(": ") + message);
+    }
+    if (accepting.contains(QLatin1String("not accepting")))
+        return QStringLiteral("queue stopped: not accepting jobs");
+    return {};
+}
+
+QString CupsSpooler::reasonOf(const QString &error) const
+{
+    for (const char *word :
+         {"queue stopped", "job held", "queue missing", "spooler down", "offline"}) {
+        if (error.startsWith(QLatin1String(word)))
+            return QString::fromLatin1(word);
+    }
+    if (error.contains(QLatin1String("does not exist"))
+        || error.contains(QLatin1String("Invalid destination"))
+        || error.contains(QLatin1String("no spooler printer named"))
+        || error.contains(QLatin1String("No destinations added")))
+        return QStringLiteral("queue missing");
+    if (error.contains(QLatin1String("Unable to connect"))
+        || error.contains(QLatin1String("Connection refused"))
+        || error.contains(QLatin1String("Bad file descriptor"))
+        || error.contains(QLatin1String("scheduler is not running"), Qt::CaseInsensitive))
+        return QStringLiteral("spooler down");
+    return error;
+}
+
+QCoro::Task<QString> CupsSpooler::checkQueue(QString queue)
+{
+    // Programs and arguments are named before each wait: GCC 12 miscompiles string literals
+    // built inside a co_await's arguments.
+    const QString lpstat = QStringLiteral("lpstat");
+    const QStringList stateArgs = serverArgs() + QStringList{QStringLiteral("-p"), queue};
+    const ToolResult state = co_await runTool(lpstat, stateArgs, QByteArray(), timeout);
+    if (!state.ran || state.exitCode != 0) {
+        // A scheduler that is not running makes lpstat call every queue invalid: ask it.
+        const QStringList runningArgs = serverArgs() + QStringList{QStringLiteral("-r")};
+        const ToolResult running = co_await runTool(lpstat, runningArgs, QByteArray(), timeout);
+        if (!running.ran || running.out.contains(QLatin1String("not running")))
+            co_return QStringLiteral("spooler down: the scheduler is not running");
+        co_return state.err.isEmpty() ? QStringLiteral("lpstat failed") : state.err;
+    }
+    const QStringList acceptingArgs = serverArgs() + QStringList{QStringLiteral("-a"), queue};
+    const ToolResult accepting = co_await runTool(lpstat, acceptingArgs, QByteArray(), timeout);
+    co_return queueStopped(state.out, accepting.ran ? accepting.out : QString());
+}
+
+QCoro::Task<QString> CupsSpooler::jobState(QString queue, QString job)
+{
+    // ipptool (cups-ipp-utils) asks the job itself; without it the lists of lpstat tell
+    // waiting, held and finished jobs apart, though not a completed job from an aborted one.
+    const QString ipptool = QStandardPaths::findExecutable(QStringLiteral("ipptool"));
+    const QString number = job.section(QLatin1Char('-'), -1);
+    if (!ipptool.isEmpty()) {
+        const QString server = m_server.isEmpty() ? QStringLiteral("localhost") : m_server;
+        QTemporaryFile request;
+        if (request.open()) {
+            request.write("{\n OPERATION Get-Job-Attributes\n GROUP operation-attributes-tag\n"
+                          " ATTR charset attributes-charset utf-8\n"
+                          " ATTR naturalLanguage attributes-natural-language en\n"
+                          " ATTR uri job-uri $uri\n ATTR name requesting-user-name $user\n"
+                          " ATTR keyword requested-attributes job-state\n"
+                          " DISPLAY job-state\n}\n");
+            request.flush();
+            const QStringList args{QStringLiteral("-c"), QStringLiteral("-T"), QStringLiteral("5"),
+                                   QStringLiteral("ipp://%1/jobs/%2").arg(server, number),
+                                   request.fileName()};
+            const ToolResult r = co_await runTool(ipptool, args, QByteArray(), timeout);
+            const QString state = r.out.section(QLatin1Char('\n'), 1, 1).trimmed();
+            if (r.ran && !state.isEmpty())
+                co_return state;
+        }
+    }
+    const QString lpstat = QStringLiteral("lpstat");
+    const QStringList waitingArgs
+        = serverArgs() + QStringList{QStringLiteral("-l"), QStringLiteral("-o"), queue};
+    const ToolResult waiting = co_await runTool(lpstat, waitingArgs, QByteArray(), timeout);
+    if (!waiting.ran || waiting.exitCode != 0)
+        co_return QString();
+    const QStringList lines = waiting.out.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).section(QLatin1Char(' '), 0, 0) != job)
+            continue;
+        for (qsizetype j = i + 1; j < lines.size() && lines.at(j).startsWith(QLatin1Char('\t'));
+             ++j) {
+            if (lines.at(j).contains(QLatin1String("job-hold-until")))
+                co_return QStringLiteral("held");
+        }
+        co_return QStringLiteral("processing");
+    }
+    const QStringList doneArgs = serverArgs()
+        + QStringList{QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
+                      queue};
+    const ToolResult done = co_await runTool(lpstat, doneArgs, QByteArray(), timeout);
+    if (done.ran && done.exitCode == 0) {
+        for (const QString &line : done.out.split(QLatin1Char('\n'))) {
+            if (line.section(QLatin1Char(' '), 0, 0) == job)
+                co_return QStringLiteral("completed");
+        }
+    }
+    co_return QString();
+}
+
+QCoro::Task<> CupsSpooler::cancelJob(QString job)
+{
+    const QString cancel = QStringLiteral("cancel");
+    const QStringList args = serverArgs() + QStringList{job};
+    const ToolResult r = co_await runTool(cancel, args, QByteArray(), timeout);
+    logapp(QStringLiteral("[USB] cancel ") + job
+           + (r.ran && r.exitCode == 0 ? QStringLiteral(" done")
+                                       : QStringLiteral(" failed: ") + r.err));
+}
+
+QCoro::Task<QString> CupsSpooler::follow(QString queue, QString job)
+{
+    QDeadlineTimer deadline(jobTimeout);
+    while (true) {
+        const QString state = co_await jobState(queue, job);
+        if (state == QLatin1String("completed"))
+            co_return QString();
+        if (state == QLatin1String("canceled") || state == QLatin1String("aborted"))
+            co_return QStringLiteral("offline: the job was ") + state;
+        if (state == QLatin1String("held") || state == QLatin1String("pending-held")) {
+            co_await cancelJob(job);
+            co_return QStringLiteral("job held");
+        }
+        // A queue stopped while the job waits (the printer unplugged, the stop-on-error
+        // policy): the job would print once someone starts the queue again.
+        const QString stopped = co_await checkQueue(queue);
+        if (!stopped.isEmpty()) {
+            co_await cancelJob(job);
+            co_return stopped;
+        }
+        if (deadline.hasExpired()) {
+            co_await cancelJob(job);
+            co_return QStringLiteral("offline: not printed within %1 s")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(jobTimeout).count());
+        }
+        co_await QCoro::sleepFor(pollInterval);
+    }
+}
+
 QCoro::Task<bool> CupsSpooler::printRaw(WinUsbPrinterInfo printer, QByteArray bytes)
 {
     if (printer.name.isEmpty()) {
         m_lastError = QStringLiteral("no printer selected");
+        co_return false;
+    }
+    const QString stopped = co_await checkQueue(printer.name);
+    if (!stopped.isEmpty()) {
+        m_lastError = stopped;
+        logapp(QStringLiteral("[USB] not sent to ") + printer.name + QStringLiteral(": ")
+               + m_lastError);
         co_return false;
     }
     // The bytes go on standard input: no file to leave behind.
@@ -120,8 +287,18 @@ QCoro::Task<bool> CupsSpooler::printRaw(WinUsbPrinterInfo printer, QByteArray by
                + m_lastError);
         co_return false;
     }
+    const QString job = parseJobId(result.out);
+    if (job.isEmpty()) {
+        m_lastError = QStringLiteral("offline: lp gave no job id");
+        co_return false;
+    }
+    const QString notPrinted = co_await follow(printer.name, job);
+    if (!notPrinted.isEmpty()) {
+        m_lastError = notPrinted;
+        logapp(QStringLiteral("[USB] ") + job + QStringLiteral(" not printed: ") + m_lastError);
+        co_return false;
+    }
     m_lastError.clear();
-    logapp(QStringLiteral("[USB] print OK via queue=") + printer.name + QStringLiteral(" ")
-           + result.out.trimmed());
+    logapp(QStringLiteral("[USB] print OK via queue=") + printer.name + QStringLiteral(" ") + job);
     co_return true;
 }

@@ -119,16 +119,26 @@ QCoro::Task<int> LanPrinter::connect(QTcpSocket &socket, const QString &host, in
         socket.abort();
         co_return 2;
     }
+    co_return 1;
+}
+
+QCoro::Task<QString> LanPrinter::readyToPrint(QTcpSocket &socket)
+{
     try {
-        co_await send(socket, EscPosBuilder().initialize().bytes());
+        // Asked before anything is sent: a printer that cannot print keeps what it gets in its
+        // buffer and prints it once refilled, so a ticket sent now would come out twice when
+        // the line is tried again.
+        const QString notReady = co_await askStatus(socket);
+        if (!notReady.isEmpty())
+            co_return notReady;
     } catch (const SocketFailure &failure) {
         // Hung up before the first bytes went out: as good as not connected.
         printLog(
             QStringLiteral("❌ socket error code=%1 msg=%2").arg(failure.code).arg(failure.message));
         socket.abort();
-        co_return 2;
+        co_return resultText(2);
     }
-    co_return 1;
+    co_return QString();
 }
 
 QCoro::Task<> LanPrinter::send(QTcpSocket &socket, QByteArray bytes)
@@ -273,6 +283,7 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
     }
     m_inFlight.insert(line.ids);
     const int width = paperWidth.contains(QLatin1String("58")) ? 384 : 576;
+    const QString key = printerKey(host, port);
     try {
         const QImage ticket = co_await RenderImageReceipt::I().renderReceiptImage(
             RenderImageReceipt::orderToPrintMap(line), width);
@@ -282,17 +293,40 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
         if (result != 1) {
             printLog(
                 QStringLiteral("❌ connect failed: %1 (%2)").arg(resultText(result)).arg(result));
+            m_notReady.remove(key);
             m_inFlight.remove(line.ids);
             co_return false;
+        }
+        const QString before = co_await readyToPrint(socket);
+        if (!before.isEmpty()) {
+            printLog(QStringLiteral("❌ not sent id=%1: %2").arg(line.ids, before));
+            socket.abort();
+            m_notReady.insert(key, before == resultText(2) ? QString() : before);
+            m_inFlight.remove(line.ids);
+            co_return false;
+        }
+        if (m_held.contains(key, line.ids)) {
+            // The printer took the whole ticket while it could not print and has printed it
+            // from its buffer since: sending it again would print it twice.
+            m_held.remove(key, line.ids);
+            socket.abort();
+            printLog(QStringLiteral("✅ printed from the printer's buffer id=") + line.ids);
+            m_notReady.insert(key, QString());
+            m_inFlight.remove(line.ids);
+            co_return true;
         }
         bool sent = false;
         QString notReady;
         try {
-            co_await send(socket, EscPosBuilder().align(0).rasterImage(ticket).cut().bytes());
+            co_await send(socket,
+                          EscPosBuilder().initialize().align(0).rasterImage(ticket).cut().bytes());
             notReady = co_await askStatus(socket);
             sent = notReady.isEmpty();
-            if (!sent)
-                printLog(QStringLiteral("❌ not printed id=%1: %2").arg(line.ids, notReady));
+            if (!sent) {
+                // Every byte was acknowledged: the ticket waits in the printer's buffer.
+                m_held.insert(key, line.ids);
+                printLog(QStringLiteral("❌ held by the printer id=%1: %2").arg(line.ids, notReady));
+            }
         } catch (const SocketFailure &failure) {
             printLog(QStringLiteral("❌ socket error code=%1 msg=%2")
                          .arg(failure.code)
@@ -306,7 +340,7 @@ QCoro::Task<bool> LanPrinter::printOrderLocked(NotiOrderOneItem line, QString ho
             co_await pause(300ms);
         }
         socket.abort();
-        m_notReady.insert(printerKey(host, port), notReady);
+        m_notReady.insert(key, notReady);
         m_inFlight.remove(line.ids);
         co_return sent;
     } catch (...) {
@@ -338,8 +372,26 @@ QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString
             co_await pause(kRetryWaits[attempt - 1]);
             continue;
         }
+        const QString before = co_await readyToPrint(socket);
+        if (!before.isEmpty() && before != resultText(2)) {
+            // Sending the pages cannot help a printer that cannot print; it would only hold
+            // them and print them when refilled, beside the receipt printed again.
+            printLog(QStringLiteral("❌ receipt not sent: ") + before);
+            socket.abort();
+            m_notReady.insert(printerKey(host, port), before);
+            m_receiptHeld = false;
+            co_return false;
+        }
+        if (!before.isEmpty()) {
+            if (attempt == m_maxAttempts)
+                co_return false;
+            co_await pause(kRetryWaits[attempt - 1]);
+            continue;
+        }
         enum class Outcome { Printed, SocketError, Fatal } outcome = Outcome::Printed;
+        m_receiptHeld = false;
         try {
+            co_await send(socket, EscPosBuilder().initialize().bytes());
             for (int j = 0; j < pages.size(); ++j) {
                 QImage page = QImage::fromData(pages.at(j), "PNG");
                 if (page.isNull()) {
@@ -361,8 +413,10 @@ QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString
             const QString notReady = co_await askStatus(socket);
             m_notReady.insert(printerKey(host, port), notReady);
             if (!notReady.isEmpty()) {
-                // Sending the pages again cannot help a printer that cannot print.
-                printLog(QStringLiteral("❌ receipt not printed: ") + notReady);
+                // The whole receipt is in the printer's buffer and comes out once the printer
+                // is ready; sending it again would print it twice.
+                printLog(QStringLiteral("❌ receipt held by the printer: ") + notReady);
+                m_receiptHeld = true;
                 outcome = Outcome::Fatal;
             }
         } catch (const SocketFailure &failure) {

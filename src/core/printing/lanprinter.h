@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
+#include <QMultiHash>
 #include <QSet>
 #include <QString>
 
@@ -47,6 +48,9 @@ public:
     // out", "cover open" or "offline" from the printer's real-time status; empty when it
     // printed, when it could not be reached, or when it does not answer status requests.
     [[nodiscard]] QString notReadyReason(const QString &host, int port) const;
+    // Whether the last receipt that was not printed sits whole in the printer's buffer (paper
+    // ran out or the cover opened while it went out): the printer prints it once ready.
+    [[nodiscard]] bool receiptHeld() const { return m_receiptHeld; }
     // The reason a status answer gives: DLE EOT 1 (printer) and 4 (paper roll) bytes, with
     // DLE EOT 2 (off-line cause) when there is one; empty when the printer can print.
     static QString reasonFromStatus(int printer, int paper, int offlineCause = -1);
@@ -66,9 +70,13 @@ public:
 private:
     QCoro::Task<bool> printOrderLocked(NotiOrderOneItem line, QString host, int port,
                                        QString paperWidth);
-    // 1 when connected (and ESC @ with the default table and font sent), 2 otherwise.
+    // 1 when connected, 2 otherwise.
     QCoro::Task<int> connect(QTcpSocket &socket, const QString &host, int port,
                              std::chrono::milliseconds timeout);
+    // On a fresh connection, before anything is sent: empty when the printer is ready (or
+    // silent); its reason, or the connection failure's text when it hung up. Each job then
+    // starts with ESC @ and the default table and font.
+    QCoro::Task<QString> readyToPrint(QTcpSocket &socket);
     QCoro::Task<> send(QTcpSocket &socket, QByteArray bytes);
     // Asks the printer's real-time status after a job; the reason it cannot print, or empty
     // when it can or does not answer.
@@ -85,5 +93,9 @@ private:
     // printer's tickets do not wait for them.
     std::map<QString, std::unique_ptr<TaskSerializer>> m_lanLocks;
     QHash<QString, QString> m_notReady; // "host:port" -> reason of the last job not printed
+    // "host:port" -> kitchen lines whose whole ticket the printer took while it could not
+    // print: it prints them from its buffer once ready, so they are not sent again.
+    QMultiHash<QString, QString> m_held;
+    bool m_receiptHeld = false;
     QSet<QString> m_inFlight;
 };

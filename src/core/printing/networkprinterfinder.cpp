@@ -75,37 +75,69 @@ QList<QHostAddress> NetworkPrinterFinder::parseRange(const QString &text)
             return {};
         last = QHostAddress((first.toIPv4Address() & 0xFFFFFF00u) | n);
     }
-    return addressRange(first, last);
+    return addressRange(first, last, maxSearch);
 }
 
-QList<QHostAddress> NetworkPrinterFinder::localSubnets()
+bool NetworkPrinterFinder::isPrivate(const QHostAddress &address)
 {
-    QList<QHostAddress> addresses;
-    QSet<quint32> own;
-    QList<quint32> nets;
+    if (address.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    const quint32 a = address.toIPv4Address();
+    return (a & 0xFF000000u) == 0x0A000000u // 10.0.0.0/8
+        || (a & 0xFFF00000u) == 0xAC100000u // 172.16.0.0/12
+        || (a & 0xFFFF0000u) == 0xC0A80000u; // 192.168.0.0/16
+}
+
+bool NetworkPrinterFinder::isShopInterface(const QString &name,
+                                           QNetworkInterface::InterfaceType type)
+{
+    if (type != QNetworkInterface::Ethernet && type != QNetworkInterface::Wifi)
+        return false;
+    // Container and virtual-machine bridges and VPNs often present themselves as Ethernet.
+    static const char *const virtualNames[]
+        = {"docker", "br-", "virbr", "veth",    "vnet",      "vmnet", "vboxnet",
+           "lxc",    "lxd", "cni",   "flannel", "cali",      "weave", "podman",
+           "tun",    "tap", "wg",    "zt",      "tailscale", "utun"};
+    for (const char *prefix : virtualNames) {
+        if (name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+QString NetworkPrinterFinder::rangeAround(const QHostAddress &address, int prefixLength)
+{
+    if (address.protocol() != QAbstractSocket::IPv4Protocol || prefixLength < 0
+        || prefixLength > 32)
+        return {};
+    // A network larger than a /22 is searched only in the /22 around the till.
+    const int prefix = std::max(prefixLength, 22);
+    const quint32 ip = address.toIPv4Address();
+    const quint32 mask = prefix == 0 ? 0u : ~quint32(0) << (32 - prefix);
+    const quint32 network = ip & mask;
+    const quint32 broadcast = network | ~mask;
+    if (prefix >= 31)
+        return QHostAddress(network).toString() + QLatin1Char('-')
+            + QHostAddress(broadcast).toString();
+    return QHostAddress(network + 1).toString() + QLatin1Char('-')
+        + QHostAddress(broadcast - 1).toString();
+}
+
+QString NetworkPrinterFinder::localRange()
+{
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &iface : interfaces) {
         const auto flags = iface.flags();
         if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
-            || (flags & QNetworkInterface::IsLoopBack))
+            || (flags & QNetworkInterface::IsLoopBack)
+            || !isShopInterface(iface.name(), iface.type()))
             continue;
         for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
-            const QHostAddress ip = entry.ip();
-            if (ip.protocol() != QAbstractSocket::IPv4Protocol || ip.isLoopback())
-                continue;
-            own.insert(ip.toIPv4Address());
-            const quint32 net = ip.toIPv4Address() & 0xFFFFFF00u;
-            if (!nets.contains(net))
-                nets.append(net);
+            if (isPrivate(entry.ip()))
+                return rangeAround(entry.ip(), entry.prefixLength());
         }
     }
-    for (const quint32 net : std::as_const(nets)) {
-        for (quint32 host = 1; host < 255; ++host) {
-            if (!own.contains(net | host))
-                addresses.append(QHostAddress(net | host));
-        }
-    }
-    return addresses;
+    return {};
 }
 
 void NetworkPrinterFinder::cancel()

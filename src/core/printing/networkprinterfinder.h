@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QHostAddress>
 #include <QList>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QStringList>
 
@@ -24,11 +25,21 @@ public:
     static QList<QHostAddress> addressRange(const QHostAddress &first, const QHostAddress &last,
                                             int maxCount = 65536);
     // "A.B.C.D-E.F.G.H", "A.B.C.D-H" (the last part only) or one address; empty when the text
-    // is none of these.
+    // is none of these or holds more than maxSearch addresses.
     static QList<QHostAddress> parseRange(const QString &text);
-    // The /24 around each IPv4 address of the interfaces that are up, loopback left out, and
-    // without the till's own addresses: what a shop's printer is likely to sit on.
-    static QList<QHostAddress> localSubnets();
+    // The most addresses one search covers: a /22.
+    static constexpr int maxSearch = 1024;
+    // 10/8, 172.16/12 and 192.168/16: the ranges a shop's own network uses.
+    static bool isPrivate(const QHostAddress &address);
+    // An interface a shop's printer can sit behind: wired or wireless, not a tunnel, a
+    // container or virtual-machine bridge or a VPN (by the system's type and the usual names).
+    static bool isShopInterface(const QString &name, QNetworkInterface::InterfaceType type);
+    // The hosts of the address's network as "first-last" by its real prefix length, narrowed
+    // to the /22 around the address when the network is larger; empty for no IPv4 address.
+    static QString rangeAround(const QHostAddress &address, int prefixLength);
+    // The range a search starts from: that of the first private address of a shop interface
+    // that is up; empty when there is none (the user types one).
+    static QString localRange();
 
     // The addresses that accepted a connection, in the order given. Runs until every address
     // was tried or cancel() was called.

@@ -35,6 +35,9 @@ public:
     virtual QCoro::Task<QList<WinUsbPrinterInfo>> scan() = 0;
     virtual QCoro::Task<bool> printRaw(WinUsbPrinterInfo printer, QByteArray bytes) = 0;
     [[nodiscard]] QString lastError() const { return m_lastError; }
+    // The reason word the warning and the cashier are given for one of this spooler's errors:
+    // "queue stopped", "job held", "queue missing", "spooler down", or the error itself.
+    [[nodiscard]] virtual QString reasonOf(const QString &error) const { return error; }
 
     // The spooler of this platform: the Windows spooler there, CUPS elsewhere (at the given
     // "host:port", or the system's own when empty).

@@ -1,8 +1,8 @@
 #include "printjobdomain.h"
 
 #include "lanprinter.h"
-#include "usbdrivers.h"
 #include "receiptpages.h"
+#include "usbdrivers.h"
 #include "utils/helpers.h"
 
 #include <QCoro/QCoroTimer>
@@ -78,20 +78,35 @@ QList<QByteArray> PrintJobDomain::renturnImage(const QList<ModelRate> &rates, bo
                                 showTable, items, kind);
 }
 
-QCoro::Task<> PrintJobDomain::enqueuePrint(QList<QByteArray> pages, QList<PrinterConfig> printers)
+QCoro::Task<PrintOutcome> PrintJobDomain::enqueuePrint(QList<QByteArray> pages,
+                                                       QList<PrinterConfig> printers)
 {
     const PrinterConfig printer = receiptPrinter(printers);
+    PrintOutcome outcome;
+    outcome.printer = printer.name;
     if (printer.model == QLatin1String("Ethernet")) {
-        const bool printed = co_await LanPrinter::I().printReceiptPngAt(
-            pages, printer.ipAddress, printer.port, printer.paperWidth);
-        Q_UNUSED(printed);
+        LanPrinter &lan = LanPrinter::I();
+        outcome.printed = co_await lan.printReceiptPngAt(pages, printer.ipAddress, printer.port,
+                                                         printer.paperWidth);
+        if (!outcome.printed) {
+            outcome.reason = lan.notReadyReason(printer.ipAddress, printer.port);
+            outcome.held = lan.receiptHeld();
+        }
     } else if (ReceiptDriver *driver = drivers().value(printer.model)) {
-        const bool printed = co_await driver->printPages(pages, printer);
-        Q_UNUSED(printed);
+        outcome.printed = co_await driver->printPages(pages, printer);
+        if (!outcome.printed) {
+            outcome.reason = driver->lastError(printer);
+            outcome.held = driver->held(printer);
+        }
     } else {
         logapp(QStringLiteral("no receipt driver for model ") + printer.model);
+        outcome.reason = QStringLiteral("not available");
     }
+    if (!outcome.printed)
+        logapp(QStringLiteral("receipt not printed on ") + printer.name + QStringLiteral(": ")
+               + (outcome.reason.isEmpty() ? QStringLiteral("no reason given") : outcome.reason));
     co_await QCoro::sleepFor(1s);
+    co_return outcome;
 }
 
 QCoro::Task<bool> PrintJobDomain::enqueueOpenDrawerPrint(QList<PrinterConfig> printers)

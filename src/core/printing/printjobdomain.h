@@ -15,8 +15,36 @@ class ReceiptDriver
 {
 public:
     virtual ~ReceiptDriver() = default;
+    // The pages on this printer's device, at its paper width.
     virtual QCoro::Task<bool> printPages(QList<QByteArray> pages, PrinterConfig printer) = 0;
     virtual QCoro::Task<bool> openDrawer(PrinterConfig printer) = 0;
+    // Why this printer's last receipt did not print; empty when it gave no reason.
+    [[nodiscard]] virtual QString lastError(const PrinterConfig &printer) const
+    {
+        Q_UNUSED(printer);
+        return {};
+    }
+    // The last receipt that did not print sits whole in the printer, which prints it when
+    // it can (paper refilled, cover closed).
+    [[nodiscard]] virtual bool held(const PrinterConfig &printer) const
+    {
+        Q_UNUSED(printer);
+        return false;
+    }
+};
+
+// What became of a receipt or another page job.
+struct PrintOutcome
+{
+    bool printed = false;
+    // Why not: the printer's or the driver's reason ("paper out", "queue stopped", ...);
+    // empty when it gave none.
+    QString reason;
+    // Not printed yet, but the printer holds the whole job and prints it when it can: printing
+    // it again would print it twice.
+    bool held = false;
+    // The printer the job went to.
+    QString printer;
 };
 
 // The receipt driver registered for a model, or null.
@@ -38,8 +66,9 @@ public:
                                    const QList<ReceiptSaleModel> &receipts, const QString &kind,
                                    const QList<PrinterConfig> &printers, const UserModels &user);
 
-    // Completes once the pages were handed to the printer and one more second has passed.
-    QCoro::Task<> enqueuePrint(QList<QByteArray> pages, QList<PrinterConfig> printers);
+    // Completes once the printer printed the pages, or could not, and one more second has
+    // passed; says which.
+    QCoro::Task<PrintOutcome> enqueuePrint(QList<QByteArray> pages, QList<PrinterConfig> printers);
 
     // Pulses the cash drawer of the first receipt printer; false when it could not.
     QCoro::Task<bool> enqueueOpenDrawerPrint(QList<PrinterConfig> printers);

@@ -29,7 +29,7 @@ QString failureReason(const PrinterConfig &config)
             return reason;
     }
     if (const KitchenDriver *driver = PrintWorker::driverFor(config.model)) {
-        const QString reason = driver->lastError();
+        const QString reason = driver->lastError(config);
         if (!reason.isEmpty())
             return reason;
     }
@@ -140,11 +140,18 @@ QCoro::Task<> PrintWorker::_drainPrinter(QString printer)
                         QStringLiteral("markFail"), {line}, QStringLiteral("markFail")});
                     continue;
                 }
+                if (config.model != QLatin1String("Ethernet")) {
+                    const KitchenDriver *driver = drivers().value(config.model);
+                    if (!driver || !driver->available()) {
+                        _dropUnavailable(line, config.model);
+                        continue;
+                    }
+                }
                 const bool printed = co_await _printWithRetry(config, line);
                 if (!self)
                     co_return;
                 if (printed) {
-                    m_online.add(eventOrderMsg{QStringLiteral("remove"), {}, line.ids});
+                    m_online.add(eventOrderMsg{QStringLiteral("remove"), {line}, line.ids});
                 } else {
                     m_online.add(
                         eventOrderMsg{QStringLiteral("markFail"), {line}, failureReason(config)});
@@ -161,6 +168,18 @@ QCoro::Task<> PrintWorker::_drainPrinter(QString printer)
         if (!self)
             co_return;
     }
+}
+
+void PrintWorker::_dropUnavailable(const NotiOrderOneItem &line, const QString &model)
+{
+    // Tried again it would fail for ever and keep the warning up: the failure is told once
+    // (the warning names the printer and says why) and the line leaves the queue and the
+    // store; the warning goes off when that printer has no line left.
+    logapp(model + QStringLiteral(" printer not available on this device; line dropped id=")
+           + line.ids);
+    m_online.add(
+        eventOrderMsg{QStringLiteral("markFail"), {line}, QStringLiteral("not available")});
+    m_online.add(eventOrderMsg{QStringLiteral("removeMany"), {line}, {}});
 }
 
 QCoro::Task<bool> PrintWorker::_printWithRetry(PrinterConfig config, NotiOrderOneItem line)
@@ -196,7 +215,7 @@ QCoro::Task<bool> PrintWorker::_printOnce(PrinterConfig config, NotiOrderOneItem
             KitchenDriver *driver = drivers().value(model);
             bool printed = false;
             if (driver)
-                printed = co_await driver->printLine(line);
+                printed = co_await driver->printLine(config, line);
             else
                 logapp(model + QStringLiteral(" driver not available on this device"));
             // A SUNMI line the device did not print is retried like any other.

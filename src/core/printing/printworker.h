@@ -15,19 +15,27 @@
 class LogicBloc;
 class OnlineBloc;
 
-// Prints kitchen lines for one printer model. The network model is built in; the other
-// models' drivers register here when the platform has them.
+// Prints kitchen lines for one printer model, each on the device of the printer it names.
+// The network model is built in; the other models' drivers register here.
 class KitchenDriver
 {
 public:
     virtual ~KitchenDriver() = default;
-    virtual QCoro::Task<bool> printLine(NotiOrderOneItem line) = 0;
+    // The line's ticket on this printer's device, at its paper width.
+    virtual QCoro::Task<bool> printLine(PrinterConfig printer, NotiOrderOneItem line) = 0;
     // Readies the device of one configured printer when the main screen starts; false when
     // it cannot be reached or selected.
     virtual QCoro::Task<bool> init(PrinterConfig config) = 0;
-    // Why the device's last line failed in its own words (a queue that is gone, a device
-    // that refused the connection); empty when it gave none.
-    [[nodiscard]] virtual QString lastError() const { return {}; }
+    // Why this printer's last line failed (a queue that is gone, a device that refused the
+    // connection, "paper out"); empty when it gave none.
+    [[nodiscard]] virtual QString lastError(const PrinterConfig &printer) const
+    {
+        Q_UNUSED(printer);
+        return {};
+    }
+    // Whether this kind of printer exists on this device at all; a line for one that does not
+    // fails once with "not available" and leaves the queue.
+    [[nodiscard]] virtual bool available() const { return true; }
 };
 
 // The one consumer of the kitchen-line queue: wakes on every new online state, prints the
@@ -63,6 +71,9 @@ private:
     QCoro::Task<> _drainPrinter(QString printer);
     QCoro::Task<bool> _printWithRetry(PrinterConfig config, NotiOrderOneItem line);
     QCoro::Task<bool> _printOnce(PrinterConfig config, NotiOrderOneItem line);
+    // A line that can never print here (its printer's kind does not exist on this device):
+    // said once, then dropped from the queue.
+    void _dropUnavailable(const NotiOrderOneItem &line, const QString &model);
     QCoro::Task<> _sleep(std::chrono::milliseconds ms);
 
     OnlineBloc &m_online;

@@ -1,7 +1,10 @@
 #include "usbdrivers.h"
 
+#include "escposbuilder.h"
+
 namespace {
 
+// The spooler printer a configured USB printer prints on.
 QString queueOf(const PrinterConfig &config)
 {
     return config.productId.isEmpty() ? config.name : config.productId;
@@ -9,9 +12,10 @@ QString queueOf(const PrinterConfig &config)
 
 } // namespace
 
-QCoro::Task<bool> UsbKitchenDriver::printLine(NotiOrderOneItem line)
+QCoro::Task<bool> UsbKitchenDriver::printLine(PrinterConfig printer, NotiOrderOneItem line)
 {
-    const bool printed = co_await m_printer.printImage(std::move(line));
+    const bool printed
+        = co_await m_printer.printImageOn(queueOf(printer), printer.paperWidth, std::move(line));
     co_return printed;
 }
 
@@ -22,33 +26,31 @@ QCoro::Task<bool> UsbKitchenDriver::init(PrinterConfig config)
     co_return selected;
 }
 
-QCoro::Task<bool> UsbReceiptDriver::target(PrinterConfig printer)
+QString UsbKitchenDriver::lastError(const PrinterConfig &printer) const
 {
-    const auto held = m_printer.selected();
-    m_printer.init(printer.paperWidth);
-    // An edited printer in memory has lost its spooler pick; the held printer then stands.
-    if (held && (printer.productId.isEmpty() || held->name == printer.productId))
-        co_return true;
-    const bool selected = co_await m_printer.selectByName(queueOf(printer));
-    co_return selected || held.has_value();
+    return m_printer.lastErrorOf(queueOf(printer));
 }
 
 QCoro::Task<bool> UsbReceiptDriver::printPages(QList<QByteArray> pages, PrinterConfig printer)
 {
-    if (!co_await target(printer))
-        co_return false;
-    bool all = true;
+    const QString queue = queueOf(printer);
     for (const QByteArray &page : std::as_const(pages)) {
-        if (!co_await m_printer.printImageBytes(page))
-            all = false;
+        // A page that did not print ends the receipt: the pages after it would come out
+        // without it.
+        if (!co_await m_printer.printPageOn(queue, printer.paperWidth, page))
+            co_return false;
     }
-    co_return all;
+    co_return true;
 }
 
 QCoro::Task<bool> UsbReceiptDriver::openDrawer(PrinterConfig printer)
 {
-    if (!co_await target(printer))
-        co_return false;
-    const bool opened = co_await m_printer.openCashDrawer();
+    const bool opened = co_await m_printer.printBytesOn(
+        queueOf(printer), EscPosBuilder().initialize().drawerPulse().feed(1).bytes());
     co_return opened;
+}
+
+QString UsbReceiptDriver::lastError(const PrinterConfig &printer) const
+{
+    return m_printer.lastErrorOf(queueOf(printer));
 }

@@ -12,12 +12,12 @@ public:
         : m_printer(printer)
     {
     }
-    QCoro::Task<bool> printLine(NotiOrderOneItem line) override;
-    // Paper width, then the spooler printer chosen in the setup (its name, else the
-    // printer's own name).
+    // On the spooler printer chosen in the setup (its name, else the printer's own name).
+    QCoro::Task<bool> printLine(PrinterConfig printer, NotiOrderOneItem line) override;
+    // Paper width, then that spooler printer is selected.
     QCoro::Task<bool> init(PrinterConfig config) override;
-    // The spooler's own words: a queue that is gone, a CUPS that is not running.
-    [[nodiscard]] QString lastError() const override { return m_printer.lastError(); }
+    // A queue that is stopped or gone, a spooler that is not running.
+    [[nodiscard]] QString lastError(const PrinterConfig &printer) const override;
 
 private:
     UsbPrinter &m_printer;
@@ -33,10 +33,8 @@ public:
     // Each page is one job, in order; false when any page failed.
     QCoro::Task<bool> printPages(QList<QByteArray> pages, PrinterConfig printer) override;
     QCoro::Task<bool> openDrawer(PrinterConfig printer) override;
+    [[nodiscard]] QString lastError(const PrinterConfig &printer) const override;
 
 private:
-    // Selects the receipt printer's spooler printer when another one is held.
-    QCoro::Task<bool> target(PrinterConfig printer);
-
     UsbPrinter &m_printer;
 };

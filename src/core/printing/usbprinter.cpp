@@ -80,7 +80,96 @@ QCoro::Task<QList<WinUsbPrinterInfo>> UsbPrinter::scan()
     QList<WinUsbPrinterInfo> printers = co_await m_spooler->scan();
     if (printers.isEmpty())
         m_lastError = m_spooler->lastError();
+    m_known.clear();
+    for (const WinUsbPrinterInfo &p : std::as_const(printers))
+        m_known.insert(p.name, p);
     co_return printers;
+}
+
+QCoro::Task<std::optional<WinUsbPrinterInfo>> UsbPrinter::resolve(QString queue)
+{
+    if (!m_known.contains(queue)) {
+        const QList<WinUsbPrinterInfo> printers = co_await scan();
+        if (!m_known.contains(queue)) {
+            // No list at all may be a spooler that does not answer; otherwise the queue is gone.
+            const QString why = printers.isEmpty() && !m_lastError.isEmpty()
+                ? m_spooler->reasonOf(m_lastError)
+                : QString();
+            m_queueErrors.insert(
+                queue,
+                why == QLatin1String("spooler down") ? why : QStringLiteral("queue missing"));
+            log(QStringLiteral("[USB] no spooler printer named ") + queue);
+            co_return std::nullopt;
+        }
+    }
+    co_return m_known.value(queue);
+}
+
+TaskSerializer &UsbPrinter::lockFor(const QString &queue)
+{
+    std::unique_ptr<TaskSerializer> &lock = m_queueLocks[queue];
+    if (!lock)
+        lock = std::make_unique<TaskSerializer>();
+    return *lock;
+}
+
+QByteArray UsbPrinter::ticketBytes(const QImage &ticket)
+{
+    return EscPosBuilder().initialize().align(0).bitImage24(ticket).cut().bytes();
+}
+
+QByteArray UsbPrinter::pageBytes(QImage page, int dots)
+{
+    page = page.scaledToWidth(dots, Qt::SmoothTransformation);
+    return EscPosBuilder().initialize().align(1).bitImage24(page).feed(3).cut().bytes();
+}
+
+QCoro::Task<bool> UsbPrinter::printBytesOn(QString queue, QByteArray bytes)
+{
+    std::function<QCoro::Task<bool>()> job = [this, queue, bytes]() -> QCoro::Task<bool> {
+        const std::optional<WinUsbPrinterInfo> printer = co_await resolve(queue);
+        if (!printer)
+            co_return false;
+        const bool printed = co_await m_spooler->printRaw(*printer, bytes);
+        if (printed) {
+            m_queueErrors.remove(queue);
+        } else {
+            const QString reason = m_spooler->lastError();
+            m_queueErrors.insert(queue, m_spooler->reasonOf(reason));
+            // A queue that vanished is looked up again next time.
+            m_known.remove(queue);
+            log(QStringLiteral("[USB] not printed on ") + queue + QStringLiteral(": ") + reason);
+        }
+        co_return printed;
+    };
+    const bool printed = co_await lockFor(queue).run<bool>(std::move(job));
+    co_return printed;
+}
+
+QCoro::Task<bool> UsbPrinter::printImageOn(QString queue, QString paperWidth, NotiOrderOneItem line)
+{
+    try {
+        const QImage ticket = co_await RenderImageReceipt::I().renderReceiptImage(
+            RenderImageReceipt::orderToPrintMap(line), dotWidth(paperWidth));
+        const bool printed = co_await printBytesOn(queue, ticketBytes(ticket));
+        co_return printed;
+    } catch (const std::exception &e) {
+        log(QStringLiteral("[USB] printImage error: ") + QString::fromUtf8(e.what()));
+        m_queueErrors.insert(queue, QString::fromUtf8(e.what()));
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> UsbPrinter::printPageOn(QString queue, QString paperWidth, QByteArray png)
+{
+    const QImage page = QImage::fromData(png);
+    if (page.isNull()) {
+        log(QStringLiteral("[USB] printImage decode failed"));
+        m_queueErrors.insert(queue, QStringLiteral("decode failed"));
+        co_return false;
+    }
+    const bool printed = co_await printBytesOn(queue, pageBytes(page, dotWidth(paperWidth)));
+    co_return printed;
 }
 
 QCoro::Task<bool> UsbPrinter::selectByName(QString name)
@@ -124,9 +213,7 @@ QCoro::Task<bool> UsbPrinter::printImage(NotiOrderOneItem line)
     try {
         const QImage ticket = co_await RenderImageReceipt::I().renderReceiptImage(
             RenderImageReceipt::orderToPrintMap(line), dotWidth(m_paperWidth));
-        const QByteArray bytes
-            = EscPosBuilder().initialize().align(0).bitImage24(ticket).cut().bytes();
-        const bool printed = co_await printBytes(bytes);
+        const bool printed = co_await printBytes(ticketBytes(ticket));
         co_return printed;
     } catch (const std::exception &e) {
         log(QStringLiteral("[USB] printImage error: ") + QString::fromUtf8(e.what()));
@@ -143,10 +230,7 @@ QCoro::Task<bool> UsbPrinter::printImageBytes(QByteArray png)
         m_lastError = QStringLiteral("decode failed");
         co_return false;
     }
-    page = page.scaledToWidth(dotWidth(m_paperWidth), Qt::SmoothTransformation);
-    const QByteArray bytes
-        = EscPosBuilder().initialize().align(1).bitImage24(page).feed(3).cut().bytes();
-    const bool printed = co_await printBytes(bytes);
+    const bool printed = co_await printBytes(pageBytes(page, dotWidth(m_paperWidth)));
     co_return printed;
 }
 

@@ -5,10 +5,13 @@
 #include "utils/taskserializer.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -47,6 +50,19 @@ public:
     // The drawer pulse of a network printer, as raw bytes through the spooler.
     QCoro::Task<bool> openCashDrawer();
 
+    // The same jobs on a named spooler printer at a given paper width, whatever is selected:
+    // each configured USB printer prints on its own queue. Jobs to one queue go one at a time;
+    // another queue's jobs do not wait for them.
+    QCoro::Task<bool> printImageOn(QString queue, QString paperWidth, NotiOrderOneItem line);
+    QCoro::Task<bool> printPageOn(QString queue, QString paperWidth, QByteArray png);
+    QCoro::Task<bool> printBytesOn(QString queue, QByteArray bytes);
+    // Why the last job on this queue failed ("queue stopped", "queue missing", ...); empty
+    // after a success.
+    [[nodiscard]] QString lastErrorOf(const QString &queue) const
+    {
+        return m_queueErrors.value(queue);
+    }
+
     [[nodiscard]] std::optional<WinUsbPrinterInfo> selected() const { return m_selected; }
     [[nodiscard]] QString paperWidth() const { return m_paperWidth; }
     // Why the last job or scan failed, from the spooler.
@@ -58,6 +74,12 @@ public:
 
 private:
     void log(const QString &text) const;
+    // The spooler printer of this name, from the last scan or a new one; none when the
+    // spooler does not have it.
+    QCoro::Task<std::optional<WinUsbPrinterInfo>> resolve(QString queue);
+    TaskSerializer &lockFor(const QString &queue);
+    static QByteArray ticketBytes(const QImage &ticket);
+    static QByteArray pageBytes(QImage page, int dots);
 
     std::unique_ptr<PrinterSpooler> m_spooler;
     QString m_paperWidth = QStringLiteral("80 mm");
@@ -65,4 +87,7 @@ private:
     Logger m_logger;
     TaskSerializer m_lock;
     QString m_lastError;
+    QHash<QString, WinUsbPrinterInfo> m_known; // spooler printers by name, from scans
+    QHash<QString, QString> m_queueErrors;
+    std::map<QString, std::unique_ptr<TaskSerializer>> m_queueLocks;
 };

@@ -3,18 +3,18 @@
 #include "utils/helpers.h"
 #include "winspoolparse.h"
 
-#include <QCoro/QCoroProcess>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-void log(const QString &text)
+// Not "log": that name is the C library's logarithm too, and passing an overloaded name as
+// the parsers' log is ambiguous.
+void winLog(const QString &text)
 {
     logapp(text);
 }
@@ -76,44 +76,32 @@ static bool cmdSafe(const QString &text)
     return true;
 }
 
+WinUsbPrinter::WinUsbPrinter(std::unique_ptr<ProcessRunner> runner)
+    : tempFolder(QDir::tempPath())
+    , m_runner(runner ? std::move(runner) : ProcessRunner::system())
+{
+}
+
 QCoro::Task<WinUsbPrinter::Run> WinUsbPrinter::run(QString program, QStringList args,
                                                    std::chrono::milliseconds timeout,
                                                    QProcessEnvironment env)
 {
-    QProcess process;
-    if (!env.isEmpty())
-        process.setProcessEnvironment(env);
-    Run result;
-    const bool started = co_await qCoro(process).start(program, args, QIODevice::ReadOnly, timeout);
-    if (!started) {
-        result.err = process.errorString();
-        co_return result;
-    }
-    if (!co_await qCoro(process).waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished(1000);
-        result.err = program + QStringLiteral(" timed out");
-        co_return result;
-    }
-    result.ran = true;
-    result.exitCode = process.exitCode();
-    // Every command sets code page 65001 first, so the output is UTF-8.
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    Run result
+        = co_await m_runner->run(std::move(program), std::move(args), timeout, std::move(env));
     co_return result;
 }
 
 QCoro::Task<QList<WinUsbPrinterInfo>> WinUsbPrinter::scan()
 {
-    log(QStringLiteral("[WinUSB] scanning via wmic..."));
+    winLog(QStringLiteral("[WinUSB] scanning via wmic..."));
     QList<WinUsbPrinterInfo> found = co_await scanWmic();
     if (!found.isEmpty())
         co_return found;
-    log(QStringLiteral("[WinUSB] wmic failed, trying registry..."));
+    winLog(QStringLiteral("[WinUSB] wmic failed, trying registry..."));
     found = co_await scanRegistry();
     if (!found.isEmpty())
         co_return found;
-    log(QStringLiteral("[WinUSB] registry failed, trying PowerShell..."));
+    winLog(QStringLiteral("[WinUSB] registry failed, trying PowerShell..."));
     found = co_await scanPowerShell();
     if (found.isEmpty())
         m_lastError = QStringLiteral("no printer in the spooler");
@@ -122,87 +110,89 @@ QCoro::Task<QList<WinUsbPrinterInfo>> WinUsbPrinter::scan()
 
 QCoro::Task<QList<WinUsbPrinterInfo>> WinUsbPrinter::scanWmic()
 {
-    const Run r = co_await run(
-        QStringLiteral("cmd.exe"),
-        {QStringLiteral("/c"),
-         QStringLiteral(
-             "chcp 65001 >nul && wmic printer get Name,PortName,DriverName,Local /format:csv")},
-        10s);
+    // Program and arguments are named before the wait: GCC 12 miscompiles string literals
+    // built inside a co_await's arguments.
+    const QString program = QStringLiteral("cmd.exe");
+    const QStringList args{
+        QStringLiteral("/c"),
+        QStringLiteral(
+            "chcp 65001 >nul && wmic printer get Name,PortName,DriverName,Local /format:csv")};
+    const Run r = co_await run(program, args, 10s);
     if (!r.ran) {
-        log(QStringLiteral("[WinUSB] wmic exception: ") + r.err);
+        winLog(QStringLiteral("[WinUSB] wmic exception: ") + r.err);
         co_return {};
     }
-    log(QStringLiteral("[WinUSB] wmic exit=%1").arg(r.exitCode));
-    log(QStringLiteral("[WinUSB] wmic stderr: ") + r.err);
+    winLog(QStringLiteral("[WinUSB] wmic exit=%1").arg(r.exitCode));
+    winLog(QStringLiteral("[WinUSB] wmic stderr: ") + r.err);
     if (r.exitCode != 0) {
-        log(QStringLiteral("[WinUSB] wmic error: ") + r.err);
+        winLog(QStringLiteral("[WinUSB] wmic error: ") + r.err);
         co_return {};
     }
-    co_return WinSpoolParse::wmicCsv(r.out, log);
+    co_return WinSpoolParse::wmicCsv(r.out, WinSpoolParse::Log(winLog));
 }
 
 QCoro::Task<QList<WinUsbPrinterInfo>> WinUsbPrinter::scanRegistry()
 {
-    const Run r = co_await run(
-        QStringLiteral("cmd.exe"),
-        {QStringLiteral("/c"),
-         QStringLiteral("chcp 65001 >nul && reg query \"%1\" /s /v \"Port\"").arg(kPrintersKey)},
-        8s);
+    const QString program = QStringLiteral("cmd.exe");
+    const QStringList args{
+        QStringLiteral("/c"),
+        QStringLiteral("chcp 65001 >nul && reg query \"%1\" /s /v \"Port\"").arg(kPrintersKey)};
+    const Run r = co_await run(program, args, 8s);
     if (!r.ran) {
-        log(QStringLiteral("[WinUSB] registry exception: ") + r.err);
+        winLog(QStringLiteral("[WinUSB] registry exception: ") + r.err);
         co_return {};
     }
-    log(QStringLiteral("[WinUSB] reg query exit=%1").arg(r.exitCode));
+    winLog(QStringLiteral("[WinUSB] reg query exit=%1").arg(r.exitCode));
     if (r.out.trimmed().isEmpty()) {
         QList<WinUsbPrinterInfo> names = co_await scanRegistryNames();
         co_return names;
     }
-    co_return WinSpoolParse::registryPorts(r.out, log);
+    co_return WinSpoolParse::registryPorts(r.out, WinSpoolParse::Log(winLog));
 }
 
 QCoro::Task<QList<WinUsbPrinterInfo>> WinUsbPrinter::scanRegistryNames()
 {
-    const Run r
-        = co_await run(QStringLiteral("cmd.exe"),
-                       {QStringLiteral("/c"),
-                        QStringLiteral("chcp 65001 >nul && reg query \"%1\"").arg(kPrintersKey)},
-                       6s);
+    const QString program = QStringLiteral("cmd.exe");
+    const QStringList args{QStringLiteral("/c"),
+                           QStringLiteral("chcp 65001 >nul && reg query \"%1\"").arg(kPrintersKey)};
+    const Run r = co_await run(program, args, 6s);
     if (!r.ran) {
-        log(QStringLiteral("[WinUSB] registry names-only exception: ") + r.err);
+        winLog(QStringLiteral("[WinUSB] registry names-only exception: ") + r.err);
         co_return {};
     }
     if (r.exitCode != 0)
         co_return {};
-    co_return WinSpoolParse::registryNames(r.out, log);
+    co_return WinSpoolParse::registryNames(r.out, WinSpoolParse::Log(winLog));
 }
 
 QCoro::Task<QList<WinUsbPrinterInfo>> WinUsbPrinter::scanPowerShell()
 {
-    const Run r = co_await run(QStringLiteral("powershell.exe"),
-                               {QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
-                                QStringLiteral("Bypass"), QStringLiteral("-Command"), kListScript},
-                               12s);
+    const QString program = QStringLiteral("powershell.exe");
+    const QStringList args{QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
+                           QStringLiteral("Bypass"), QStringLiteral("-Command"), kListScript};
+    const Run r = co_await run(program, args, 12s);
     if (!r.ran) {
-        log(QStringLiteral("[WinUSB] PowerShell exception: ") + r.err);
+        winLog(QStringLiteral("[WinUSB] PowerShell exception: ") + r.err);
         co_return {};
     }
-    log(QStringLiteral("[WinUSB] PowerShell exit=%1").arg(r.exitCode));
-    log(QStringLiteral("[WinUSB] PowerShell stderr: ") + r.err);
+    winLog(QStringLiteral("[WinUSB] PowerShell exit=%1").arg(r.exitCode));
+    winLog(QStringLiteral("[WinUSB] PowerShell stderr: ") + r.err);
     if (r.exitCode != 0) {
-        log(QStringLiteral("[WinUSB] PowerShell error"));
+        winLog(QStringLiteral("[WinUSB] PowerShell error"));
         co_return {};
     }
     const QString out = r.out.trimmed();
-    log(QStringLiteral("[WinUSB] PowerShell output length: %1").arg(out.size()));
+    winLog(QStringLiteral("[WinUSB] PowerShell output length: %1").arg(out.size()));
     if (out.isEmpty() || out == QLatin1String("[]"))
         co_return {};
-    co_return WinSpoolParse::wmiJson(out, log);
+    co_return WinSpoolParse::wmiJson(out, WinSpoolParse::Log(winLog));
 }
 
 void WinUsbPrinter::select(const WinUsbPrinterInfo &info)
 {
     m_selected = info;
-    log(QStringLiteral("[WinUSB] selected: ") + info.name + QStringLiteral(" port=") + info.port);
+    winLog(QStringLiteral("[WinUSB] selected: ") + info.name + QStringLiteral(" port=")
+           + info.port);
 }
 
 QCoro::Task<bool> WinUsbPrinter::printRaw(WinUsbPrinterInfo printer, QByteArray bytes)
@@ -216,20 +206,22 @@ QCoro::Task<bool> WinUsbPrinter::printRaw(WinUsbPrinterInfo printer, QByteArray 
 QCoro::Task<bool> WinUsbPrinter::printBytes(QByteArray bytes)
 {
     if (!m_selected) {
-        log(QStringLiteral("[WinUSB] printBytes: no printer selected"));
+        winLog(QStringLiteral("[WinUSB] printBytes: no printer selected"));
         m_lastError = QStringLiteral("no printer selected");
         co_return false;
     }
     const WinUsbPrinterInfo printer = *m_selected;
-    const QString path = QDir::tempPath() + QStringLiteral("\\rukvad_print_")
-        + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".bin");
+    const QString path
+        = QDir(tempFolder)
+              .filePath(
+                  QStringLiteral("rukvad_print_%1.bin").arg(QDateTime::currentMSecsSinceEpoch()));
     const QString nativePath = QDir::toNativeSeparators(path);
     bool result = false;
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
             || !file.flush()) {
-            log(QStringLiteral("[WinUSB] printBytes error: ") + file.errorString());
+            winLog(QStringLiteral("[WinUSB] printBytes error: ") + file.errorString());
             file.remove();
             m_lastError = file.errorString();
             co_return false;
@@ -241,24 +233,24 @@ QCoro::Task<bool> WinUsbPrinter::printBytes(QByteArray bytes)
     if (!cmdSafe(nativePath) || !cmdSafe(printer.port) || !cmdSafe(printer.name)) {
         copy.err = QStringLiteral("name not safe for cmd");
     } else {
-        copy = co_await run(QStringLiteral("cmd.exe"),
-                            {QStringLiteral("/c"), QStringLiteral("copy"), QStringLiteral("/b"),
-                             nativePath, QStringLiteral("\\\\.\\") + printer.port},
-                            10s);
+        const QString program = QStringLiteral("cmd.exe");
+        const QStringList args{QStringLiteral("/c"), QStringLiteral("copy"), QStringLiteral("/b"),
+                               nativePath, QStringLiteral("\\\\.\\") + printer.port};
+        copy = co_await run(program, args, 10s);
     }
     if (!copy.ran && cmdSafe(printer.name) && cmdSafe(nativePath)) {
-        log(QStringLiteral("[WinUSB] direct port failed, trying share name: ") + copy.err);
-        copy = co_await run(QStringLiteral("cmd.exe"),
-                            {QStringLiteral("/c"), QStringLiteral("copy"), QStringLiteral("/b"),
-                             nativePath, QStringLiteral("\\\\localhost\\") + printer.name},
-                            10s);
+        winLog(QStringLiteral("[WinUSB] direct port failed, trying share name: ") + copy.err);
+        const QString program = QStringLiteral("cmd.exe");
+        const QStringList args{QStringLiteral("/c"), QStringLiteral("copy"), QStringLiteral("/b"),
+                               nativePath, QStringLiteral("\\\\localhost\\") + printer.name};
+        copy = co_await run(program, args, 10s);
     }
     if (copy.ran && copy.exitCode == 0) {
-        log(QStringLiteral("[WinUSB] print OK via port=") + printer.port);
+        winLog(QStringLiteral("[WinUSB] print OK via port=") + printer.port);
         result = true;
     } else {
-        log(QStringLiteral("[WinUSB] copy failed (exit=%1), trying PowerShell...")
-                .arg(copy.exitCode));
+        winLog(QStringLiteral("[WinUSB] copy failed (exit=%1), trying PowerShell...")
+                   .arg(copy.exitCode));
         result = co_await _printViaPowerShell(nativePath, printer.name);
     }
     QFile::remove(path);
@@ -271,14 +263,14 @@ QCoro::Task<bool> WinUsbPrinter::_printViaPowerShell(QString file, QString print
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RUKVAD_PRINT_FILE"), file);
     env.insert(QStringLiteral("RUKVAD_PRINT_NAME"), printerName);
-    const Run r = co_await run(QStringLiteral("powershell.exe"),
-                               {QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
-                                QStringLiteral("Bypass"), QStringLiteral("-Command"), kRawScript},
-                               15s, env);
+    const QString program = QStringLiteral("powershell.exe");
+    const QStringList args{QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
+                           QStringLiteral("Bypass"), QStringLiteral("-Command"), kRawScript};
+    const Run r = co_await run(program, args, 15s, env);
     if (!r.ran) {
-        log(QStringLiteral("[WinUSB] PowerShell print error: ") + r.err);
+        winLog(QStringLiteral("[WinUSB] PowerShell print error: ") + r.err);
         co_return false;
     }
-    log(QStringLiteral("[WinUSB] PowerShell raw print result: ") + r.out.trimmed());
+    winLog(QStringLiteral("[WinUSB] PowerShell raw print result: ") + r.out.trimmed());
     co_return r.out.contains(QLatin1String("OK"));
 }

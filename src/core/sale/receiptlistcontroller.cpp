@@ -7,6 +7,7 @@
 #include "models/jsonfields.h"
 #include "models/listparsers.h"
 #include "models/paymentmethod.h"
+#include "printers/printagain.h"
 #include "printing/printjobdomain.h"
 #include "printing/receiptpages.h"
 #include "reports/reportsummary.h"
@@ -207,8 +208,16 @@ QCoro::Task<bool> ReceiptListController::reprintReceipt(QString saleId)
             receipts.first().cashtype = getPaymentMethod(methods, receipts.first().cashtype).name;
             const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
                 rates, tableMode, receipts, QStringLiteral("receipt"), all, user);
-            co_await PrintJobDomain::I().enqueuePrint(pages, receiptPrinters);
-            printed = true;
+            // The busy dialog goes before a failure is said, so the question is not hidden.
+            const PrintOutcome first
+                = co_await PrintJobDomain::I().enqueuePrint(pages, receiptPrinters);
+            closeSavingDialogSafe();
+            printed = first.printed;
+            if (!printed && co_await PrintAgain::ask(PrintAgain::Job::Receipt, first)) {
+                const PrintOutcome again
+                    = co_await PrintAgain::print(PrintAgain::Job::Receipt, pages, receiptPrinters);
+                printed = again.printed;
+            }
         }
     } catch (const std::exception &e) {
         ToastUi::showCustomToast(errorText(QString::fromUtf8(e.what())));

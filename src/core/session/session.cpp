@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 
 namespace {
@@ -63,8 +63,10 @@ Session::Session(Options options, QObject *parent)
     if (!receiptDriverFor(QStringLiteral("USB")))
         PrintJobDomain::registerDriver(QStringLiteral("USB"), &usbReceipts);
     // Printers paired over Bluetooth; a driver a test put in place stands.
-    static BluetoothKitchenDriver bluetoothKitchen(BluetoothPrinter::I());
-    static BluetoothReceiptDriver bluetoothReceipts(BluetoothPrinter::I());
+    // One device per configured Bluetooth printer, on the radio the setup screens use.
+    static BluetoothPrinterTable bluetoothDevices(BluetoothPrinter::I());
+    static BluetoothKitchenDriver bluetoothKitchen(bluetoothDevices);
+    static BluetoothReceiptDriver bluetoothReceipts(bluetoothDevices);
     if (!PrintWorker::driverFor(QStringLiteral("Bluetooth")))
         PrintWorker::registerDriver(QStringLiteral("Bluetooth"), &bluetoothKitchen);
     if (!receiptDriverFor(QStringLiteral("Bluetooth")))

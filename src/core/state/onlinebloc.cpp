@@ -113,16 +113,18 @@ void OnlineBloc::handle(const eventOrderMsg &event)
         }
         emitState(std::move(next));
     } else if (action == QLatin1String("remove")) {
-        next.iscnprinter = false;
+        // The printer that printed the line is sound again; the others keep their warnings.
+        for (const NotiOrderOneItem &line : event.lines)
+            next.printerFaults.remove(line.printer);
         if (!event.text.isEmpty()) {
             next.orderoflineitem.removeIf(
                 [&](const NotiOrderOneItem &l) { return l.ids == event.text; });
         }
+        settleFaults(next);
         emitState(std::move(next));
         if (!event.text.isEmpty())
             m_dao.deleteById(event.text);
     } else if (action == QLatin1String("removeMany")) {
-        next.iscnprinter = false;
         QSet<QString> keys;
         for (const NotiOrderOneItem &line : event.lines)
             keys.insert(line.ids);
@@ -130,6 +132,7 @@ void OnlineBloc::handle(const eventOrderMsg &event)
             next.orderoflineitem.removeIf(
                 [&](const NotiOrderOneItem &l) { return keys.contains(l.ids); });
         }
+        settleFaults(next);
         emitState(std::move(next));
         if (!keys.isEmpty()) {
             QStringList ids;
@@ -138,12 +141,30 @@ void OnlineBloc::handle(const eventOrderMsg &event)
             m_dao.deleteByIds(ids);
         }
     } else if (action == QLatin1String("markFail")) {
-        next.iscnprinter = true;
-        for (const NotiOrderOneItem &line : event.lines)
+        for (const NotiOrderOneItem &line : event.lines) {
             next.failIds.insert(line.ids);
+            next.printerFaults.insert(line.printer, event.text);
+        }
         next.lastErrorReason = event.text;
+        next.iscnprinter = true;
         emitState(std::move(next));
     }
+}
+
+void OnlineBloc::settleFaults(OnlineState &state)
+{
+    // A printer with no line left waiting has nothing in trouble to warn about, except one
+    // whose kind does not exist on this device: its lines were dropped, and the warning says
+    // so until the app starts again.
+    for (auto it = state.printerFaults.begin(); it != state.printerFaults.end();) {
+        const QString &printer = it.key();
+        const bool waiting
+            = std::any_of(state.orderoflineitem.cbegin(), state.orderoflineitem.cend(),
+                          [&](const NotiOrderOneItem &l) { return l.printer == printer; });
+        const bool keep = waiting || it.value() == QLatin1String("not available");
+        it = keep ? std::next(it) : state.printerFaults.erase(it);
+    }
+    state.iscnprinter = !state.printerFaults.isEmpty();
 }
 
 void OnlineBloc::handle(const MessageReciptEventAdd &event)

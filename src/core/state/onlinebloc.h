@@ -37,6 +37,8 @@ private:
 
     QCoro::Task<> handleLoadSocket();
     void handle(const eventOrderMsg &event);
+    // Drops the warnings of printers with no line left waiting and sets the warning flag.
+    static void settleFaults(OnlineState &state);
     void handle(const MessageReciptEventAdd &event);
     void handle(const MessageReciptEventRemove &event);
     void handle(const LaoEvqrEventAdd &event);

@@ -18,6 +18,8 @@ struct loadSocket
 struct eventOrderMsg
 {
     QString action; // "load", "add", "remove", "removeMany", "markFail"
+    // "remove": the line as printed, when its printer printed it (the print worker), so that
+    // printer's warning goes off; empty when the line is only dropped.
     QList<NotiOrderOneItem> lines;
     QString text; // the line key for "remove", the reason for "markFail"
 };

@@ -23,6 +23,11 @@ struct OnlineState
     QList<ModelRate> exchangerates;
     QSet<QString> failIds;
     QString lastErrorReason;
+    // Each printer whose last line failed, by name, with its reason. A printer leaves it when
+    // it prints, or when no line of its own is left waiting; another printer's ticket never
+    // clears it.
+    QMap<QString, QString> printerFaults;
+    // Some printer is in printerFaults: the main screen shows the printer warning.
     bool iscnprinter = false;
 
     bool operator==(const OnlineState &) const = default;

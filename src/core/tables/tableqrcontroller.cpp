@@ -1,5 +1,6 @@
 #include "tableqrcontroller.h"
 
+#include "printers/printagain.h"
 #include "session/session.h"
 
 #include "api/api_ruktable_client.h"
@@ -139,7 +140,9 @@ QCoro::Task<bool> TableQrController::print(QImage card)
     // A card that could not be drawn prints as an empty picture, which the printer skips.
     const QList<QByteArray> pages{pngOf(card)};
     try {
-        co_await PrintJobDomain::I().enqueuePrint(pages, printers);
+        const PrintOutcome outcome
+            = co_await PrintAgain::print(PrintAgain::Job::QrCard, pages, printers);
+        co_return outcome.printed;
     } catch (const std::exception &e) {
         logapp(QStringLiteral("table QR print: ") + QString::fromUtf8(e.what()));
         co_return false;
@@ -147,7 +150,6 @@ QCoro::Task<bool> TableQrController::print(QImage card)
         logapp(QStringLiteral("table QR print: the printer driver failed"));
         co_return false;
     }
-    co_return true;
 }
 
 QString TableQrController::shareCard(const QImage &card)

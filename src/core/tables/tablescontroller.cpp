@@ -1,5 +1,6 @@
 #include "tablescontroller.h"
 
+#include "printers/printagain.h"
 #include "session/session.h"
 
 #include "api/apiclient.h"
@@ -444,7 +445,9 @@ QCoro::Task<bool> TablesController::receiptsconvert(QList<ModelOrderDoc> docs)
     try {
         const QList<QByteArray> pages = PrintJobDomain::I().renturnImage(
             rates, tableMode, billReceipts(docs), QString(), printers, user);
-        co_await PrintJobDomain::I().enqueuePrint(pages, printers);
+        const PrintOutcome outcome
+            = co_await PrintAgain::print(PrintAgain::Job::Bill, pages, printers);
+        Q_UNUSED(outcome);
     } catch (const std::exception &e) {
         logapp(QStringLiteral("bill print: ") + QString::fromUtf8(e.what()));
         co_return false;

@@ -6,12 +6,12 @@ import Rukvad
 Rectangle {
     id: pill
     signal tapped()
-    // The printer's own reason, when it gave one; the general warning otherwise.
+    // The printers in trouble, one line each with its reason; the general warning otherwise.
     property string reason: ""
 
     implicitWidth: row.implicitWidth + 36
-    implicitHeight: 48
-    radius: height / 2
+    implicitHeight: Math.max(48, row.implicitHeight + 16)
+    radius: Math.min(height / 2, 24)
     color: "#E53935"
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.35)
@@ -50,6 +50,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.bold: true
             font.pixelSize: 16
+            lineHeight: 1.1
             anchors.verticalCenter: parent.verticalCenter
         }
     }

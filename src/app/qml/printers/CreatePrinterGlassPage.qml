@@ -126,7 +126,18 @@ Page {
                             onEdited: (t) => edit.port = t
                         }
                     }
-                    // Beyond the form: look for printers that take jobs on port 9100.
+                    // Beyond the form: look for printers that take jobs on port 9100, over the
+                    // addresses shown here (this till's network to start with).
+                    LabeledField {
+                        objectName: "printerFindRange"
+                        Layout.fillWidth: true
+                        visible: edit.showsAddress
+                        //: English original; faithful translation
+                        label: qsTr("Addresses to search")
+                        hint: "192.168.1.1-192.168.1.254"
+                        text: edit.probeRange
+                        onEdited: (t) => edit.probeRange = t
+                    }
                     RowLayout {
                         Layout.fillWidth: true
                         visible: edit.showsAddress
