@@ -133,19 +133,41 @@ private Q_SLOTS:
         QVERIFY(f.bloc->state().iscnprinter);
         QCOMPARE(f.bloc->state().orderoflineitem.size(), 3);
 
+        QCOMPARE(f.bloc->state().printerFaults,
+                 (QMap<QString, QString>{{QStringLiteral("Kitchen"), QStringLiteral("markFail")}}));
+
+        // The warning is the failing printer's: a bare "remove", or a line dropped without
+        // printing, leaves it while that printer still has a line waiting.
         f.bloc->add(eventOrderMsg{QStringLiteral("remove"), {}, QString()});
-        QVERIFY(!f.bloc->state().iscnprinter);
+        QVERIFY(f.bloc->state().iscnprinter);
         QCOMPARE(f.bloc->state().orderoflineitem.size(), 3);
 
         f.bloc->add(eventOrderMsg{QStringLiteral("remove"), {}, QStringLiteral("a")});
         QCOMPARE(f.bloc->state().orderoflineitem.size(), 2);
         QCOMPARE(f.dao->getOldestAll().size(), 1); // the stored row went with it
+        QVERIFY(f.bloc->state().iscnprinter);
 
+        // Another printer's printed line does not clear it; the failing printer's does.
+        NotiOrderOneItem bar = line(QStringLiteral("d"));
+        bar.printer = QStringLiteral("Bar");
+        f.bloc->add(eventOrderMsg{QStringLiteral("add"), {bar}, {}});
+        f.bloc->add(eventOrderMsg{QStringLiteral("remove"), {bar}, bar.ids});
+        QVERIFY(f.bloc->state().iscnprinter);
+        f.bloc->add(
+            eventOrderMsg{QStringLiteral("remove"), {line(QStringLiteral("c"))}, QString()});
+        QVERIFY(!f.bloc->state().iscnprinter);
+        QVERIFY(f.bloc->state().printerFaults.isEmpty());
+
+        // A printer whose lines are all gone has nothing left to warn about.
+        f.bloc->add(eventOrderMsg{
+            QStringLiteral("markFail"), {line(QStringLiteral("b"))}, QStringLiteral("paper out")});
+        QVERIFY(f.bloc->state().iscnprinter);
         f.bloc->add(eventOrderMsg{QStringLiteral("removeMany"),
                                   {line(QStringLiteral("b")), line(QStringLiteral("c"))},
                                   {}});
         QVERIFY(f.bloc->state().orderoflineitem.isEmpty());
         QVERIFY(f.dao->getOldestAll().isEmpty());
+        QVERIFY(!f.bloc->state().iscnprinter);
     }
 
     void notifications()
