@@ -140,12 +140,14 @@ QCoro::Task<> PrintWorker::_drainPrinter(QString printer)
                         QStringLiteral("markFail"), {line}, QStringLiteral("markFail")});
                     continue;
                 }
+                m_online.markPrinting(line.ids, true);
                 const bool printed = co_await _printWithRetry(config, line);
                 if (!self)
                     co_return;
                 if (printed) {
                     m_online.add(eventOrderMsg{QStringLiteral("remove"), {}, line.ids});
                 } else {
+                    m_online.markPrinting(line.ids, false);
                     m_online.add(
                         eventOrderMsg{QStringLiteral("markFail"), {line}, failureReason(config)});
                     _inFlight.remove(line.ids);

@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 
 namespace {
@@ -41,12 +41,13 @@ Session::Session(Options options, QObject *parent)
                      ? ConfigDatabase::defaultPath()
                      : fileIn(m_options.dataFolder, QStringLiteral("config.db")))
     , m_kitchenLines(m_database)
+    , m_saves(m_database)
     , m_notifications(m_preferences)
     , m_navigator(&m_router)
     , m_logic(nullptr, m_options.clock)
     , m_socket(m_kitchenLines)
     , m_online(m_logic, m_database, m_kitchenLines, m_notifications, &m_socket)
-    , m_settlement(m_logic, m_online, &m_network, m_busy)
+    , m_settlement(m_logic, m_online, &m_network, m_busy, &m_saves)
     , m_laoQr(*this)
     , m_translations(m_options.catalogueFolder)
 {
