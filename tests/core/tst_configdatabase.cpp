@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(schema,
                  QStringList({
                      QStringLiteral("config:acction,id,name"),
-                     QStringLiteral("line_memory:store,tbl,ticketed,uid"),
+                     QStringLiteral("line_memory:name,named,store,tbl,ticketed,uid"),
                      QStringLiteral("message_orders:createdAt,id,message,sender,toUser"),
                      QStringLiteral("message_orders_oneitem:createdAt,id,ids,item,lineUid,mark,"
                                     "name,printer,qty,remark,saveId,sender,state,toUser,total"),
@@ -303,7 +303,7 @@ private Q_SLOTS:
                         QStringLiteral("T1"),
                         QStringLiteral("3"),
                         {{held, QStringLiteral("L1")}}},
-                       {{QStringLiteral("L1"), 2.0}});
+                       {{QStringLiteral("L1"), {2.0, held.name}}});
             QCOMPARE(dao.getOldestAll().size(), 2); // the held line waits for its answer
             dao.markPrinting(printing.ids, true);
             dao.markPrinting(queued.ids, true);
@@ -327,6 +327,13 @@ private Q_SLOTS:
         QCOMPARE(waiting[0].lines[0].line, held);
         QCOMPARE(waiting[0].lines[0].lineUid, QStringLiteral("L1"));
         QCOMPARE(saves.ticketed(QStringLiteral("L1")), std::optional<double>(2.0));
+        const QList<OrderSaveStore::Memory> memories = saves.memories();
+        QCOMPARE(memories.size(), 1);
+        QCOMPARE(memories[0].name, held.name);
+        QCOMPARE(memories[0].table, QStringLiteral("T1"));
+        QVERIFY(!memories[0].named);
+        saves.markNamed({QStringLiteral("L1")});
+        QVERIFY(saves.memories().first().named);
         saves.release(QStringLiteral("S1"), {QStringLiteral("L1")});
         QVERIFY(saves.heldSaves().isEmpty());
         QVERIFY(!saves.ticketed(QStringLiteral("L1")));
@@ -360,7 +367,7 @@ private Q_SLOTS:
                  QStringLiteral("1"),
                  {{line(QStringLiteral("T1_1"), QStringLiteral("1")), QStringLiteral("L1")},
                   {line(QStringLiteral("T1_2"), QStringLiteral("1")), QStringLiteral("L2")}}},
-                {{QStringLiteral("L1"), 2.0}}));
+                {{QStringLiteral("L1"), {2.0, QStringLiteral("ເຂົ້າຜັດ")}}}));
         QVERIFY(saves.heldSaves().isEmpty());
         QVERIFY(dao.getOldestAll().isEmpty());
         QSqlQuery rows(db.database());

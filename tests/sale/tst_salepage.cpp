@@ -426,13 +426,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("serverHasThem");
-        QTest::newRow("server saved, never answered") << "silent" << true;
-        QTest::newRow("server never got it") << "hang" << false;
+        QTest::addColumn<QString>("timeLimit"); // the child's, in seconds
+        QTest::newRow("server saved, never answered") << "silent" << true << "20";
+        QTest::newRow("server never got it") << "hang" << false << "20";
+        // The save gave up at its limit (the lines went to the kitchen then) and the till
+        // stopped before the cashier tried again.
+        QTest::newRow("given up, then stopped") << "hang" << false << "1";
     }
     void killedBeforeTheAnswerPrintsAtRestart()
     {
         QFETCH(QString, mode);
         QFETCH(bool, serverHasThem);
+        QFETCH(QString, timeLimit);
         const QString table = QStringLiteral("12");
         syncAwait(ApiClient().deleteOrderDocApi(table, kStore));
         QVERIFY(m_sim.fault(
@@ -442,6 +447,7 @@ private Q_SLOTS:
         child.setProgram(QCoreApplication::applicationFilePath());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RUKVAD_SAVE_AND_DIE_WAITING"), folder.path());
+        env.insert(QStringLiteral("RUKVAD_TIME_LIMIT"), timeLimit);
         env.insert(QStringLiteral("RUKVAD_BASE_URL"), m_sim.baseUrl());
         env.insert(QStringLiteral("RUKVAD_API_KEY"), BackendSimulator::apiKey());
         child.setProcessEnvironment(env);
@@ -453,8 +459,8 @@ private Q_SLOTS:
 
         Till t(folder.path());
         QVERIFY(t.signIn());
-        // Nothing printed yet: the lines wait for the server's view of the table.
-        QVERIFY(t.session().kitchenLines().getOldestAll().isEmpty());
+        // Held lines wait for the server's view of the table; given-up ones were queued.
+        QCOMPARE(t.session().kitchenLines().getOldestAll().size(), timeLimit == "1" ? 2 : 0);
         QSignalSpy popups(&t.navigator(), &NavigatorKey::glassPopupRequested);
         const QList<OrderActions::UnconfirmedLine> named
             = syncAwait(OrderActions::resumeKitchenLines(t.session()));
@@ -1032,7 +1038,9 @@ int saveAndDieWaiting(const QString &folder)
     t.tap(QStringLiteral("F002"));
     QTimer::singleShot(1500, [] { std::abort(); });
     syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc));
-    return 3; // the answer came: the fault did not hold
+    // Given up at the limit: the till stops before the cashier tries again.
+    QTest::qWait(100);
+    std::abort();
 }
 
 int main(int argc, char *argv[])

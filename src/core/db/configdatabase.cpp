@@ -33,7 +33,7 @@ const QString kCreateOrderSaves = QStringLiteral(
     "createdAt TEXT)");
 const QString kCreateLineMemory = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS line_memory (uid TEXT PRIMARY KEY, store TEXT, tbl TEXT, "
-    "ticketed REAL)");
+    "name TEXT, ticketed REAL, named INTEGER DEFAULT 0)");
 const QString kCreateSaleNumbers = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS sale_numbers (orderKey TEXT PRIMARY KEY, docsale TEXT)");
 

@@ -40,7 +40,7 @@ OrderSaveStore::OrderSaveStore(ConfigDatabase &db)
 {
 }
 
-void OrderSaveStore::hold(const HeldSave &save, const QHash<QString, double> &ticketed)
+void OrderSaveStore::hold(const HeldSave &save, const QHash<QString, Ticketed> &ticketed)
 {
     inTransaction(m_db.database(), [&](QSqlDatabase &db) {
         prepared(db,
@@ -64,11 +64,14 @@ void OrderSaveStore::hold(const HeldSave &save, const QHash<QString, double> &ti
             prepared(db, insert, values);
         }
         for (auto it = ticketed.cbegin(); it != ticketed.cend(); ++it) {
+            // A raised quantity is news the cashier may have to hear again.
             prepared(db,
-                     QStringLiteral("INSERT INTO line_memory (uid, store, tbl, ticketed) VALUES "
-                                    "(?, ?, ?, ?) ON CONFLICT(uid) DO UPDATE SET ticketed = "
-                                    "max(ticketed, excluded.ticketed)"),
-                     {it.key(), save.store, save.table, it.value()});
+                     QStringLiteral("INSERT INTO line_memory (uid, store, tbl, name, ticketed) "
+                                    "VALUES (?, ?, ?, ?, ?) ON CONFLICT(uid) DO UPDATE SET "
+                                    "ticketed = max(ticketed, excluded.ticketed), named = "
+                                    "CASE WHEN excluded.ticketed > ticketed THEN 0 ELSE named "
+                                    "END"),
+                     {it.key(), save.store, save.table, it.value().name, it.value().qty});
         }
     });
 }
@@ -150,6 +153,31 @@ void OrderSaveStore::forgetLines(const QStringList &uids)
     inTransaction(m_db.database(), [&](QSqlDatabase &db) {
         for (const QString &uid : uids)
             prepared(db, QStringLiteral("DELETE FROM line_memory WHERE uid = ?"), {uid});
+    });
+}
+
+QList<OrderSaveStore::Memory> OrderSaveStore::memories()
+{
+    QSqlDatabase db = m_db.database();
+    QSqlQuery q = prepared(db,
+                           QStringLiteral("SELECT uid, store, tbl, name, ticketed, named FROM "
+                                          "line_memory ORDER BY rowid ASC"),
+                           {});
+    QList<Memory> out;
+    while (q.next()) {
+        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                    q.value(3).toString(), q.value(4).toDouble(), q.value(5).toInt() != 0});
+    }
+    return out;
+}
+
+void OrderSaveStore::markNamed(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return;
+    inTransaction(m_db.database(), [&](QSqlDatabase &db) {
+        for (const QString &uid : uids)
+            prepared(db, QStringLiteral("UPDATE line_memory SET named = 1 WHERE uid = ?"), {uid});
     });
 }
 

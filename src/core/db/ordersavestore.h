@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class ConfigDatabase;
 
@@ -38,10 +39,29 @@ public:
         QList<HeldLine> lines;
     };
 
+    // What the kitchen has of one order line (by its uid) while the server has not
+    // confirmed it.
+    struct Ticketed
+    {
+        double qty = 0;
+        QString name;
+    };
+    // A line memory as stored: the order line, its table, and whether the cashier was told
+    // already that the server holds less of it than the kitchen.
+    struct Memory
+    {
+        QString uid;
+        QString store;
+        QString table;
+        QString name;
+        double ticketed = 0;
+        bool named = false;
+    };
+
     // Before the save leaves: the save, its kitchen lines (held, not printed yet) and, for
     // each posted line id, the quantity the kitchen will have of it. Throws DatabaseError; then
     // nothing of it is stored.
-    void hold(const HeldSave &save, const QHash<QString, double> &ticketed);
+    void hold(const HeldSave &save, const QHash<QString, Ticketed> &ticketed);
     // Once an answer (or a time-out, or the start-up reconciliation) settles the save: its
     // kitchen lines are queued for the printer and the save is forgotten; the line memories
     // of confirmedUids (the server holds those lines now) go too.
@@ -56,6 +76,11 @@ public:
     // not confirmed it; none when nothing is owed.
     std::optional<double> ticketed(const QString &uid);
     void forgetLines(const QStringList &uids);
+    // Every line memory; the start-up reconciliation compares them with the server.
+    QList<Memory> memories();
+    void markNamed(const QStringList &uids);
+    // True the first time it is asked in this process (the first start after the last stop).
+    bool takeFirstStart() { return !std::exchange(m_started, true); }
 
     // The document number of an open order's sale (by Settlement::orderKey) that was drawn
     // or posted without a confirmed answer.
@@ -66,4 +91,5 @@ public:
 private:
     ConfigDatabase &m_db;
     QSet<QString> m_waiting;
+    bool m_started = false;
 };

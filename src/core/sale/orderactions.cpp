@@ -57,6 +57,29 @@ std::optional<double> ticketedQuantity(OrderSaveStore &memory, const QString &ui
     }
 }
 
+// The lines of the server's open order of a table, by uid, with their quantities; none when
+// it has no order or cannot be asked (then every line counts as not held).
+QCoro::Task<QHash<QString, double>> serverLines(QNetworkAccessManager *network, QString table,
+                                                QString store)
+{
+    QHash<QString, double> out;
+    ApiClient api(network);
+    const Json orders = co_await api.getordersApi(table, store);
+    if (!orders.is_array())
+        co_return out;
+    for (const Json &doc : orders) {
+        const Json *lines = jsonField(doc, "productorders");
+        if (!lines || !lines->is_array())
+            continue;
+        for (const Json &line : *lines) {
+            const QString uid = readText(line, "uid");
+            if (!uid.isEmpty())
+                out[uid] += readTolerantNumber(line, "qty");
+        }
+    }
+    co_return out;
+}
+
 } // namespace
 
 NotiOrderOneItem kitchenLine(const Json &line, const QString &table, const QString &toUser,
@@ -153,7 +176,7 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
         OrderSaveStore &memory = session.saves();
         QList<NotiOrderOneItem> kitchen;
         QStringList kitchenUids;
-        QHash<QString, double> ticketedNow;
+        QHash<QString, OrderSaveStore::Ticketed> ticketedNow;
         QStringList postedUids;
         QSet<QString> usedIds;
         for (const Json &line : docs.front()["productorders"]) {
@@ -179,7 +202,8 @@ QCoro::Task<SaveResult> orderinsertorder(Session &session, QList<ModelOrderDoc> 
             const double qty = readTolerantNumber(line, "qty");
             // Until the server confirms the line, what the kitchen has is remembered.
             if (!uid.isEmpty())
-                ticketedNow.insert(uid, std::max(qty, before.value_or(0)));
+                ticketedNow.insert(uid,
+                                   {std::max(qty, before.value_or(0)), readText(line, "name")});
             if (before) {
                 const double added = qty - *before;
                 if (added <= 0)
@@ -329,6 +353,7 @@ QCoro::Task<QList<UnconfirmedLine>> resumeKitchenLines(Session &session)
     QList<UnconfirmedLine> named;
     QPointer<Session> alive(&session);
     QPointer<OnlineBloc> online(&session.online());
+    OrderSaveStore &memory = session.saves();
     // Lines queued before the stop print again; one that was printing then is marked.
     try {
         const QList<NotiOrderOneItem> stored = session.kitchenLines().getOldestAll();
@@ -340,46 +365,58 @@ QCoro::Task<QList<UnconfirmedLine>> resumeKitchenLines(Session &session)
     }
 
     QList<OrderSaveStore::HeldSave> held;
+    QList<OrderSaveStore::Memory> memories;
     try {
-        held = session.saves().heldSaves();
+        held = memory.heldSaves();
+        // The line memories left by saves that got an answer but no confirmation (a failure,
+        // a time-out): their order went with the till that stopped, so they are compared
+        // once, at the first start of the process; later the order is still on screen.
+        if (memory.takeFirstStart())
+            memories = memory.memories();
     } catch (const std::exception &e) {
         logapp(QStringLiteral("held saves not read: ") + QString::fromUtf8(e.what()));
         co_return named;
     }
-    // Every held save is compared first and the cashier told, then the lines are released:
-    // a till stopped in between tells again at its next start rather than not at all.
+
+    // The server's own view of each table concerned, asked once: which lines it holds, and
+    // how many of each.
+    QHash<QString, QHash<QString, double>> views;
+    const auto viewKey = [](const QString &store, const QString &table) {
+        return store + QLatin1Char('/') + table;
+    };
+    QList<std::pair<QString, QString>> tables;
+    for (const OrderSaveStore::HeldSave &save : std::as_const(held))
+        tables.append({save.store, save.table});
+    for (const OrderSaveStore::Memory &m : std::as_const(memories))
+        tables.append({m.store, m.table});
+    for (const auto &[store, table] : std::as_const(tables)) {
+        const QString key = viewKey(store, table);
+        if (views.contains(key))
+            continue;
+        QHash<QString, double> lines = co_await serverLines(session.network(), table, store);
+        if (!alive || !online)
+            co_return named;
+        views.insert(key, lines);
+    }
+
+    // Every line is compared first and the cashier told, then the lines are released: a till
+    // stopped in between tells again at its next start rather than not at all.
     struct Settled
     {
         QString saveId;
         QStringList confirmed;
-        QStringList gone;
         QList<NotiOrderOneItem> lines;
     };
     QList<Settled> settled;
-    OrderSaveStore &memory = session.saves();
+    QStringList forget;
+    QStringList told;
+    QSet<QString> compared;
     for (const OrderSaveStore::HeldSave &save : std::as_const(held)) {
-        // The server's own view of the table: which of the save's lines it holds, and how
-        // many of each.
-        ApiClient api(session.network());
-        const Json orders = co_await api.getordersApi(save.table, save.store);
-        if (!alive || !online)
-            co_return named;
-        QHash<QString, double> onServer;
-        if (orders.is_array()) {
-            for (const Json &doc : orders) {
-                const Json *lines = jsonField(doc, "productorders");
-                if (!lines || !lines->is_array())
-                    continue;
-                for (const Json &line : *lines) {
-                    const QString uid = readText(line, "uid");
-                    if (!uid.isEmpty())
-                        onServer[uid] += readTolerantNumber(line, "qty");
-                }
-            }
-        }
-        Settled done{save.saveId, {}, {}, {}};
+        const QHash<QString, double> onServer = views.value(viewKey(save.store, save.table));
+        Settled done{save.saveId, {}, {}};
         for (const OrderSaveStore::HeldLine &h : save.lines) {
             done.lines.append(h.line);
+            compared.insert(h.lineUid);
             const double kitchenHas
                 = ticketedQuantity(memory, h.lineUid).value_or(h.line.qty.toDouble());
             if (!h.lineUid.isEmpty() && onServer.contains(h.lineUid)
@@ -389,24 +426,43 @@ QCoro::Task<QList<UnconfirmedLine>> resumeKitchenLines(Session &session)
             }
             named.append({save.table, h.line.name, h.line.qty});
             // A line the server never got is not posted again (the order it was in is gone
-            // with the till); its memory would only shadow a later line.
-            if (!onServer.contains(h.lineUid))
-                done.gone.append(h.lineUid);
+            // with the till); its memory would only shadow a later line. One the server holds
+            // fewer of keeps it, so raising that line again tickets only what is new.
+            if (onServer.contains(h.lineUid))
+                told.append(h.lineUid);
+            else
+                forget.append(h.lineUid);
         }
         settled.append(done);
+    }
+    for (const OrderSaveStore::Memory &m : std::as_const(memories)) {
+        if (compared.contains(m.uid))
+            continue;
+        const QHash<QString, double> onServer = views.value(viewKey(m.store, m.table));
+        if (onServer.contains(m.uid) && onServer.value(m.uid) >= m.ticketed) {
+            forget.append(m.uid);
+        } else if (!onServer.contains(m.uid)) {
+            named.append({m.table, m.name, QString::number(m.ticketed)});
+            forget.append(m.uid);
+        } else if (!m.named) {
+            named.append({m.table, m.name, QString::number(m.ticketed - onServer.value(m.uid))});
+            told.append(m.uid);
+        }
     }
     if (!named.isEmpty()) {
         logapp(QStringLiteral("kitchen lines the server does not hold: %1").arg(named.size()));
         ToastUi::showGlassPopup(unconfirmedText(named), QStringLiteral("warning"));
     }
-    for (const Settled &done : std::as_const(settled)) {
-        try {
+    try {
+        for (const Settled &done : std::as_const(settled))
             memory.release(done.saveId, done.confirmed);
-            memory.forgetLines(done.gone);
-        } catch (const std::exception &e) {
-            logapp(QStringLiteral("held save not released: ") + QString::fromUtf8(e.what()));
-        }
-        // Printed whether the server holds them or not: the kitchen must not wait on it.
+        memory.forgetLines(forget);
+        memory.markNamed(told);
+    } catch (const std::exception &e) {
+        logapp(QStringLiteral("held save not released: ") + QString::fromUtf8(e.what()));
+    }
+    // Printed whether the server holds them or not: the kitchen must not wait on it.
+    for (const Settled &done : std::as_const(settled)) {
         if (!done.lines.isEmpty())
             online->add(eventOrderMsg{QStringLiteral("add"), done.lines, {}});
     }
