@@ -15,6 +15,7 @@
 #include "state/onlinebloc.h"
 #include "state/salebusy.h"
 #include "utils/helpers.h"
+#include "utils/numberformat.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>
@@ -332,7 +333,10 @@ QString unconfirmedText(const QList<UnconfirmedLine> &lines)
     for (const UnconfirmedLine &l : lines) {
         if (!tables.contains(l.table))
             tables.append(l.table);
-        items[l.table].append(l.name + QStringLiteral(" ×") + l.qty);
+        bool number = false;
+        const double qty = l.qty.toDouble(&number);
+        items[l.table].append(l.name + QStringLiteral(" ×")
+                              + (number ? formatNumberQty(qty) : l.qty));
     }
     //: English original; faithful translation. Followed by one line per table
     QString text = QCoreApplication::translate(
