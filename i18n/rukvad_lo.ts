@@ -347,6 +347,16 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ</translation>
     </message>
+    <message>
+        <source>Enter a new password</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ກະລຸນາໃສ່ລະຫັດຜ່ານໃໝ່</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the old one</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ລະຫັດຜ່ານໃໝ່ຕ້ອງບໍ່ຄືກັບລະຫັດເກົ່າ</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordPopup</name>
@@ -1213,6 +1223,11 @@
         <extracomment>Lao original; faithful translation. %1: the e-mail address, which may ask for a new password once in two days</extracomment>
         <translation>ເມວ %1 ເກີນຈຳກັດ 2 ວັນຄັ້ງ !</translation>
     </message>
+    <message>
+        <source>The sign-in could not be saved on this device. Try again.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ບັນທຶກການເຂົ້າສູ່ລະບົບໃນເຄື່ອງນີ້ບໍ່ໄດ້. ກະລຸນາລອງໃໝ່.</translation>
+    </message>
 </context>
 <context>
     <name>MainScreenController</name>
@@ -1291,6 +1306,16 @@
         <source>A kitchen ticket could not be saved on this device. It prints while the app stays open; do not close the app until it has printed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>ບັນທຶກໃບສັ່ງເຮືອນຄົວໃນເຄື່ອງນີ້ບໍ່ໄດ້. ມັນຈະພິມອອກໃນຂະນະທີ່ແອັບຍັງເປີດຢູ່; ກະລຸນາຢ່າປິດແອັບຈົນກວ່າຈະພິມແລ້ວ.</translation>
+    </message>
+    <message>
+        <source>The kitchen has tickets for these items, but the server does not have them in the table&apos;s order. Check each order and add what is missing:</source>
+        <extracomment>English original; faithful translation. Followed by one line per table</extracomment>
+        <translation>ເຮືອນຄົວໄດ້ຮັບໃບສັ່ງລາຍການເຫຼົ່ານີ້ແລ້ວ ແຕ່ເຊີບເວີບໍ່ມີໃນອໍເດີຂອງໂຕະ. ກະລຸນາກວດອໍເດີແຕ່ລະໂຕະ ແລະ ເພີ່ມລາຍການທີ່ຂາດ:</translation>
+    </message>
+    <message>
+        <source>Table %1: %2</source>
+        <extracomment>English original; faithful translation. %1: the table, %2: the items</extracomment>
+        <translation>ໂຕະ %1: %2</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,16 @@
         <extracomment>Lao original; faithful translation</extracomment>
         <translation>รหัสผ่านเก่าไม่ถูกต้อง</translation>
     </message>
+    <message>
+        <source>Enter a new password</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>กรุณาใส่รหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the old one</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>รหัสผ่านใหม่ต้องไม่ซ้ำกับรหัสผ่านเดิม</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordPopup</name>
@@ -1213,6 +1223,11 @@
         <extracomment>Lao original; faithful translation. %1: the e-mail address, which may ask for a new password once in two days</extracomment>
         <translation>อีเมล %1 เกินจำกัด 2 วันครั้ง !</translation>
     </message>
+    <message>
+        <source>The sign-in could not be saved on this device. Try again.</source>
+        <extracomment>English original; faithful translation</extracomment>
+        <translation>ไม่สามารถบันทึกการเข้าสู่ระบบในเครื่องนี้ได้ กรุณาลองใหม่</translation>
+    </message>
 </context>
 <context>
     <name>MainScreenController</name>
@@ -1291,6 +1306,16 @@
         <source>A kitchen ticket could not be saved on this device. It prints while the app stays open; do not close the app until it has printed.</source>
         <extracomment>English original; faithful translation</extracomment>
         <translation>บันทึกใบสั่งครัวในเครื่องนี้ไม่สำเร็จ จะพิมพ์ออกขณะที่แอปยังเปิดอยู่ กรุณาอย่าปิดแอปจนกว่าจะพิมพ์เสร็จ</translation>
+    </message>
+    <message>
+        <source>The kitchen has tickets for these items, but the server does not have them in the table&apos;s order. Check each order and add what is missing:</source>
+        <extracomment>English original; faithful translation. Followed by one line per table</extracomment>
+        <translation>ครัวได้รับใบสั่งรายการเหล่านี้แล้ว แต่เซิร์ฟเวอร์ไม่มีในออเดอร์ของโต๊ะ กรุณาตรวจสอบออเดอร์ของแต่ละโต๊ะและเพิ่มรายการที่ขาด:</translation>
+    </message>
+    <message>
+        <source>Table %1: %2</source>
+        <extracomment>English original; faithful translation. %1: the table, %2: the items</extracomment>
+        <translation>โต๊ะ %1: %2</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,25 @@ private Q_SLOTS:
 
     // A new avatar goes up with the old one's bare file name; the header shows the new one.
     // A file that is not a picture, or a cancelled upload, changes nothing.
+    // The account screen goes away while its picture uploads (a forced sign-out): the upload
+    // ends on its own without touching the screen, and the picture is not replaced.
+    void screenGoneDuringUploadIsNotTouched()
+    {
+        SignedInTill till;
+        QVERIFY(till.signIn());
+        const UserModels before = till.logic().state().users.first();
+        auto account = std::make_unique<AccountController>(till.session());
+        QVERIFY(m_sim.fault(
+            Json{{"path", "/apipos/api/upload-profile"}, {"mode", "stall"}, {"ms", 1500}}));
+        const qsizetype mark = m_sim.requestCount();
+        auto upload = account->uploadPicture(QStringLiteral("profile"),
+                                             QUrl::fromLocalFile(picture("gone.png")).toString());
+        QTRY_VERIFY(m_sim.requestCount() > mark);
+        account.reset();
+        QVERIFY(!syncAwait(std::move(upload)));
+        QVERIFY(till.logic().state().users.first() == before);
+    }
+
     void pictureUpload_data()
     {
         QTest::addColumn<QString>("kind");

@@ -7,18 +7,63 @@
 #include "api/serviceimageupload.h"
 #include "api/servicelogin.h"
 #include "feedback/navigatorkey.h"
+#include "settings/appsettings.h"
 #include "shell/approuter.h"
 #include "state/logicbloc.h"
 #include "storage/filesecurestore.h"
+#include "storage/securestoreerror.h"
 #include "storage/storekeys.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 const QString demoUser = QStringLiteral("demo@rukvad.la");
 const QString demoPassword = QStringLiteral("demo1234");
+
+// The file store with one key that cannot be written: a keyring that refuses it ("refuse"),
+// or a till that dies the moment it is written ("kill").
+class BrokenKeyStore : public SecureStore
+{
+public:
+    BrokenKeyStore(FileSecureStore &inner, QString key, bool kill)
+        : m_inner(inner)
+        , m_key(std::move(key))
+        , m_kill(kill)
+    {
+    }
+    QCoro::Task<std::optional<QString>> read(QString key) override
+    {
+        co_return co_await m_inner.read(key);
+    }
+    QCoro::Task<> write(QString key, QString value) override
+    {
+        if (key == m_key) {
+            if (m_kill)
+                std::abort();
+            throw SecureStoreError(QStringLiteral("the keyring refused the write"));
+        }
+        co_await m_inner.write(key, value);
+    }
+    QCoro::Task<> remove(QString key) override { co_await m_inner.remove(key); }
+
+private:
+    FileSecureStore &m_inner;
+    QString m_key;
+    bool m_kill;
+};
+
+// A sign-in answer with a mailed code ("resetp" false), as the server gives it.
+Json codeSignIn(QNetworkAccessManager *nam, FileSecureStore &store)
+{
+    ServiceLogin service(&store, nullptr, nam);
+    Json answer = syncAwait(service.login(demoPassword, demoUser));
+    answer["resetp"] = false;
+    return answer;
+}
 } // namespace
 
 class TestAccountServices : public QObject
@@ -66,6 +111,7 @@ private Q_SLOTS:
         m_store = std::make_unique<FileSecureStore>(m_dir.filePath("secure.json"));
         syncAwait(m_store->remove(StoreKeys::token));
         syncAwait(m_store->remove(StoreKeys::users));
+        syncAwait(m_store->remove(StoreKeys::passwordChangeOwed));
     }
 
     void loginAnswers_data()
@@ -168,6 +214,79 @@ private Q_SLOTS:
         // A normal sign-in owes nothing.
         signIn(restarted);
         QVERIFY(syncAwait(restarted.checkAuthStatus()));
+    }
+
+    // "resetp" is read one way everywhere: only the boolean true says the password was chosen.
+    void passwordChangeOwedUnlessResetpIsTrue_data()
+    {
+        QTest::addColumn<QString>("resetp"); // JSON text, "" for missing
+        QTest::addColumn<bool>("owed");
+        QTest::newRow("true") << "true" << false;
+        QTest::newRow("false") << "false" << true;
+        QTest::newRow("missing") << "" << true;
+        QTest::newRow("text false") << R"("false")" << true;
+        QTest::newRow("text true") << R"("true")" << true;
+        QTest::newRow("null") << "null" << true;
+        QTest::newRow("number 1") << "1" << true;
+    }
+    void passwordChangeOwedUnlessResetpIsTrue()
+    {
+        QFETCH(QString, resetp);
+        QFETCH(bool, owed);
+        ServiceLogin service(m_store.get(), nullptr, &m_nam);
+        Json answer = syncAwait(service.login(demoPassword, demoUser));
+        answer.erase("resetp");
+        if (!resetp.isEmpty())
+            answer["resetp"] = Json::parse(resetp.toStdString());
+        QCOMPARE(ServiceLogin::passwordChangeOwed(answer), owed);
+        QCOMPARE(syncAwait(service.setlogin(answer)), ServiceLogin::loginStored());
+        ServiceLogin restarted(m_store.get(), nullptr, &m_nam);
+        QCOMPARE(bool(syncAwait(restarted.checkAuthStatus())), !owed);
+    }
+
+    // The keyring refuses one of the sign-in's writes: the sign-in does not complete and no
+    // session resumes at the next start.
+    void refusedWriteLeavesNoSession_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("password change owed") << StoreKeys::passwordChangeOwed;
+        QTest::newRow("token") << StoreKeys::token;
+        QTest::newRow("user") << StoreKeys::users;
+    }
+    void refusedWriteLeavesNoSession()
+    {
+        QFETCH(QString, key);
+        const Json answer = codeSignIn(&m_nam, *m_store);
+        BrokenKeyStore broken(*m_store, key, false);
+        LogicBloc bloc;
+        ServiceLogin service(&broken, &bloc, &m_nam);
+        QVERIFY(syncAwait(service.setlogin(answer)) != ServiceLogin::loginStored());
+        QTest::qWait(20);
+        QVERIFY(bloc.state().users.isEmpty());
+        ServiceLogin restarted(m_store.get(), nullptr, &m_nam);
+        QVERIFY(!syncAwait(restarted.checkAuthStatus()));
+    }
+
+    // The till dies at each write of a sign-in with a mailed code: the restarted till never
+    // resumes a session that skipped the password change.
+    void killedBetweenTheWritesOwesTheChange_data() { refusedWriteLeavesNoSession_data(); }
+    void killedBetweenTheWritesOwesTheChange()
+    {
+        QFETCH(QString, key);
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUKVAD_SIGNIN_KILLED_AT"), key);
+        env.insert(QStringLiteral("RUKVAD_SIGNIN_STORE"), m_store->filePath());
+        env.insert(QStringLiteral("RUKVAD_BASE_URL"), m_sim.baseUrl());
+        env.insert(QStringLiteral("RUKVAD_API_KEY"), BackendSimulator::apiKey());
+        child.setProcessEnvironment(env);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QString::fromUtf8(child.readAllStandardError().right(2000))));
+        ServiceLogin restarted(m_store.get(), nullptr, &m_nam);
+        QVERIFY(!syncAwait(restarted.checkAuthStatus()));
     }
 
     void sessionCheckFailures_data()
@@ -604,5 +723,28 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccountServices)
+// The child of killedBetweenTheWritesOwesTheChange: signs in with a mailed code and dies
+// the moment the given key is written.
+int signInAndDie(const QString &key, const QString &storePath)
+{
+    AppSettings::setCurrent(AppSettings::load(AppSettings::defaultPath()));
+    QNetworkAccessManager nam;
+    FileSecureStore store(storePath);
+    const Json answer = codeSignIn(&nam, store);
+    BrokenKeyStore dying(store, key, true);
+    ServiceLogin service(&dying, nullptr, &nam);
+    syncAwait(service.setlogin(answer));
+    return 3;
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsSet("RUKVAD_SIGNIN_KILLED_AT"))
+        return signInAndDie(qEnvironmentVariable("RUKVAD_SIGNIN_KILLED_AT"),
+                            qEnvironmentVariable("RUKVAD_SIGNIN_STORE"));
+    TestAccountServices test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_accountservices.moc"

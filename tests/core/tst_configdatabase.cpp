@@ -1,5 +1,6 @@
 #include "db/configdatabase.h"
 #include "db/ordermessagedao.h"
+#include "db/ordersavestore.h"
 
 #include "catalogue.h"
 
@@ -98,10 +99,13 @@ private Q_SLOTS:
         QCOMPARE(schema,
                  QStringList({
                      QStringLiteral("config:acction,id,name"),
+                     QStringLiteral("line_memory:name,named,store,tbl,ticketed,uid"),
                      QStringLiteral("message_orders:createdAt,id,message,sender,toUser"),
-                     QStringLiteral("message_orders_oneitem:createdAt,id,ids,item,name,printer,qty,"
-                                    "remark,sender,toUser,total"),
-                     QStringLiteral("version:8"),
+                     QStringLiteral("message_orders_oneitem:createdAt,id,ids,item,lineUid,mark,"
+                                    "name,printer,qty,remark,saveId,sender,state,toUser,total"),
+                     QStringLiteral("order_saves:createdAt,saveId,store,tbl"),
+                     QStringLiteral("sale_numbers:docsale,orderKey"),
+                     QStringLiteral("version:9"),
                  }));
     }
 
@@ -133,6 +137,12 @@ private Q_SLOTS:
         QTest::newRow("v5") << 5 << QStringList{config, index, ordersOld, seed};
         QTest::newRow("v6") << 6 << QStringList{config, index, orders, seed};
         QTest::newRow("v7") << 7 << QStringList{config, index, orders, oneItemOld, seed};
+        const QString oneItem
+            = QStringLiteral("CREATE TABLE message_orders_oneitem (id INTEGER PRIMARY KEY "
+                             "AUTOINCREMENT, ids TEXT, toUser TEXT, sender TEXT, createdAt TEXT, "
+                             "item TEXT, name TEXT, qty TEXT, total TEXT, printer TEXT, remark "
+                             "TEXT)");
+        QTest::newRow("v8") << 8 << QStringList{config, index, orders, oneItem, seed};
     }
     void everyUpgradePathEndsInTheFreshSchema()
     {
@@ -271,6 +281,118 @@ private Q_SLOTS:
         QVERIFY(goodId > 0);
         QCOMPARE(dao.getOldestAll().size(), 1);
         QCOMPARE(dao.getOldestAll().first().ids, QStringLiteral("good"));
+    }
+
+    // The states of a kitchen line on disk: held with its save until the answer, queued,
+    // printing; a line still printing when the till stopped comes back marked as a possible
+    // repeat, once, and a line never sent comes back unmarked.
+    void kitchenLineStatesSurviveARestart()
+    {
+        const QString path = freshPath();
+        const NotiOrderOneItem printing = line(QStringLiteral("T1_a"), QStringLiteral("1"));
+        const NotiOrderOneItem queued = line(QStringLiteral("T1_b"), QStringLiteral("2"));
+        const NotiOrderOneItem held = line(QStringLiteral("T1_c"), QStringLiteral("3"));
+        {
+            ConfigDatabase db(path);
+            OrderMessageDao dao(db);
+            OrderSaveStore saves(db);
+            QVERIFY(QCoro::waitFor(dao.insertOrders(printing)) > 0);
+            QVERIFY(QCoro::waitFor(dao.insertOrders(queued)) > 0);
+            saves.hold({QStringLiteral("S1"),
+                        QStringLiteral("store1"),
+                        QStringLiteral("T1"),
+                        QStringLiteral("3"),
+                        {{held, QStringLiteral("L1")}}},
+                       {{QStringLiteral("L1"), {2.0, held.name}}});
+            QCOMPARE(dao.getOldestAll().size(), 2); // the held line waits for its answer
+            dao.markPrinting(printing.ids, true);
+            dao.markPrinting(queued.ids, true);
+            dao.markPrinting(queued.ids, false); // its printer did not take it
+            // Marked only at the next start, not while this till prints it.
+            for (const NotiOrderOneItem &l : dao.getOldestAll())
+                QVERIFY(!l.mayRepeat);
+        }
+        ConfigDatabase db(path);
+        OrderMessageDao dao(db);
+        OrderSaveStore saves(db);
+        QList<NotiOrderOneItem> lines = dao.getOldestAll();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].ids, printing.ids);
+        QVERIFY(lines[0].mayRepeat);
+        QVERIFY(!lines[1].mayRepeat);
+        const QList<OrderSaveStore::HeldSave> waiting = saves.heldSaves();
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting[0].table, QStringLiteral("T1"));
+        QCOMPARE(waiting[0].lines.size(), 1);
+        QCOMPARE(waiting[0].lines[0].line, held);
+        QCOMPARE(waiting[0].lines[0].lineUid, QStringLiteral("L1"));
+        QCOMPARE(saves.ticketed(QStringLiteral("L1")), std::optional<double>(2.0));
+        const QList<OrderSaveStore::Memory> memories = saves.memories();
+        QCOMPARE(memories.size(), 1);
+        QCOMPARE(memories[0].name, held.name);
+        QCOMPARE(memories[0].table, QStringLiteral("T1"));
+        QVERIFY(!memories[0].named);
+        saves.markNamed({QStringLiteral("L1")});
+        QVERIFY(saves.memories().first().named);
+        saves.release(QStringLiteral("S1"), {QStringLiteral("L1")});
+        QVERIFY(saves.heldSaves().isEmpty());
+        QVERIFY(!saves.ticketed(QStringLiteral("L1")));
+        lines = dao.getOldestAll();
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(!lines[2].mayRepeat);
+        // The mark stays on disk: a till stopped again before printing it keeps it.
+        ConfigDatabase again(path);
+        OrderMessageDao third(again);
+        QVERIFY(third.getOldestAll().first().mayRepeat);
+    }
+
+    // A save whose store fails half-way leaves nothing of it: no save, no line, no memory.
+    void aSaveIsHeldWholeOrNotAtAll()
+    {
+        const QString path = freshPath();
+        ConfigDatabase db(path);
+        OrderMessageDao dao(db);
+        OrderSaveStore saves(db);
+        QSqlQuery trigger(db.database());
+        // The second line of the save is refused, as on a full disk.
+        QVERIFY(trigger.exec(QStringLiteral(
+            "CREATE TRIGGER refuse_second BEFORE INSERT ON message_orders_oneitem WHEN "
+            "NEW.ids = 'T1_2' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            saves.hold(
+                {QStringLiteral("S1"),
+                 QStringLiteral("store1"),
+                 QStringLiteral("T1"),
+                 QStringLiteral("1"),
+                 {{line(QStringLiteral("T1_1"), QStringLiteral("1")), QStringLiteral("L1")},
+                  {line(QStringLiteral("T1_2"), QStringLiteral("1")), QStringLiteral("L2")}}},
+                {{QStringLiteral("L1"), {2.0, QStringLiteral("ເຂົ້າຜັດ")}}}));
+        QVERIFY(saves.heldSaves().isEmpty());
+        QVERIFY(dao.getOldestAll().isEmpty());
+        QSqlQuery rows(db.database());
+        QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM message_orders_oneitem")));
+        QVERIFY(rows.next());
+        QCOMPARE(rows.value(0).toInt(), 0);
+        QVERIFY(!saves.ticketed(QStringLiteral("L1")));
+    }
+
+    // The sale number of an open order without a confirmed answer outlives the till.
+    void saleNumbersAreKeptUntilForgotten()
+    {
+        const QString path = freshPath();
+        {
+            ConfigDatabase db(path);
+            OrderSaveStore saves(db);
+            saves.keepSaleNumber(QStringLiteral("s/3/o1"), QStringLiteral("RUK-1"));
+            saves.keepSaleNumber(QStringLiteral("s/3/o1"), QStringLiteral("RUK-2"));
+        }
+        ConfigDatabase db(path);
+        OrderSaveStore saves(db);
+        QCOMPARE(saves.saleNumber(QStringLiteral("s/3/o1")), QStringLiteral("RUK-2"));
+        QVERIFY(saves.saleNumber(QStringLiteral("s/4/o1")).isEmpty());
+        saves.forgetSaleNumber(QStringLiteral("s/3/o1"));
+        QVERIFY(saves.saleNumber(QStringLiteral("s/3/o1")).isEmpty());
     }
 
     void menuItemsOrder()

@@ -7,6 +7,7 @@
 #include "storage/preferencesstore.h"
 
 #include <QCoroTask>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,20 @@ struct Fixture
         bloc = std::make_unique<OnlineBloc>(logic, *db, *dao, *notes, &session);
     }
 };
+
+// The records the notification store set aside, one JSON object per line of its side file.
+QList<Json> setAside(const NotifyLocalStorage &notes)
+{
+    QList<Json> out;
+    QFile file(notes.damagedPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            out.append(Json::parse(line.toStdString()));
+    }
+    return out;
+}
 
 } // namespace
 
@@ -220,8 +235,47 @@ private Q_SLOTS:
         const QList<Message> stored = f.notes->loadMessages();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().sender, QStringLiteral("T7"));
-        QCOMPARE(f.prefs->text(QStringLiteral("notify_messages_damaged")),
-                 std::optional<QString>(QStringLiteral("{not a list")));
+        const QList<Json> aside = setAside(*f.notes);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(qstr(aside.first()["stored"]), QStringLiteral("{not a list"));
+    }
+
+    // One stored record with a field of the wrong type (or not a record at all) is set aside
+    // in the side file; the others load, and notices go on being kept and removed.
+    void damagedNotificationRecordIsSetAside_data()
+    {
+        QTest::addColumn<QString>("damaged");
+        QTest::newRow("read is text") << R"({"sender":"T2","timestamp":"t2","read":"yes"})";
+        QTest::newRow("read is a number") << R"({"sender":"T2","timestamp":"t2","read":1})";
+        QTest::newRow("a number") << "42";
+    }
+    void damagedNotificationRecordIsSetAside()
+    {
+        QFETCH(QString, damaged);
+        Fixture f;
+        f.prefs->setText(
+            QStringLiteral("notify_messages"),
+            QStringLiteral(R"([{"sender":"T1","timestamp":"t1","message":"call"},%1,)"
+                           R"({"sender":"T3","timestamp":"t3","message":"bill","read":true}])")
+                .arg(damaged));
+        f.bloc->add(loadSocket{});
+        QCOMPARE(f.bloc->state().notify.size(), 2);
+        QCOMPARE(f.bloc->state().notify.at(1).sender, QStringLiteral("T3"));
+        const QList<Json> aside = setAside(*f.notes);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(Json::parse(aside.first()["stored"].get<std::string>())
+                == Json::parse(damaged.toStdString()));
+
+        // New notices are kept; removal works; the damaged record is not set aside twice.
+        f.bloc->add(MessageReciptEventAdd{
+            QStringLiteral("notify"),
+            Json{{"id", "n9"}, {"sender", "store1-T7"}, {"message", "bill"}, {"timestamp", "t9"}}});
+        QCOMPARE(f.notes->loadMessages().size(), 3);
+        f.notes->deleteMessageBySid(QStringLiteral("T1t1"));
+        const QList<Message> left = f.notes->loadMessages();
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(left.first().sender, QStringLiteral("T3"));
+        QCOMPARE(setAside(*f.notes).size(), 1);
     }
 
     void otherEvents()

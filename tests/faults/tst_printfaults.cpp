@@ -155,15 +155,23 @@ void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &t
 
 // How many whole (cut) tickets on the printer's paper are each line: matched by the ticket as
 // drawn, above its time line.
-QList<int> ticketsOnPaper(const EscPosSim &sim, const QList<NotiOrderOneItem> &lines)
+// How many times each line's ticket is on paper; marked counts those printed with the "may be
+// a repeat" mark at their top.
+QList<int> ticketsOnPaper(const EscPosSim &sim, const QList<NotiOrderOneItem> &lines,
+                          QList<int> *marked = nullptr)
 {
     QList<QImage> expected;
-    for (const NotiOrderOneItem &line : lines) {
-        const QImage drawn = RenderImageReceipt::threshold(
-            RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
-        expected << drawn.copy(0, 0, 576, drawn.height() - 40);
+    for (NotiOrderOneItem line : lines) {
+        for (const bool repeat : {false, true}) {
+            line.mayRepeat = repeat;
+            const QImage drawn = RenderImageReceipt::threshold(
+                RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
+            expected << drawn.copy(0, 0, 576, drawn.height() - 40);
+        }
     }
     QList<int> onPaper(lines.size(), 0);
+    if (marked)
+        *marked = QList<int>(lines.size(), 0);
     for (int job = 1; job <= sim.jobCount(); ++job) {
         if (!sim.jobLog(job).value("cut", false))
             continue; // torn: not a ticket
@@ -171,7 +179,9 @@ QList<int> ticketsOnPaper(const EscPosSim &sim, const QList<NotiOrderOneItem> &l
         for (int i = 0; i < expected.size(); ++i) {
             if (paper.height() >= expected[i].height()
                 && paper.copy(0, 0, 576, expected[i].height()) == expected[i]) {
-                ++onPaper[i];
+                ++onPaper[i / 2];
+                if (marked && i % 2 == 1)
+                    ++(*marked)[i / 2];
                 break;
             }
         }
@@ -247,12 +257,16 @@ class TestPrintFaults : public QObject
         }
 
         QTest::qWait(500);
-        const QList<int> onPaper = ticketsOnPaper(sim, lines);
+        QList<int> marked;
+        const QList<int> onPaper = ticketsOnPaper(sim, lines, &marked);
         for (int n : onPaper)
             jobs += n;
         for (int i = 0; i < onPaper.size(); ++i) {
             QVERIFY2(onPaper[i] >= 1, qPrintable(lines[i].ids + QStringLiteral(" never printed")));
             twice += onPaper[i] - 1;
+            // A ticket printed again after a kill says it may be a repeat.
+            QVERIFY2(marked[i] >= onPaper[i] - 1,
+                     qPrintable(lines[i].ids + QStringLiteral(" printed again without the mark")));
         }
         QVERIFY(twice <= kills);
     }

@@ -808,6 +808,28 @@ private Q_SLOTS:
         QVERIFY(!editor.saving());
     }
 
+    // The editor goes away while its upload waits (a forced sign-out closes every screen):
+    // the upload ends on its own, touching nothing of the editor, and the product stays.
+    void editorGoneDuringUploadIsNotTouched()
+    {
+        const ProductModel before = *stateProduct(QStringLiteral("P002"));
+        auto editor = std::make_unique<ProductEditController>(m_till->session());
+        editor->setProductId(before.id);
+        editor->setMode(QStringLiteral("edit"));
+        editor->setName(QStringLiteral("ຊື່ໃໝ່"));
+        QVERIFY(m_sim.fault({{"path", sstr(kUpload)}, {"mode", "stall"}, {"ms", 1500}}));
+        const qsizetype mark = m_sim.requestCount();
+        QCoro::Task<bool> saving = editor->saveProduct();
+        QVERIFY(QTest::qWaitFor([&] { return count(QStringLiteral("POST"), kUpload, mark) == 1; },
+                                10000));
+        editor.reset();
+        // The progress dialog's cancel outlives the editor and its token: it does nothing.
+        ToastUi::closeProgressDialog();
+        QVERIFY(!syncAwait(std::move(saving)));
+        QCOMPARE(stateProduct(QStringLiteral("P002"))->name, before.name);
+        QCOMPARE(serverProduct(QStringLiteral("P002"))->name, before.name);
+    }
+
     // A server failure keeps the form and says why.
     void aFailedSaveKeepsTheForm()
     {

@@ -10,15 +10,22 @@
 #include "printing/lanprinter.h"
 #include "printing/printjobdomain.h"
 #include "sale/ordercontroller.h"
+#include "settings/appsettings.h"
 #include "signedintill.h"
 #include "simulator.h"
 #include "state/logicbloc.h"
 #include "state/onlinebloc.h"
+#include "state/salebusy.h"
 #include "storage/constantsstorerage.h"
 #include "storage/storekeys.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -108,8 +115,8 @@ QList<TableModel> tables()
 // the order screen and the payment screen.
 struct Till : SignedInTill
 {
-    Till()
-        : SignedInTill({QStringLiteral("orders"), QStringLiteral("cashpayer")})
+    explicit Till(const QString &folder = {})
+        : SignedInTill({QStringLiteral("orders"), QStringLiteral("cashpayer")}, {}, folder)
     {
         setWindowSize(QSizeF(390, 844));
         showScreens({QStringLiteral("orders"), QStringLiteral("cashpayer")});
@@ -526,43 +533,58 @@ private Q_SLOTS:
         QTest::addColumn<Json>("fault");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("salePosts");
+        QTest::addColumn<int>("limitSeconds"); // the request time limit; 0: the default
         const auto status = [](int code, Json body) {
             return Json{{"mode", "status"}, {"status", code}, {"body", std::move(body)}};
         };
-        QTest::newRow("number: server error") << "/apipos/api/notify/generatelaoqr"
-                                              << "GET" << status(500, {{"status", "error"}})
-                                              << int(Settlement::Outcome::DocNumberFailed) << 0;
+        QTest::newRow("number: server error")
+            << "/apipos/api/notify/generatelaoqr"
+            << "GET" << status(500, {{"status", "error"}})
+            << int(Settlement::Outcome::DocNumberFailed) << 0 << 0;
         QTest::newRow("number: status not true")
             << "/apipos/api/notify/generatelaoqr"
             << "GET" << status(200, {{"status", "true"}, {"docno", "RUK-x"}})
-            << int(Settlement::Outcome::DocNumberFailed) << 0;
+            << int(Settlement::Outcome::DocNumberFailed) << 0 << 0;
         QTest::newRow("number: connection dropped")
             // The network stack sends a GET again once when the connection drops.
             << "/apipos/api/notify/generatelaoqr"
             << "GET" << Json{{"mode", "close"}, {"count", 2}}
-            << int(Settlement::Outcome::DocNumberFailed) << 0;
+            << int(Settlement::Outcome::DocNumberFailed) << 0 << 0;
         QTest::newRow("sale: server error") << "/apipos/api/ruksale"
                                             << "POST" << status(500, {{"message", "down"}})
-                                            << int(Settlement::Outcome::PostFailed) << 1;
+                                            << int(Settlement::Outcome::PostFailed) << 1 << 0;
         QTest::newRow("sale: success false") << "/apipos/api/ruksale"
                                              << "POST" << status(200, {{"success", false}})
-                                             << int(Settlement::Outcome::PostFailed) << 1;
-        QTest::newRow("sale: malformed answer")
-            << "/apipos/api/ruksale"
-            << "POST" << Json{{"mode", "malformed"}} << int(Settlement::Outcome::PostFailed) << 1;
+                                             << int(Settlement::Outcome::PostFailed) << 1 << 0;
+        QTest::newRow("sale: malformed answer") << "/apipos/api/ruksale"
+                                                << "POST" << Json{{"mode", "malformed"}}
+                                                << int(Settlement::Outcome::PostFailed) << 1 << 0;
         QTest::newRow("sale: connection dropped")
             // The network stack sends the post again once when the connection drops before
             // any answer; both tries are dropped, neither carried out.
             << "/apipos/api/ruksale"
             << "POST" << Json{{"mode", "close"}, {"count", 2}}
-            << int(Settlement::Outcome::PostFailed) << 2;
+            << int(Settlement::Outcome::PostFailed) << 2 << 0;
         // A server that says nothing for ten seconds, then answers something else.
-        QTest::newRow("number: stalled 10 s") << "/apipos/api/notify/generatelaoqr"
-                                              << "GET" << Json{{"mode", "stall"}, {"ms", 10000}}
-                                              << int(Settlement::Outcome::DocNumberFailed) << 0;
+        QTest::newRow("number: stalled 10 s")
+            << "/apipos/api/notify/generatelaoqr"
+            << "GET" << Json{{"mode", "stall"}, {"ms", 10000}}
+            << int(Settlement::Outcome::DocNumberFailed) << 0 << 0;
         QTest::newRow("sale: stalled 10 s") << "/apipos/api/ruksale"
                                             << "POST" << Json{{"mode", "stall"}, {"ms", 10000}}
-                                            << int(Settlement::Outcome::PostFailed) << 1;
+                                            << int(Settlement::Outcome::PostFailed) << 1 << 0;
+        // A server that never answers: the till gives up at its time limit (2 s here), says
+        // so, and the retry once the server is back settles once.
+        QTest::newRow("number: never answered")
+            << "/apipos/api/notify/generatelaoqr"
+            << "GET" << Json{{"mode", "hang"}} << int(Settlement::Outcome::DocNumberFailed) << 0
+            << 2;
+        QTest::newRow("sale: never answered")
+            << "/apipos/api/ruksale"
+            << "POST" << Json{{"mode", "hang"}} << int(Settlement::Outcome::PostFailed) << 1 << 2;
+        QTest::newRow("sale: carried out, never answered")
+            << "/apipos/api/ruksale"
+            << "POST" << Json{{"mode", "silent"}} << int(Settlement::Outcome::PostFailed) << 1 << 2;
     }
 
     void failureLeavesEverythingAsItWas()
@@ -572,6 +594,14 @@ private Q_SLOTS:
         QFETCH(Json, fault);
         QFETCH(int, outcome);
         QFETCH(int, salePosts);
+        QFETCH(int, limitSeconds);
+        const AppSettings settings = AppSettings::current();
+        const auto restore = qScopeGuard([settings] { AppSettings::setCurrent(settings); });
+        if (limitSeconds > 0) {
+            AppSettings limited = settings;
+            limited.timeLimitSeconds = limitSeconds;
+            AppSettings::setCurrent(limited);
+        }
         EscPosSim printer;
         Till till;
         // An order without a number, so the number's request can fail too.
@@ -588,7 +618,18 @@ private Q_SLOTS:
             screen.press(key);
         const LogicState before = till.logic().state();
         const qsizetype mark = m_sim.requestCount();
+        QElapsedTimer took;
+        took.start();
         QCOMPARE(int(syncAwait(screen.submit())), outcome);
+        if (limitSeconds > 0) {
+            // Given up at the limit, not before it and not long after.
+            QVERIFY2(took.elapsed() >= limitSeconds * 1000 - 100
+                         && took.elapsed() < limitSeconds * 1000 + 5000,
+                     qPrintable(QString::number(took.elapsed())));
+        }
+        QVERIFY(!till.session().busy().isBusy());
+        if (limitSeconds > 0)
+            AppSettings::setCurrent(settings);
 
         QVERIFY(till.logic().state() == before);
         QCOMPARE(till.table(QStringLiteral("3")).status, QStringLiteral("2"));
@@ -659,6 +700,51 @@ private Q_SLOTS:
         const QList<Json> again = posted(second, QStringLiteral("/api/ruksale"));
         QCOMPARE(again.size(), 1);
         QVERIFY(!numbers.contains(qstr(again.first()["body"]["orders"][0].value("docsale", ""))));
+    }
+
+    // The sale went through but its answer was lost, and the till was killed before the
+    // cashier tried again: the restarted till posts the same document number, one sale.
+    void lostAnswerThenKilledStillSettlesOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(m_sim.fault(Json{
+            {"path", "/apipos/api/ruksale"}, {"method", "POST"}, {"mode", "lost"}, {"count", 3}}));
+        const qsizetype mark = m_sim.requestCount();
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUKVAD_PAY_AND_DIE"), folder.path());
+        env.insert(QStringLiteral("RUKVAD_BASE_URL"), m_sim.baseUrl());
+        env.insert(QStringLiteral("RUKVAD_API_KEY"), BackendSimulator::apiKey());
+        child.setProcessEnvironment(env);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QString::fromUtf8(child.readAllStandardError().right(2000))));
+        QVERIFY(m_sim.clearFaults());
+        QVERIFY(!posted(mark, QStringLiteral("/api/ruksale")).isEmpty());
+
+        Till restarted(folder.path());
+        QVERIFY(restarted.open(order(QStringLiteral("3"), 500, QString()), {}));
+        ReceiptScreenController screen(restarted.session());
+        for (const QString &key : {"5", "0", "0"})
+            screen.press(key);
+        QCOMPARE(syncAwait(screen.submit()), Settlement::Outcome::Settled);
+        QCOMPARE(posted(mark, QStringLiteral("/api/notify/generatelaoqr")).size(), 1);
+        QSet<QString> numbers;
+        int recorded = 0;
+        for (const Json &r : posted(mark, QStringLiteral("/api/ruksale"))) {
+            numbers.insert(qstr(r["body"]["orders"][0].value("docsale", "")));
+            if (!r.contains("repeated") && r.value("status", Json()) == 200)
+                ++recorded;
+        }
+        QCOMPARE(numbers.size(), 1);
+        QCOMPARE(recorded, 1);
+        // Settled: the number is forgotten, the next order of the table draws its own.
+        QVERIFY(restarted.session()
+                    .saves()
+                    .saleNumber(Settlement::orderKey(restarted.logic().state()))
+                    .isEmpty());
     }
 
     void navigationAfterSuccess_data()
@@ -883,5 +969,31 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSettlement)
+// The child of lostAnswerThenKilledStillSettlesOnce: pays table 3, whose answer the server
+// loses, and dies before the cashier can try again.
+int payAndDie(const QString &folder)
+{
+    QStringList cues;
+    PosSound::init(std::make_unique<CueLog>(cues));
+    AppSettings::setCurrent(AppSettings::load(AppSettings::defaultPath()));
+    Till till(folder);
+    if (!till.open(order(QStringLiteral("3"), 500, QString()), {}))
+        return 2;
+    ReceiptScreenController screen(till.session());
+    for (const QString &key : {"5", "0", "0"})
+        screen.press(key);
+    if (syncAwait(screen.submit()) != Settlement::Outcome::PostFailed)
+        return 3;
+    std::abort();
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsSet("RUKVAD_PAY_AND_DIE"))
+        return payAndDie(qEnvironmentVariable("RUKVAD_PAY_AND_DIE"));
+    TestSettlement test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settlement.moc"

@@ -95,6 +95,40 @@ private Q_SLOTS:
         noted.save(dir + QStringLiteral("/ticket-%1.png").arg(width));
     }
 
+    // A ticket that may be a repeat says so at its top, in the ticket's language, above the
+    // ticket it would otherwise be; a ticket never sent before has no mark.
+    void repeatMarkAtTheTop()
+    {
+        NotiOrderOneItem line = kitchenLine(QString());
+        const QImage plain = RenderImageReceipt::threshold(
+            RenderImageReceipt::drawTicket(RenderImageReceipt::orderToPrintMap(line), 576));
+        QVERIFY(!RenderImageReceipt::orderToPrintMap(line).contains("repeat"));
+        line.mayRepeat = true;
+        const Json map = RenderImageReceipt::orderToPrintMap(line);
+        QCOMPARE(map.value("repeat", false), true);
+        const QImage marked
+            = RenderImageReceipt::threshold(RenderImageReceipt::drawTicket(map, 576));
+        const int band = marked.height() - plain.height();
+        QVERIFY2(band > 30, qPrintable(QString::number(band)));
+        // Below the mark (from the plain ticket's first line on) it is the same ticket.
+        const int top = 16; // the ticket's margin, where the mark's frame ends
+        QCOMPARE(marked.copy(0, band + top, 576, plain.height() - 40 - top),
+                 plain.copy(0, top, 576, plain.height() - 40 - top));
+        QVERIFY(blackRows(marked.copy(0, 0, 576, band)) > 20);
+        QCOMPARE(RenderImageReceipt::repeatMark(QStringLiteral("lo")), QStringLiteral("ອາດພິມຊ້ຳ"));
+        QCOMPARE(RenderImageReceipt::repeatMark(QStringLiteral("th")), QStringLiteral("อาจพิมพ์ซ้ำ"));
+        QCOMPARE(RenderImageReceipt::repeatMark(QStringLiteral("en")),
+                 QStringLiteral("MAY BE A REPEAT"));
+        // The Thai mark is drawn too (a ticket map may name its language).
+        Json thai = map;
+        thai["lang"] = "th";
+        QVERIFY(RenderImageReceipt::threshold(RenderImageReceipt::drawTicket(thai, 576)) != marked);
+
+        const QString dir = QDir::current().filePath(QStringLiteral("tickets"));
+        QDir().mkpath(dir);
+        marked.save(dir + QStringLiteral("/ticket-repeat-576.png"));
+    }
+
     void thresholdAt201()
     {
         QImage grey(3, 1, QImage::Format_RGB32);

@@ -1,3 +1,4 @@
+#include "api/apibase.h"
 #include "api/apiclient.h"
 #include "cuelog.h"
 #include "db/configdatabase.h"
@@ -6,6 +7,7 @@
 #include "feedback/possound.h"
 #include "sale/cataloguecontroller.h"
 #include "sale/keypadentry.h"
+#include "sale/orderactions.h"
 #include "sale/ordercontroller.h"
 #include "sale/salepagecontroller.h"
 #include "settings/appsettings.h"
@@ -16,13 +18,16 @@
 #include "utils/numberformat.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -412,6 +417,75 @@ private Q_SLOTS:
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("8"), kStore));
     }
 
+    // The till is killed while its save waits for an answer: the server saved the order and
+    // never answered ("silent"), or never got it ("hang"). Its kitchen lines were stored
+    // before the order left; the restarted till asks the server for the table's order, prints
+    // every line (none marked: none was sent to a printer before) and names to the cashier,
+    // by table, the lines the kitchen has and the server does not.
+    void killedBeforeTheAnswerPrintsAtRestart_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("serverHasThem");
+        QTest::addColumn<QString>("timeLimit"); // the child's, in seconds
+        QTest::newRow("server saved, never answered") << "silent" << true << "20";
+        QTest::newRow("server never got it") << "hang" << false << "20";
+        // The save gave up at its limit (the lines went to the kitchen then) and the till
+        // stopped before the cashier tried again.
+        QTest::newRow("given up, then stopped") << "hang" << false << "1";
+    }
+    void killedBeforeTheAnswerPrintsAtRestart()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, serverHasThem);
+        QFETCH(QString, timeLimit);
+        const QString table = QStringLiteral("12");
+        syncAwait(ApiClient().deleteOrderDocApi(table, kStore));
+        QVERIFY(m_sim.fault(
+            Json{{"path", sstr(kOrderPath)}, {"method", "POST"}, {"mode", sstr(mode)}}));
+        QTemporaryDir folder;
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUKVAD_SAVE_AND_DIE_WAITING"), folder.path());
+        env.insert(QStringLiteral("RUKVAD_TIME_LIMIT"), timeLimit);
+        env.insert(QStringLiteral("RUKVAD_BASE_URL"), m_sim.baseUrl());
+        env.insert(QStringLiteral("RUKVAD_API_KEY"), BackendSimulator::apiKey());
+        child.setProcessEnvironment(env);
+        child.start();
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QString::fromUtf8(child.readAllStandardError().right(2000))));
+        QVERIFY(m_sim.clearFaults());
+
+        Till t(folder.path());
+        QVERIFY(t.signIn());
+        // Held lines wait for the server's view of the table; given-up ones were queued.
+        QCOMPARE(t.session().kitchenLines().getOldestAll().size(), timeLimit == "1" ? 2 : 0);
+        QSignalSpy popups(&t.navigator(), &NavigatorKey::glassPopupRequested);
+        const QList<OrderActions::UnconfirmedLine> named
+            = syncAwait(OrderActions::resumeKitchenLines(t.session()));
+        const QList<NotiOrderOneItem> queued = t.online().state().orderoflineitem;
+        QCOMPARE(queued.size(), 2);
+        for (const NotiOrderOneItem &k : queued)
+            QVERIFY(!k.mayRepeat);
+        QCOMPARE(t.session().kitchenLines().getOldestAll().size(), 2);
+        QVERIFY(t.session().saves().heldSaves().isEmpty());
+        const Json onServer = syncAwait(ApiClient().getordersApi(table, kStore));
+        QCOMPARE(onServer.size(), serverHasThem ? 1u : 0u);
+        if (serverHasThem) {
+            QVERIFY(named.isEmpty());
+            QCOMPARE(popups.size(), 0);
+        } else {
+            QCOMPARE(named.size(), 2);
+            for (const OrderActions::UnconfirmedLine &l : named)
+                QCOMPARE(l.table, table);
+            QCOMPARE(popups.size(), 1);
+            const QString said = popups.first().at(0).toString();
+            QVERIFY2(said.contains(table) && said.contains(queued.first().name), qPrintable(said));
+        }
+        syncAwait(ApiClient().deleteOrderDocApi(table, kStore));
+    }
+
     // A kitchen line the device store refuses is said on screen and still queued for the
     // printer; the save itself stands.
     void kitchenLineThatCannotBeStoredIsSaidAndQueued()
@@ -486,21 +560,111 @@ private Q_SLOTS:
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("10"), kStore));
     }
 
+    // A keypad change of a line changes that line, told by its id: a saved line set to a new
+    // quantity never lands on an unsaved line of the same product. Steps: "tap" adds one
+    // F001; "saved=N" types N on the saved line (its pending change when it has one);
+    // "new=N" types N on the unsaved line.
+    void quantityChangeChangesThatLine_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<double>("savedOnServer");
+        QTest::addColumn<double>("newOnServer");
+        QTest::addColumn<QStringList>("tickets"); // quantities, sorted
+
+        QTest::newRow("added, then saved set to 5")
+            << QStringList{"tap", "saved=5"} << 5.0 << 1.0 << QStringList{"1", "3"};
+        QTest::newRow("saved set to 5, then added")
+            << QStringList{"saved=5", "tap"} << 5.0 << 1.0 << QStringList{"1", "3"};
+        QTest::newRow("added and set to 4, saved kept")
+            << QStringList{"tap", "new=4"} << 2.0 << 4.0 << QStringList{"4"};
+        QTest::newRow("added, saved set to 5 then 3")
+            << QStringList{"tap", "saved=5", "saved=3"} << 3.0 << 1.0 << QStringList{"1", "1"};
+        QTest::newRow("added, saved lowered to 1")
+            << QStringList{"tap", "saved=1"} << 1.0 << 1.0 << QStringList{"1"};
+        QTest::newRow("saved set to 5, added twice, new set to 3")
+            << QStringList{"saved=5", "tap", "tap", "new=3"} << 5.0 << 3.0 << QStringList{"3", "3"};
+    }
+    void quantityChangeChangesThatLine()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(double, savedOnServer);
+        QFETCH(double, newOnServer);
+        QFETCH(QStringList, tickets);
+        Till t;
+        QVERIFY(t.signIn());
+        const QString table = QStringLiteral("20");
+        syncAwait(ApiClient().deleteOrderDocApi(table, kStore));
+        t.loadSavedOrder(table, Json::parse(R"([{"uid":"S20","id":"F001",
+            "name":"ເຂົ້າ","unit":"ຈານ","qty":2,"sale":35000,"total":70000,"printname":"Kitchen"}])"));
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("tap")) {
+                t.tap(QStringLiteral("F001"));
+                continue;
+            }
+            const bool saved = step.startsWith(QLatin1String("saved="));
+            // The line the cashier opens the keypad on: the saved line's pending change when
+            // there is one (it is the one shown with the new lines), else the line itself.
+            std::optional<OrderModel> target;
+            for (const OrderModel &l : t.lines()) {
+                if (l.id != QLatin1String("F001"))
+                    continue;
+                if (saved && l.uid == QLatin1String("S20") && (!target || l.status == "new"))
+                    target = l;
+                if (!saved && l.uid.isEmpty() && l.status == QLatin1String("new"))
+                    target = l;
+            }
+            QVERIFY2(target, qPrintable(step));
+            const std::optional<OrderModel> edited
+                = KeypadEntry::editedLine(step.section(QLatin1Char('='), 1), *target);
+            QVERIFY(edited);
+            t.logic().add(OrderEventload{QStringLiteral("update"), {}, {}, {*edited}});
+        }
+        QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
+                 OrderController::SaveOutcome::Saved);
+
+        const Json loaded = syncAwait(ApiClient().getordersApi(table, kStore));
+        QCOMPARE(loaded.size(), 1u);
+        double savedQty = 0;
+        double newQty = 0;
+        for (const OrderModel &l : ModelOrderDoc::fromJson(loaded.at(0)).productorders)
+            (l.uid == QLatin1String("S20") ? savedQty : newQty) += l.qty;
+        QCOMPARE(savedQty, savedOnServer);
+        QCOMPARE(newQty, newOnServer);
+        QStringList printed;
+        for (const NotiOrderOneItem &k : t.session().kitchenLines().getOldestAll())
+            printed << QString::number(k.qty.toDouble());
+        printed.sort();
+        QCOMPARE(printed, tickets);
+        syncAwait(ApiClient().deleteOrderDocApi(table, kStore));
+    }
+
     // The order save meets a server fault (its answer lost after it was carried out, a 500,
     // a broken body, a dropped connection): the cashier saves again and the server holds each
     // line once, the kitchen one ticket per line.
     void lostSaveAnswerStoresEachLineOnce_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("answer lost") << R"({"mode":"lost","count":3})";
-        QTest::newRow("server error") << R"({"status":500})";
-        QTest::newRow("malformed") << R"({"mode":"malformed"})";
-        QTest::newRow("dropped") << R"({"mode":"close","count":3})";
-        QTest::newRow("stalled 10 s") << R"({"mode":"stall","ms":10000})";
+        QTest::addColumn<int>("limitSeconds"); // the request time limit; 0: the default
+        QTest::newRow("answer lost") << R"({"mode":"lost","count":3})" << 0;
+        QTest::newRow("server error") << R"({"status":500})" << 0;
+        QTest::newRow("malformed") << R"({"mode":"malformed"})" << 0;
+        QTest::newRow("dropped") << R"({"mode":"close","count":3})" << 0;
+        QTest::newRow("stalled 10 s") << R"({"mode":"stall","ms":10000})" << 0;
+        // A server that never answers: given up at the limit (2 s here), the busy flag free.
+        QTest::newRow("never answered") << R"({"mode":"hang"})" << 2;
+        QTest::newRow("carried out, never answered") << R"({"mode":"silent"})" << 2;
     }
     void lostSaveAnswerStoresEachLineOnce()
     {
         QFETCH(QString, fault);
+        QFETCH(int, limitSeconds);
+        const AppSettings settings = AppSettings::current();
+        const auto restore = qScopeGuard([settings] { AppSettings::setCurrent(settings); });
+        if (limitSeconds > 0) {
+            AppSettings limited = settings;
+            limited.timeLimitSeconds = limitSeconds;
+            AppSettings::setCurrent(limited);
+        }
         Till t;
         QVERIFY(t.signIn());
         syncAwait(ApiClient().deleteOrderDocApi(QStringLiteral("11"), kStore));
@@ -511,8 +675,21 @@ private Q_SLOTS:
         f["path"] = sstr(kOrderPath);
         f["method"] = "POST";
         QVERIFY(m_sim.fault(f));
+        QSignalSpy toasts(&t.navigator(), &NavigatorKey::toastRequested);
+        QElapsedTimer took;
+        took.start();
         QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
                  OrderController::SaveOutcome::Failed);
+        QVERIFY(!t.session().busy().isBusy());
+        if (limitSeconds > 0) {
+            QVERIFY2(took.elapsed() >= limitSeconds * 1000 - 100
+                         && took.elapsed() < limitSeconds * 1000 + 5000,
+                     qPrintable(QString::number(took.elapsed())));
+            // The standard server error, once.
+            QCOMPARE(toasts.size(), 1);
+            QCOMPARE(toasts.first().at(1).toString(), ApiBase::serverErrorText());
+            AppSettings::setCurrent(settings);
+        }
         QVERIFY(m_sim.clearFaults());
         QCOMPARE(syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc)),
                  OrderController::SaveOutcome::Saved);
@@ -846,10 +1023,32 @@ int saveAndAbort(const QString &folder)
     return 3;
 }
 
+// The child of killedBeforeTheAnswerPrintsAtRestart: saves an order of two kitchen lines at
+// table 12 and dies while the save still waits for the server's answer.
+int saveAndDieWaiting(const QString &folder)
+{
+    QStringList cues;
+    PosSound::init(std::make_unique<CueLog>(cues));
+    AppSettings::setCurrent(AppSettings::load(AppSettings::defaultPath()));
+    Till t(folder);
+    if (!t.signIn())
+        return 2;
+    t.logic().add(isTableLoad{QStringLiteral("12")});
+    t.tap(QStringLiteral("F001"));
+    t.tap(QStringLiteral("F002"));
+    QTimer::singleShot(1500, [] { std::abort(); });
+    syncAwait(t.order->orderinsertorder(t.logic().state().ordersdoc));
+    // Given up at the limit: the till stops before the cashier tries again.
+    QTest::qWait(100);
+    std::abort();
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsSet("RUKVAD_SAVE_AND_DIE_WAITING"))
+        return saveAndDieWaiting(qEnvironmentVariable("RUKVAD_SAVE_AND_DIE_WAITING"));
     if (qEnvironmentVariableIsSet("RUKVAD_SAVE_AND_ABORT"))
         return saveAndAbort(qEnvironmentVariable("RUKVAD_SAVE_AND_ABORT"));
     TestSalePage test;

@@ -360,11 +360,30 @@ private Q_SLOTS:
                  QStringLiteral("error"));
         QCOMPARE(count(QStringLiteral("/api/users/password-change")), changes);
 
+        // A blank new password, and the mailed code kept as the new one, are refused with
+        // their own message before anything is sent.
+        for (const QString &kept : {QString(), QStringLiteral("   "), code}) {
+            popup.setNewPassword(kept);
+            popup.setConfirmPassword(kept);
+            const qsizetype before = alerts.size();
+            syncAwait(popup.saveTask());
+            QCOMPARE(alerts.size(), before + 1);
+            const QString refusal = alerts.last().at(0).toString();
+            QVERIFY2(refusal.startsWith(QStringLiteral("❌ ")), qPrintable(refusal));
+            QVERIFY(refusal != ChangePasswordController::mismatch()
+                    && refusal != ChangePasswordController::wrongOld());
+            QCOMPARE(count(QStringLiteral("/api/users/password-change")), changes);
+        }
+        QCOMPARE(finished.size(), 0);
+        popup.setNewPassword(QStringLiteral("shop-pass-1"));
+        popup.setConfirmPassword(QStringLiteral("shop-pass-2"));
+
         popup.setOldPassword(QStringLiteral("not-the-code"));
         popup.setConfirmPassword(QStringLiteral("shop-pass-1"));
+        const qsizetype said = alerts.size();
         syncAwait(popup.saveTask());
-        QCOMPARE(alerts.size(), 2);
-        QCOMPARE(alerts[1][0].toString(), QStringLiteral("❌ ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ"));
+        QCOMPARE(alerts.size(), said + 1);
+        QCOMPARE(alerts.last()[0].toString(), QStringLiteral("❌ ລະຫັດເກົ່າບໍ່ຖືກຕ້ອງ"));
         QCOMPARE(finished.size(), 0);
 
         popup.setOldPassword(code);

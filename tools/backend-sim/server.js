@@ -920,7 +920,7 @@ async function handleHook(req, res, pathname, bodyText) {
     const p = String(body.path ?? '');
     if (!p) return send(res, 400, { ok: false, message: 'path required' });
     const mode = body.mode ?? 'status';
-    if (!['status', 'malformed', 'close', 'stall', 'lost'].includes(mode)) return send(res, 400, { ok: false, message: 'unknown mode' });
+    if (!['status', 'malformed', 'close', 'stall', 'lost', 'hang', 'silent'].includes(mode)) return send(res, 400, { ok: false, message: 'unknown mode' });
     const fault = { remaining: Number(body.count ?? 1), mode, status: Number(body.status ?? (mode === 'status' ? 500 : 200)), body: body.body, ms: Number(body.ms ?? 10000), method: body.method };
     if (!faults.has(p)) faults.set(p, []);
     faults.get(p).push(fault);
@@ -1037,6 +1037,13 @@ async function handle(req, res, raw) {
       req.socket.destroy();
       return;
     }
+    if (fault && fault.mode === 'silent') {
+      // Carried out, then never answered: the connection stays open and quiet (a half-open
+      // line, a server stuck after its write) until the client gives up.
+      entry.fault = 'silent';
+      logRequest(entry);
+      return;
+    }
     logRequest(entry);
     send(res, status, answer);
   };
@@ -1044,9 +1051,11 @@ async function handle(req, res, raw) {
   if (!pathname.startsWith(`${BASE}/`)) return finish(404, { status: 'error', message: 'Not found' });
   if (apiKeyState !== 'matched') return finish(401, { status: 'error', message: 'Invalid API key' });
 
-  if (fault && fault.mode !== 'lost') {
+  if (fault && fault.mode !== 'lost' && fault.mode !== 'silent') {
     entry.fault = fault.mode;
     if (fault.mode === 'close') { entry.status = null; logRequest(entry); req.socket.destroy(); return undefined; }
+    // Never answered and not carried out: the request sits until the client hangs up.
+    if (fault.mode === 'hang') { entry.status = null; logRequest(entry); return undefined; }
     if (fault.mode === 'stall') {
       entry.status = null;
       logRequest(entry);

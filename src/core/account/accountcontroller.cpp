@@ -205,22 +205,24 @@ QCoro::Task<bool> AccountController::uploadPicture(QString kind, QString file)
 
     QPointer<AccountController> self(this);
     QPointer<Session> owner(session());
-    auto *cancel = new CancelToken(this);
+    // The upload owns its token, not this screen: a forced sign-out may take the screen away
+    // while the upload waits, and the token is still read once it ends.
+    const auto token = std::make_unique<CancelToken>();
+    const QPointer<CancelToken> cancel(token.get());
     m_cancel = cancel;
     setUpload(true, {});
     progressNotifier()->setValue(std::nullopt);
-    ToastUi::showProgressDialog([cancel = QPointer<CancelToken>(cancel)] {
+    const auto cancelUploadNow = [cancel] {
         if (cancel)
             cancel->cancel();
-    });
+    };
+    ToastUi::showProgressDialog(cancelUploadNow);
     ServiceImageUpload uploader(owner->network());
     const Json answer = co_await uploader.uploadImage(
         path, user.id, current, kind, chat ? QStringLiteral("/chat") : QString(),
         chat ? QStringLiteral("chat") : QStringLiteral("profile"), cancel,
         [](double sent) { progressNotifier()->setValue(std::isfinite(sent) ? sent : 0.0); });
-    const bool cancelled = cancel && cancel->isCancelled();
-    if (cancel)
-        cancel->deleteLater();
+    const bool cancelled = token->isCancelled();
     ToastUi::closeProgressDialog();
     QTimer::singleShot(400, [] { progressNotifier()->setValue(std::nullopt); });
 

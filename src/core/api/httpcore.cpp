@@ -11,6 +11,7 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace {
 
@@ -45,10 +46,34 @@ QCoro::Task<HttpReply> finish(QNetworkReply *reply, ProgressCallback progress,
         if (cancel->isCancelled())
             reply->abort();
     }
+    // The limit runs from the start, and for an upload from the last byte that moved: a
+    // large picture on a slow line may take long, a line where nothing moves may not.
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    if (progress) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &limit,
+                         [&limit](qint64, qint64) { limit.start(); });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &limit,
+                         [&limit](qint64, qint64) { limit.start(); });
+    }
+    limit.start(HttpCore::timeLimitMs());
     if (!reply->isFinished())
         co_await reply;
+    limit.stop();
 
     HttpReply out;
+    if (timedOut) {
+        out.timedOut = true;
+        out.errorText = QStringLiteral("Request timed out after %1 ms").arg(limit.interval());
+        qDebug().noquote() << QStringLiteral("[Api] no answer within %1 ms: ").arg(limit.interval())
+                + reply->request().url().path();
+        co_return out;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError) {
         out.status = status.toInt();
@@ -191,6 +216,11 @@ QCoro::Task<HttpReply> HttpCore::sendMultipart(QNetworkAccessManager *manager,
     QNetworkReply *reply = manager->post(request, form);
     form->setParent(reply);
     co_return co_await finish(reply, std::move(progress), std::move(cancel));
+}
+
+int HttpCore::timeLimitMs()
+{
+    return AppSettings::current().timeLimitMs();
 }
 
 QString HttpCore::failureText(const HttpReply &reply)

@@ -22,6 +22,9 @@ struct HttpReply
     int status = 0; // 0: no HTTP status (refused, dropped, aborted)
     QByteArray body;
     QString errorText; // set when there is no status
+    // No answer within the time limit: the request was given up. The server may have carried
+    // it out all the same, so a caller treats it as an answer lost, never as a refusal.
+    bool timedOut = false;
 
     [[nodiscard]] bool hasStatus() const { return status > 0; }
     [[nodiscard]] bool isSuccess() const { return status >= 200 && status < 300; }
@@ -75,6 +78,8 @@ public:
 
     // The text of a failed request: the status code when one came back.
     static QString failureText(const HttpReply &reply);
+    // The time a request may take (the settings' time limit unless a test set another).
+    static int timeLimitMs();
     // Parses a JSON body; nullopt when it is not JSON.
     static std::optional<Json> parse(const QByteArray &body);
 };

@@ -4,6 +4,7 @@
 
 #include "apierror.h"
 #include "feedback/navigatorkey.h"
+#include "models/jsonfields.h"
 #include "state/logicbloc.h"
 #include "storage/securestore.h"
 #include "storage/storekeys.h"
@@ -84,28 +85,45 @@ void ServiceLogin::postLogin(const UserModels &user)
         m_bloc->add(LoginEventAdd{QStringLiteral("login"), {user}});
 }
 
+bool ServiceLogin::passwordChangeOwed(const Json &answer)
+{
+    const Json *resetp = answer.is_object() ? jsonField(answer, "resetp") : nullptr;
+    return !(resetp && resetp->is_boolean() && resetp->get<bool>());
+}
+
 QCoro::Task<QString> ServiceLogin::setlogin(Json answer)
 {
+    const QString failed = QStringLiteral("Login failed, please try again.");
+    if (!answer.is_object() || !answer.contains("token") || !answer["token"].is_string()
+        || !answer.contains("user") || !answer["user"].is_object())
+        co_return failed;
+    const UserModels user = UserModels::fromJson(answer["user"]);
+    const bool owed = passwordChangeOwed(answer);
+    bool stored = false;
     try {
-        if (!answer.is_object() || !answer.contains("token") || !answer["token"].is_string()
-            || !answer.contains("user") || !answer["user"].is_object())
-            co_return QStringLiteral("Login failed, please try again.");
-        const UserModels user = UserModels::fromJson(answer["user"]);
-        co_await m_store->write(StoreKeys::token, qstr(answer["token"].get<std::string>()));
-        co_await m_store->write(StoreKeys::users, qstr(answer["user"].dump()));
-        // Signed in with a mailed code: the stored session is not resumed until the user has
-        // chosen a password of their own.
-        const bool owed = answer.contains("resetp") && answer["resetp"].is_boolean()
-            && !answer["resetp"].get<bool>();
+        // Signed in with a mailed code: the owed change is on disk before the session is, so
+        // a till stopped between the two writes never resumes a session that skipped it.
         if (owed)
             co_await m_store->write(StoreKeys::passwordChangeOwed, QStringLiteral("true"));
-        else
+        co_await m_store->write(StoreKeys::token, qstr(answer["token"].get<std::string>()));
+        co_await m_store->write(StoreKeys::users, qstr(answer["user"].dump()));
+        if (!owed)
             co_await m_store->remove(StoreKeys::passwordChangeOwed);
-        postLogin(user);
-        co_return QStringLiteral("Login successful");
-    } catch (const std::exception &) {
-        co_return QStringLiteral("Login failed, please try again.");
+        stored = true;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("session not stored: ") + QString::fromUtf8(e.what());
     }
+    if (!stored) {
+        // Half a session must not resume later: the token goes again, as far as the store
+        // lets it.
+        try {
+            co_await m_store->remove(StoreKeys::token);
+        } catch (const std::exception &) {
+        }
+        co_return failed;
+    }
+    postLogin(user);
+    co_return loginStored();
 }
 
 QCoro::Task<std::optional<UserModels>>

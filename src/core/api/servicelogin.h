@@ -27,6 +27,12 @@ public:
 
     QCoro::Task<Json> login(QString password, QString username);
     QCoro::Task<QString> setlogin(Json answer);
+    // What setlogin answers when the session is stored; anything else means it is not.
+    static QString loginStored() { return QStringLiteral("Login successful"); }
+    // Whether a sign-in answer leaves a password change owed: only a "resetp" that is the
+    // boolean true says the user chose the password; missing, "false" or anything else owes
+    // one. The sign-in screen and the stored session read it through this one rule.
+    [[nodiscard]] static bool passwordChangeOwed(const Json &answer);
     // stillWanted: asked once the answer is in; when it says no, the user is not posted (the
     // screen that asked has gone).
     QCoro::Task<std::optional<UserModels>> checkAuthStatus(std::function<bool()> stillWanted = {});

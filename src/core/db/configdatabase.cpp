@@ -26,6 +26,17 @@ const QString kCreateOneItem = QStringLiteral(
     "ids TEXT, toUser TEXT, sender TEXT, createdAt TEXT, item TEXT, name TEXT, qty TEXT, "
     "total TEXT, printer TEXT, remark TEXT)");
 
+// What lets a save, a sale and a kitchen ticket survive a crash and a retry never double
+// anything (see docs/reliability.md, "The states of a kitchen line").
+const QString kCreateOrderSaves = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS order_saves (saveId TEXT PRIMARY KEY, store TEXT, tbl TEXT, "
+    "createdAt TEXT)");
+const QString kCreateLineMemory = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS line_memory (uid TEXT PRIMARY KEY, store TEXT, tbl TEXT, "
+    "name TEXT, ticketed REAL, named INTEGER DEFAULT 0)");
+const QString kCreateSaleNumbers = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS sale_numbers (orderKey TEXT PRIMARY KEY, docsale TEXT)");
+
 bool hasColumn(QSqlDatabase &db, const QString &table, const QString &column)
 {
     QSqlQuery q(db);
@@ -159,6 +170,19 @@ void ConfigDatabase::create(QSqlDatabase &db)
     execOrThrow(db, kCreateConfig);
     execOrThrow(db, kCreateMessageOrders);
     execOrThrow(db, kCreateOneItem);
+    addSaveTables(db);
+}
+
+void ConfigDatabase::addSaveTables(QSqlDatabase &db)
+{
+    // A kitchen line's state ("held", queued when empty, "printing"), its mark ("repeat"),
+    // the order line it tickets and the save that made it.
+    for (const char *column : {"state", "mark", "lineUid", "saveId"})
+        addColumnIfMissing(db, QStringLiteral("message_orders_oneitem"),
+                           QString::fromLatin1(column));
+    execOrThrow(db, kCreateOrderSaves);
+    execOrThrow(db, kCreateLineMemory);
+    execOrThrow(db, kCreateSaleNumbers);
 }
 
 void ConfigDatabase::upgrade(QSqlDatabase &db, int oldVersion)
@@ -175,6 +199,8 @@ void ConfigDatabase::upgrade(QSqlDatabase &db, int oldVersion)
         execOrThrow(db, kCreateOneItem);
     if (oldVersion < 8)
         addColumnIfMissing(db, QStringLiteral("message_orders_oneitem"), QStringLiteral("ids"));
+    if (oldVersion < 9)
+        addSaveTables(db);
 }
 
 QString ConfigDatabase::upsertConfig(const QVariantMap &row)

@@ -36,11 +36,12 @@ struct MenuItem
     QString description;
 };
 
-// "config.db": the sale flow's settings and the durable kitchen-line queue, schema 8.
+// "config.db": the sale flow's settings, the durable kitchen-line queue, and the saves and
+// retry memories kept until the server has answered, schema 9.
 class ConfigDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 8;
+    static constexpr int kSchemaVersion = 9;
 
     // Opens (creating or upgrading) the file at path on first use of database().
     explicit ConfigDatabase(QString path);
@@ -69,6 +70,7 @@ private:
     void open();
     void create(QSqlDatabase &db);
     void upgrade(QSqlDatabase &db, int oldVersion);
+    static void addSaveTables(QSqlDatabase &db);
 
     QString m_path;
     QString m_connection;

@@ -81,17 +81,39 @@ void OrderMessageDao::deleteByIds(const QStringList &ids)
 QList<NotiOrderOneItem> OrderMessageDao::getOldestAll()
 {
     QSqlDatabase db = m_db.database();
+    if (!m_recovered) {
+        QSqlQuery recover(db);
+        recover.prepare(QStringLiteral("UPDATE message_orders_oneitem SET mark = 'repeat', "
+                                       "state = NULL WHERE state = 'printing'"));
+        execOrThrow(recover);
+        m_recovered = true;
+    }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM message_orders_oneitem ORDER BY createdAt ASC, id ASC")
+    q.prepare(QStringLiteral("SELECT %1, mark FROM message_orders_oneitem WHERE state IS NULL "
+                             "OR state <> 'held' ORDER BY createdAt ASC, id ASC")
                   .arg(NotiOrderOneItem::columns().join(QLatin1Char(','))));
     execOrThrow(q);
     QList<NotiOrderOneItem> lines;
+    const qsizetype columns = NotiOrderOneItem::columns().size();
     while (q.next()) {
         QVariantMap row;
         const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
+        for (int i = 0; i < columns; ++i)
             row.insert(rec.fieldName(i), q.value(i));
-        lines.append(NotiOrderOneItem::fromDbMap(row));
+        NotiOrderOneItem line = NotiOrderOneItem::fromDbMap(row);
+        line.mayRepeat = q.value(int(columns)).toString() == QLatin1String("repeat");
+        lines.append(line);
     }
     return lines;
+}
+
+void OrderMessageDao::markPrinting(const QString &ids, bool printing)
+{
+    QSqlDatabase db = m_db.database();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE message_orders_oneitem SET state = ? WHERE ids = ? AND "
+                             "(state IS NULL OR state <> 'held')"));
+    q.addBindValue(printing ? QVariant(QStringLiteral("printing")) : QVariant());
+    q.addBindValue(ids);
+    execOrThrow(q);
 }

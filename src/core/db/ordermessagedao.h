@@ -26,12 +26,19 @@ public:
     QCoro::Task<qint64> insertOrders(NotiOrderOneItem line);
     void deleteById(const QString &ids);
     void deleteByIds(const QStringList &ids);
-    // Oldest first; equal times in insertion order.
+    // The lines to print, oldest first; equal times in insertion order. Lines held for a
+    // save that has no answer yet are left out (the start-up reconciliation releases them).
+    // The first call of a process marks each line that was being printed when the previous
+    // one stopped as a possible repeat (mayRepeat), on disk too.
     QList<NotiOrderOneItem> getOldestAll();
+    // The worker is about to send the line's ticket (printing), or its printer did not take
+    // it (back to queued). A line still "printing" at the next start may be on paper already.
+    void markPrinting(const QString &ids, bool printing);
 
 private:
     qint64 insertNow(const NotiOrderOneItem &line);
 
     ConfigDatabase &m_db;
     DbWriteQueue m_queue;
+    bool m_recovered = false;
 };

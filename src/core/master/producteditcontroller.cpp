@@ -618,13 +618,17 @@ QCoro::Task<bool> ProductEditController::saveProduct()
         co_return false;
     }
     const QStringList removed = removedPictureIds();
-    auto *cancel = new CancelToken(this);
+    // The upload owns its token, not the editor: a forced sign-out may close the editor
+    // while the upload waits, and the token is still read once the upload ends.
+    const auto token = std::make_unique<CancelToken>();
+    const QPointer<CancelToken> cancel(token.get());
     m_cancel = cancel;
     progressNotifier()->setValue(std::nullopt);
-    ToastUi::showProgressDialog([cancel = QPointer<CancelToken>(cancel)] {
+    const auto cancelUploadNow = [cancel] {
         if (cancel)
             cancel->cancel();
-    });
+    };
+    ToastUi::showProgressDialog(cancelUploadNow);
 
     const ProductModel product = productToSave();
     // Only the pictures still shown go up, in their order. The product's own list names the
@@ -677,7 +681,7 @@ QCoro::Task<bool> ProductEditController::saveProduct()
     } catch (const std::exception &e) {
         PosSound::playError();
         if (self) {
-            const bool cancelled = cancel && cancel->isCancelled();
+            const bool cancelled = token->isCancelled();
             const QString reason = QString::fromUtf8(e.what());
             //: English original; faithful translation
             setMessage(cancelled ? tr("Upload cancelled. The product was not changed.")
@@ -686,8 +690,6 @@ QCoro::Task<bool> ProductEditController::saveProduct()
             ToastUi::showGlassPopup(m_message, QStringLiteral("error_outline"));
         }
     }
-    if (cancel)
-        cancel->deleteLater();
     if (!self)
         co_return saved;
     ToastUi::closeProgressDialog();

@@ -18,6 +18,9 @@ struct NotiOrderOneItem
     QString total;
     QString printer;
     QString remark;
+    // The line was being printed when the till stopped: the kitchen may have its ticket
+    // already, so the ticket printed again says so at its top. Kept beside the ten columns.
+    bool mayRepeat = false;
 
     bool operator==(const NotiOrderOneItem &) const = default;
 

@@ -4,6 +4,7 @@
 #include "api/api_rukconfig_client.h"
 #include "api/apirukclient.h"
 #include "api/apisaleclient.h"
+#include "db/ordersavestore.h"
 #include "feedback/possound.h"
 #include "models/jsonfields.h"
 #include "models/listparsers.h"
@@ -24,12 +25,53 @@ const QString kDividerId = QStringLiteral("-----");
 } // namespace
 
 Settlement::Settlement(LogicBloc &logic, OnlineBloc &online, QNetworkAccessManager *network,
-                       SaleBusy &busy)
+                       SaleBusy &busy, OrderSaveStore *memory)
     : m_logic(logic)
     , m_online(online)
     , m_network(network)
     , m_busy(busy)
+    , m_memory(memory)
 {
+}
+
+QString Settlement::unfinished(const QString &key) const
+{
+    QString number = m_unfinished.value(key);
+    if (number.isEmpty() && m_memory) {
+        try {
+            number = m_memory->saleNumber(key);
+        } catch (const std::exception &e) {
+            logapp(QStringLiteral("sale number not read: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    return number;
+}
+
+void Settlement::keepUnfinished(const QString &key, const QString &docsale)
+{
+    m_unfinished.insert(key, docsale);
+    // On disk before the sale is posted: a till restarted after a lost answer posts the same
+    // number, and the server knows the repeat.
+    if (m_memory) {
+        try {
+            m_memory->keepSaleNumber(key, docsale);
+        } catch (const std::exception &e) {
+            logapp(QStringLiteral("sale number kept in memory only: ")
+                   + QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void Settlement::forgetUnfinished(const QString &key)
+{
+    m_unfinished.remove(key);
+    if (m_memory) {
+        try {
+            m_memory->forgetSaleNumber(key);
+        } catch (const std::exception &e) {
+            logapp(QStringLiteral("sale number not forgotten: ") + QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 QList<PrinterConfig> Settlement::autoReceiptPrinters(const QList<PrinterConfig> &printers)
@@ -91,7 +133,7 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
         // the same sale and the server can tell it is a repeat); a Lao QR code shown for it
         // gave it one; a saved order got its number from the server when it was first saved.
         const QString key = orderKey(state);
-        QString docsale = m_unfinished.value(key);
+        QString docsale = unfinished(key);
         if (docsale.isEmpty())
             docsale = state.ordersdoc.first().docno.trimmed();
         if (docsale.isEmpty()) {
@@ -104,7 +146,7 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
             }
             docsale = readText(number, "docno");
         }
-        m_unfinished.insert(key, docsale);
+        keepUnfinished(key, docsale);
 
         const Json maps
             = saleMaps(state.ordersdoc, state.tableopen, docsale, cashtype, pay, *paid, store);
@@ -114,7 +156,7 @@ QCoro::Task<Settlement::Outcome> Settlement::submitpayer(QString pay, QString ca
             PosSound::playError();
             co_return Outcome::PostFailed;
         }
-        m_unfinished.remove(key);
+        forgetUnfinished(key);
 
         PosSound::playCash();
         TableModel freed;
@@ -150,12 +192,12 @@ void Settlement::reserveNumber(const LogicState &state, const QString &docno)
 {
     if (state.ordersdoc.isEmpty() || docno.trimmed().isEmpty())
         return;
-    m_unfinished.insert(orderKey(state), docno.trimmed());
+    keepUnfinished(orderKey(state), docno.trimmed());
 }
 
 QString Settlement::reservedNumber(const LogicState &state) const
 {
-    return state.ordersdoc.isEmpty() ? QString() : m_unfinished.value(orderKey(state));
+    return state.ordersdoc.isEmpty() ? QString() : unfinished(orderKey(state));
 }
 
 QCoro::Task<> Settlement::openDrawer(QList<PrinterConfig> printers)

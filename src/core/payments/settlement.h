@@ -15,6 +15,7 @@ class LogicBloc;
 struct LogicState;
 class OnlineBloc;
 class QNetworkAccessManager;
+class OrderSaveStore;
 class SaleBusy;
 
 // Takes an open order from ready-to-pay to settled: the sale document number, the posted
@@ -31,8 +32,10 @@ public:
         Settled,
     };
 
-    Settlement(LogicBloc &logic, OnlineBloc &online, QNetworkAccessManager *network,
-               SaleBusy &busy);
+    // memory: where the document number of a sale without a confirmed answer is kept, so a
+    // retry after a restart posts the same number; none keeps it in memory only.
+    Settlement(LogicBloc &logic, OnlineBloc &online, QNetworkAccessManager *network, SaleBusy &busy,
+               OrderSaveStore *memory = nullptr);
 
     // pay: the amount as typed; cashtype: a payment-method id. The screen that asked decides
     // what to close on Settled.
@@ -88,8 +91,13 @@ private:
     OnlineBloc &m_online;
     QNetworkAccessManager *m_network;
     SaleBusy &m_busy;
+    OrderSaveStore *m_memory = nullptr;
     std::shared_ptr<int> m_printing = std::make_shared<int>(0);
     // Document numbers by store, table and order id (orderKey): reserved by a Lao QR code or
     // posted without a confirmed answer; forgotten once the sale is confirmed.
     QHash<QString, QString> m_unfinished;
+
+    QString unfinished(const QString &key) const;
+    void keepUnfinished(const QString &key, const QString &docsale);
+    void forgetUnfinished(const QString &key);
 };

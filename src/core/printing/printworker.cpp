@@ -147,12 +147,14 @@ QCoro::Task<> PrintWorker::_drainPrinter(QString printer)
                         continue;
                     }
                 }
+                m_online.markPrinting(line.ids, true);
                 const bool printed = co_await _printWithRetry(config, line);
                 if (!self)
                     co_return;
                 if (printed) {
                     m_online.add(eventOrderMsg{QStringLiteral("remove"), {line}, line.ids});
                 } else {
+                    m_online.markPrinting(line.ids, false);
                     m_online.add(
                         eventOrderMsg{QStringLiteral("markFail"), {line}, failureReason(config)});
                     _inFlight.remove(line.ids);

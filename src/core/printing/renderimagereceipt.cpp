@@ -69,7 +69,19 @@ Json RenderImageReceipt::orderToPrintMap(const NotiOrderOneItem &line)
     map["message"] = Json::array({entry});
     map["read"] = false;
     map["sms"] = "";
+    if (line.mayRepeat)
+        map["repeat"] = true;
     return map;
+}
+
+QString RenderImageReceipt::repeatMark(const QString &language)
+{
+    // Printed, not shown on screen: the ticket's own language, Lao unless it says otherwise.
+    if (language == QLatin1String("th"))
+        return QStringLiteral("อาจพิมพ์ซ้ำ");
+    if (language == QLatin1String("en"))
+        return QStringLiteral("MAY BE A REPEAT");
+    return QStringLiteral("ອາດພິມຊ້ຳ");
 }
 
 QImage RenderImageReceipt::drawTicket(const Json &map, int width)
@@ -93,6 +105,18 @@ QImage RenderImageReceipt::drawTicket(const Json &map, int width)
           };
 
     int y = kMargin;
+    // A ticket printed again for a line that was printing when the till stopped: the kitchen
+    // may hold the first one, so it is told before anything else, in a heavy frame.
+    const Json *repeat = jsonField(map, "repeat");
+    QRect repeatBand;
+    if (repeat && repeat->is_boolean() && repeat->get<bool>()) {
+        const QString mark = QStringLiteral("*** ")
+            + repeatMark(readText(map, "lang", QStringLiteral("lo"))) + QStringLiteral(" ***");
+        const int h = place(title, kMargin, y + 6, width - 2 * kMargin, mark,
+                            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+        repeatBand = QRect(0, y, width, h + 12);
+        y = int(std::floor(y + h + 12 + 14));
+    }
     const QString titleText = QStringLiteral("ເບີໂຕະ:") + readText(map, "sender");
     y = int(std::floor(y + place(title, kMargin, y, width - 32, titleText, wrap) + 10));
 
@@ -141,6 +165,10 @@ QImage RenderImageReceipt::drawTicket(const Json &map, int width)
     p.setPen(QPen(Qt::black, 2));
     for (const int ruleY : std::as_const(rules))
         p.drawLine(kMargin, ruleY, right, ruleY);
+    if (!repeatBand.isNull()) {
+        p.setPen(QPen(Qt::black, 5));
+        p.drawRect(repeatBand.adjusted(kMargin / 2, 0, -kMargin / 2, 0));
+    }
     return image;
 }
 

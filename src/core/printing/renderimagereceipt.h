@@ -15,6 +15,9 @@ public:
 
     // {"sender", "timestamp", "message": [{"name", "qty", "note"}], "read", "sms"}
     [[nodiscard]] static Json orderToPrintMap(const NotiOrderOneItem &line);
+    // The mark at the top of a ticket that may be a repeat, in the ticket's language ("lo",
+    // "th", "en").
+    [[nodiscard]] static QString repeatMark(const QString &language);
 
     // The ticket as pure black and white; the per-pixel work runs on a worker thread.
     QCoro::Task<QImage> renderReceiptImage(Json map, int width);

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class OrderSaveStore;
 class Session;
 
 // The saving side of the open order: posting it with its kitchen lines, and changing a saved
@@ -44,7 +45,26 @@ QCoro::Task<bool> cancelSavedQuantity(Session &session, QString documentId, Orde
 
 // Whether the kitchen has a ticket for a line of this order that the server does not hold
 // yet (its save failed after the tickets were made).
-bool hasUnconfirmedTickets(const ModelOrderDoc &doc);
+bool hasUnconfirmedTickets(OrderSaveStore &memory, const ModelOrderDoc &doc);
+
+// Lines the kitchen has a ticket for that the server's order of the table does not hold
+// (or holds fewer of), found at start-up; for the cashier, by table.
+struct UnconfirmedLine
+{
+    QString table;
+    QString name;
+    QString qty; // as the kitchen's ticket has it
+};
+
+// At start: the kitchen lines stored and not printed are queued again; each save a stopped
+// till held without an answer is reconciled with the server's order of its table (the lines
+// it holds and those it does not are all printed: the kitchen must not wait) and the lines
+// the server does not hold are named to the cashier. Returns those lines.
+QCoro::Task<QList<UnconfirmedLine>> resumeKitchenLines(Session &session);
+
+// The cashier's text for lines the kitchen has and the server does not, grouped by table;
+// empty for none.
+QString unconfirmedText(const QList<UnconfirmedLine> &lines);
 
 // A kitchen line for one posted order line (its JSON form) of a table.
 NotiOrderOneItem kitchenLine(const Json &line, const QString &table, const QString &toUser,

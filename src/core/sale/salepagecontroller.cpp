@@ -1,5 +1,7 @@
 #include "salepagecontroller.h"
 
+#include "orderactions.h"
+
 #include "api/apisaleclient.h"
 #include "feedback/possound.h"
 #include "feedback/toastui.h"
@@ -53,14 +55,8 @@ void SalePageController::start()
     if (m_started || !session())
         return;
     m_started = true;
-    try {
-        const QList<NotiOrderOneItem> stored = session()->kitchenLines().getOldestAll();
-        if (!stored.isEmpty())
-            session()->online().add(eventOrderMsg{QStringLiteral("add"), stored, {}});
-    } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("Error loading orders from SQLite: ")
-                + QString::fromUtf8(e.what());
-    }
+    // Runs on by itself: it outlives this page if the cashier leaves it meanwhile.
+    OrderActions::resumeKitchenLines(*session());
 }
 
 bool SalePageController::navigate(const QString &route)

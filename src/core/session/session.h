@@ -2,6 +2,7 @@
 
 #include "db/configdatabase.h"
 #include "db/ordermessagedao.h"
+#include "db/ordersavestore.h"
 #include "feedback/navigatorkey.h"
 #include "models/printerconfig.h"
 #include "notify/notifylocalstorage.h"
@@ -81,6 +82,7 @@ public:
     [[nodiscard]] QNetworkAccessManager *network() { return &m_network; }
     [[nodiscard]] ConfigDatabase &database() { return m_database; }
     [[nodiscard]] OrderMessageDao &kitchenLines() { return m_kitchenLines; }
+    [[nodiscard]] OrderSaveStore &saves() { return m_saves; }
     [[nodiscard]] NotifyLocalStorage &notifications() { return m_notifications; }
     [[nodiscard]] PreferencesStore &preferences() { return m_preferences; }
     [[nodiscard]] Approuter &router() { return m_router; }
@@ -143,6 +145,7 @@ private:
     PreferencesStore m_preferences;
     ConfigDatabase m_database;
     OrderMessageDao m_kitchenLines;
+    OrderSaveStore m_saves;
     NotifyLocalStorage m_notifications;
     Approuter m_router;
     NavigatorKey m_navigator;

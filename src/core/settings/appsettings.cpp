@@ -52,6 +52,17 @@ AppSettings AppSettings::load(const QString &path)
     overrideFromEnv(s.removalUrl, "RUKVAD_REMOVAL_URL");
     overrideFromEnv(s.removalCode, "RUKVAD_REMOVAL_CODE");
     overrideFromEnv(s.presetPrinters, "RUKVAD_PRINTERS");
+    QString limit = ini.value(QStringLiteral("server/timeLimit")).toString();
+    overrideFromEnv(limit, "RUKVAD_TIME_LIMIT");
+    if (!limit.trimmed().isEmpty()) {
+        bool ok = false;
+        const double seconds = limit.trimmed().toDouble(&ok);
+        if (ok && seconds >= 1)
+            s.timeLimitSeconds = seconds;
+        else
+            qDebug().noquote() << QStringLiteral("[Settings] server/timeLimit is not a number "
+                                                 "of seconds of 1 or more; using the default");
+    }
     s.secretsStore = ini.value(QStringLiteral("secrets/store"), s.secretsStore).toString();
     overrideFromEnv(s.secretsStore, "RUKVAD_SECRETS_STORE");
     s.secretsStore = s.secretsStore.trimmed().toLower();

@@ -23,6 +23,13 @@ struct AppSettings
     // with the private file behind it) or "file" (the private file only; never a keyring
     // prompt). Any other value counts as "keyring".
     QString secretsStore = QStringLiteral("keyring");
+    // [server] timeLimit / RUKVAD_TIME_LIMIT: seconds a request may take before it is given
+    // up as an answer lost (sign-in, saves, the sale, table moves, every load). A till must
+    // never wait for ever on a half-open connection. Values below 1 keep the default.
+    double timeLimitSeconds = defaultTimeLimitSeconds();
+
+    [[nodiscard]] static double defaultTimeLimitSeconds() { return 20; }
+    [[nodiscard]] int timeLimitMs() const { return int(timeLimitSeconds * 1000); }
 
     [[nodiscard]] static QString defaultRemovalCode() { return QStringLiteral("583927"); }
 

@@ -66,6 +66,18 @@ QCoro::Task<> ChangePasswordController::saveTask()
         Q_EMIT alert(mismatch());
         co_return;
     }
+    // A blank password, or the mailed code kept as it was, would leave the account on a
+    // password the user never chose.
+    if (m_new.trimmed().isEmpty()) {
+        //: English original; faithful translation
+        Q_EMIT alert(QStringLiteral("❌ ") + tr("Enter a new password"));
+        co_return;
+    }
+    if (m_new == m_old) {
+        //: English original; faithful translation
+        Q_EMIT alert(QStringLiteral("❌ ") + tr("The new password must differ from the old one"));
+        co_return;
+    }
     ServiceLogin *service = account();
     if (!service || m_running)
         co_return;

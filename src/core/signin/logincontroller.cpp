@@ -295,16 +295,23 @@ QCoro::Task<> LoginController::submitTask()
                                                        : QStringLiteral("false"));
                 co_await secure->write(StoreKeys::rememberEmail, remembered);
             }
-            co_await service->setlogin(*answer);
+            const QString kept = co_await service->setlogin(*answer);
             if (!self)
                 co_return;
+            if (kept != ServiceLogin::loginStored()) {
+                // Without the session (or the owed password change) on disk the sign-in
+                // would not survive a restart the way it must: it does not complete.
+                setLoading(false);
+                //: English original; faithful translation
+                showTopCustomToast(tr("The sign-in could not be saved on this device. Try again."),
+                                   QStringLiteral("error"));
+                co_return;
+            }
             // Busy until the session is stored too: a slow secure store is part of the wait.
             setLoading(false);
             setEmail(QString());
             setPassword(QString());
-            const bool passwordChosen = answer->contains("resetp")
-                && (*answer)["resetp"].is_boolean() && (*answer)["resetp"].get<bool>();
-            if (passwordChosen)
+            if (!ServiceLogin::passwordChangeOwed(*answer))
                 enterMainScreen();
             else
                 Q_EMIT changePasswordRequested(username, secret);

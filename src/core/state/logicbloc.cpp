@@ -30,6 +30,16 @@ OrderModel lineFromProduct(const ProductModel &p)
     return line;
 }
 
+// A new line that carries a saved line's id: that saved line with its quantity changed.
+bool isSavedLineEdit(const QList<OrderModel> &lines, const OrderModel &line)
+{
+    if (line.uid.isEmpty())
+        return false;
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const OrderModel &l) {
+        return l.uid == line.uid && l.status.isEmpty() && l.id != QLatin1String("-----");
+    });
+}
+
 // Marks where the saved lines end and the lines added since begin.
 OrderModel dividerLine()
 {
@@ -394,8 +404,10 @@ void LogicBloc::handle(const OrderEventload &event)
             docs = {doc};
         } else {
             QList<OrderModel> &lines = docs.first().productorders;
+            // A saved line whose quantity the keypad changed is waiting as a new copy under
+            // its own id; a tap adds a line of its own rather than raising that change.
             auto it = std::find_if(lines.begin(), lines.end(), [&](const OrderModel &l) {
-                return l.id == product.sku && l.status == kNew;
+                return l.id == product.sku && l.status == kNew && !isSavedLineEdit(lines, l);
             });
             if (it == lines.end()) {
                 lines.append(lineFromProduct(product));
@@ -409,8 +421,10 @@ void LogicBloc::handle(const OrderEventload &event)
             return;
         const OrderModel &given = event.lines.first();
         QList<OrderModel> &lines = docs.first().productorders;
+        // The line is the one the keypad was opened on, told by its id: a saved line's new
+        // quantity never lands on an unsaved line of the same product, nor the reverse.
         auto it = std::find_if(lines.begin(), lines.end(), [&](const OrderModel &l) {
-            return l.id == given.id && l.status == kNew;
+            return l.status == kNew && l.id == given.id && l.uid == given.uid;
         });
         if (it == lines.end()) {
             lines.append(given);
@@ -447,8 +461,9 @@ void LogicBloc::handle(const OrderEventload &event)
         const OrderModel given = event.lines.first();
         ModelOrderDoc &doc = docs.first();
         if (given.status == kNew) {
-            doc.productorders.removeIf(
-                [&](const OrderModel &l) { return l.id == given.id && l.status == kNew; });
+            doc.productorders.removeIf([&](const OrderModel &l) {
+                return l.id == given.id && l.status == kNew && l.uid == given.uid;
+            });
         } else {
             doc.productorders.removeIf([&](const OrderModel &l) { return l.uid == given.uid; });
         }

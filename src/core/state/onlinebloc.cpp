@@ -95,6 +95,15 @@ QCoro::Task<> OnlineBloc::handleLoadSocket()
     }
 }
 
+void OnlineBloc::markPrinting(const QString &ids, bool printing)
+{
+    try {
+        m_dao.markPrinting(ids, printing);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "kitchen line state not stored:" << e.what();
+    }
+}
+
 void OnlineBloc::handle(const eventOrderMsg &event)
 {
     const QString &action = event.action;

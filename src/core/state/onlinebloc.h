@@ -28,6 +28,9 @@ public:
     [[nodiscard]] LogicBloc &logic() const { return m_logic; }
 
     void add(OnlineEvent event);
+    // The print worker is sending the line's ticket now (printing), or its printer did not
+    // take it: noted on disk only, so a till stopped mid-ticket marks it a possible repeat.
+    void markPrinting(const QString &ids, bool printing);
 
 Q_SIGNALS:
     void stateChanged();

@@ -1,5 +1,6 @@
 #include "preferencesstore.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 PreferencesStore::PreferencesStore()
@@ -47,4 +48,9 @@ void PreferencesStore::remove(const QString &key)
 {
     m_settings.remove(key);
     m_settings.sync();
+}
+
+QString PreferencesStore::folder() const
+{
+    return QFileInfo(m_settings.fileName()).absolutePath();
 }

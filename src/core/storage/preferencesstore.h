@@ -18,6 +18,8 @@ public:
     void setText(const QString &key, const QString &value);
     void setInteger(const QString &key, int value);
     void remove(const QString &key);
+    // The folder the preferences file lies in (side files of the caches go beside it).
+    [[nodiscard]] QString folder() const;
 
 private:
     mutable QSettings m_settings;

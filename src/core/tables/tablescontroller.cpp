@@ -499,7 +499,7 @@ QCoro::Task<bool> TablesController::saveUnsavedFirst(QString tableId)
                      "opening table %2?")
                       .arg(open, tableId);
     }
-    if (OrderActions::hasUnconfirmedTickets(docs.first())) {
+    if (OrderActions::hasUnconfirmedTickets(session()->saves(), docs.first())) {
         //: English original; faithful translation. After the question to save unsaved items
         message += QLatin1Char(' ') + tr("The kitchen already has their tickets.");
     }
