@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -187,7 +188,8 @@ QString printerKey(const QString &host, int port)
 
 bool LanPrinter::busy() const
 {
-    return std::any_of(m_lanLocks.cbegin(), m_lanLocks.cend(),
+    return m_receiptJobs > 0
+        || std::any_of(m_lanLocks.cbegin(), m_lanLocks.cend(),
                        [](const auto &lock) { return !lock.second->idle(); });
 }
 
@@ -358,6 +360,8 @@ QCoro::Task<bool> LanPrinter::printReceiptPng(QList<QByteArray> pages, QString p
 QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString host, int port,
                                                 QString paperWidth)
 {
+    ++m_receiptJobs;
+    const auto finished = qScopeGuard([this] { --m_receiptJobs; });
     const int target = paperWidth == QLatin1String("58 mm") ? 384 : 576;
     for (int attempt = 1; attempt <= m_maxAttempts; ++attempt) {
         printLog(
@@ -444,6 +448,8 @@ QCoro::Task<bool> LanPrinter::printReceiptPngAt(QList<QByteArray> pages, QString
 
 QCoro::Task<bool> LanPrinter::openCashDrawerLan(QString host, int port)
 {
+    ++m_receiptJobs;
+    const auto finished = qScopeGuard([this] { --m_receiptJobs; });
     const QByteArray bytes = EscPosBuilder().initialize().drawerPulse().feed(1).bytes();
     QTcpSocket socket;
     try {

@@ -97,5 +97,8 @@ private:
     // print: it prints them from its buffer once ready, so they are not sent again.
     QMultiHash<QString, QString> m_held;
     bool m_receiptHeld = false;
+    // Receipts and drawer pulses on their way: they take no per-printer lock, yet their jobs
+    // resume on this driver, so it must outlive them.
+    int m_receiptJobs = 0;
     QSet<QString> m_inFlight;
 };
